@@ -1,0 +1,32 @@
+# tapcast_layer(<name> DIR <folder> DEPS <targets...>)
+# Builds every .cpp under <folder> into the static library tapcast_<name>.
+# Headers are included by their path from the repository root ("framework/signals/PlixSignal.h").
+function(tapcast_layer name)
+  cmake_parse_arguments(L "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${L_DIR}/*.cpp")
+  if(srcs)
+    add_library(tapcast_${name} STATIC ${srcs})
+    target_include_directories(tapcast_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(tapcast_${name} PUBLIC ${L_DEPS} PRIVATE tapcast_warnings)
+  else()
+    add_library(tapcast_${name} INTERFACE)
+    target_include_directories(tapcast_${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(tapcast_${name} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
+# tapcast_test_suite(<name> DIR <tests folder> DEPS <targets...>)
+# One test executable per layer, from every .cpp under tests/<folder>.
+function(tapcast_test_suite name)
+  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${T_DIR}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(tests_${name} ${srcs})
+  target_link_libraries(tests_${name} PRIVATE ${T_DEPS} tapcast_testsupport GTest::gtest GTest::gmock GTest::gtest_main tapcast_warnings)
+  gtest_discover_tests(tests_${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "TAPCAST_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAPCAST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()

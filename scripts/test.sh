@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds Tapcast twice (optimised, and with AddressSanitizer + UBSan) and runs every test in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+
+jobs=$(nproc)
+
+build() {  # build <dir> <extra cmake args...>
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPCAST_BUILD_BENCH=ON
+build build/asan -DCMAKE_BUILD_TYPE=Debug -DTAPCAST_SANITIZE=ON
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+status=0
+echo "== tests (release) =="
+ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 600 || status=1
+echo "== tests (address + undefined sanitizers) =="
+ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 900 || status=1
+exit $status
