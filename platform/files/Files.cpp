@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <cerrno>
+#include <ctime>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -18,7 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> g_failWrites{false};
-std::atomic<std::uint64_t> g_tempCounter{0};
+// One temporary name per target keeps a killed writer from leaving a trail of them; the
+// lock keeps two threads of this process from sharing one.
+std::mutex g_writeMutex;
 
 std::string ErrnoText(int err) { return std::system_category().message(err); }
 
@@ -89,11 +93,16 @@ FileResult CreateDirectories(const fs::path& path) {
     return FileResult::Fail(Describe("cannot create folder", path, ec ? ec.value() : ENOTDIR));
 }
 
-std::optional<std::vector<std::uint8_t>> ReadAllBytes(const fs::path& path) {
+std::optional<std::vector<std::uint8_t>> ReadAllBytes(const fs::path& path, std::string* error) {
+    const auto fail = [&](std::string_view what, int err) -> std::optional<std::vector<std::uint8_t>> {
+        if (error != nullptr) *error = Describe(what, path, err);
+        return std::nullopt;
+    };
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) return std::nullopt;
+    if (!fd.valid()) return fail("cannot open", errno);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::fstat(fd.get(), &st) != 0) return fail("cannot stat", errno);
+    if (!S_ISREG(st.st_mode)) return fail("cannot read", EISDIR);
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t buffer[64 * 1024];
@@ -101,7 +110,7 @@ std::optional<std::vector<std::uint8_t>> ReadAllBytes(const fs::path& path) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            return fail("cannot read", errno);
         }
         if (n == 0) break;
         bytes.insert(bytes.end(), buffer, buffer + n);
@@ -109,17 +118,17 @@ std::optional<std::vector<std::uint8_t>> ReadAllBytes(const fs::path& path) {
     return bytes;
 }
 
-std::optional<std::string> ReadAllText(const fs::path& path) {
-    auto bytes = ReadAllBytes(path);
+std::optional<std::string> ReadAllText(const fs::path& path, std::string* error) {
+    auto bytes = ReadAllBytes(path, error);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
 FileResult WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
     const fs::path dir = FolderOf(path);
-    const fs::path temp = dir / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(),
-                                            g_tempCounter.fetch_add(1));
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    const fs::path temp = dir / fmt::format(".{}.tmp", path.filename().string());
+    std::lock_guard lock(g_writeMutex);
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!fd.valid()) return FileResult::Fail(Describe("cannot create", temp, errno));
 
     const auto failAndClean = [&](std::string_view what, int err) {
@@ -172,6 +181,14 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string_view suffix)
     for (int i = 1; fs::exists(target); ++i) target = fmt::format("{}.{}", base, i);
     if (::rename(path.c_str(), target.c_str()) != 0) return std::nullopt;
     return target;
+}
+
+std::string CompactUtcStamp(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    return fmt::format("{:04}{:02}{:02}T{:02}{:02}{:02}Z", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                       utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
 }  // namespace tapcast::platform

@@ -27,12 +27,14 @@ bool DirectoryExists(const std::filesystem::path& path);
 // Creates the folder and its missing parents; true when it exists afterwards.
 FileResult CreateDirectories(const std::filesystem::path& path);
 
-std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path);
-std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+// Nothing when the file is missing or unreadable; `error` (when given) then says why.
+std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path, std::string* error = nullptr);
+std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* error = nullptr);
 
-// Replaces the file as a whole: the bytes go to a temporary file in the same folder, which is
-// flushed, synced and renamed over the target, then the folder is synced. On any failure the
-// previous file is left as it was and the temporary file is removed.
+// Replaces the file as a whole: the bytes go to a temporary file in the same folder
+// (".<name>.tmp"), which is flushed, synced and renamed over the target, then the folder is
+// synced. On any failure the previous file is left as it was and the temporary file is
+// removed; a temporary file left by a killed process is overwritten by the next write.
 FileResult WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 
@@ -47,6 +49,9 @@ std::optional<std::uint64_t> FreeBytes(const std::filesystem::path& dir);
 // Renames the file to "<name><suffix>" in the same folder (adding ".1", ".2" ... when that
 // name is taken). Returns the new path, or nothing when the file could not be moved.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix);
+
+// "20261226T053300Z": a UTC time for file names (no separators a file system might refuse).
+std::string CompactUtcStamp(std::chrono::system_clock::time_point time);
 
 // Test hook: while set, the next writes fail after the temporary file was partly written,
 // as a full disk would make them. Process-wide; tests reset it.
