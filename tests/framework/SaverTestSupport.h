@@ -1,0 +1,65 @@
+#pragma once
+// A small save model and helpers shared by the saver tests.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/saves/IPlixSaveModel.h"
+#include "framework/saves/PlixSaver.h"
+#include "platform/files/Files.h"
+#include "platform/serializer/BinarySerializer.h"
+
+namespace plix::testing {
+
+struct SaveTestModel : IPlixSaveModel {
+    std::string origin;
+    std::int64_t generation = 0;
+    double money = 0.0;
+    std::vector<std::int64_t> ledger;  // every entry equals generation in a whole save
+
+    static SaveTestModel Make(std::string origin, std::int64_t generation, std::size_t ledgerSize = 8) {
+        SaveTestModel m;
+        m.origin = std::move(origin);
+        m.generation = generation;
+        m.money = static_cast<double>(generation) * 0.1;
+        m.ledger.assign(ledgerSize, generation);
+        return m;
+    }
+
+    bool IsWhole() const {
+        for (auto v : ledger)
+            if (v != generation) return false;
+        return money == static_cast<double>(generation) * 0.1;
+    }
+};
+
+inline void to_json(nlohmann::json& j, const SaveTestModel& m) {
+    j = {{"origin", m.origin}, {"generation", m.generation}, {"money", m.money}, {"ledger", m.ledger}};
+}
+
+inline void from_json(const nlohmann::json& j, SaveTestModel& m) {
+    if (auto it = j.find("origin"); it != j.end()) it->get_to(m.origin);
+    if (auto it = j.find("generation"); it != j.end()) it->get_to(m.generation);
+    if (auto it = j.find("money"); it != j.end()) it->get_to(m.money);
+    if (auto it = j.find("ledger"); it != j.end()) it->get_to(m.ledger);
+}
+
+// Every line the saver reported, in order, as "info:<text>" or "error:<text>".
+struct SaverLines {
+    std::vector<std::string> lines;
+
+    void Attach(PlixSaver& saver) {
+        saver.EvLogInfo.Subscribe([this](const std::string& s) { lines.push_back("info:" + s); });
+        saver.EvLogError.Subscribe([this](const std::string& s) { lines.push_back("error:" + s); });
+    }
+};
+
+inline bool WriteModelFile(const std::string& path, const SaveTestModel& model) {
+    return tapcast::platform::WriteFileAtomic(path, tapcast::platform::Serialize(model)).ok;
+}
+
+}  // namespace plix::testing
