@@ -20,6 +20,9 @@ struct SaveTestModel : IPlixSaveModel {
     std::int64_t generation = 0;
     double money = 0.0;
     std::vector<std::int64_t> ledger;  // every entry equals generation in a whole save
+    std::vector<std::uint8_t> blob;    // every byte is BlobByte(generation); stored as binary
+
+    static std::uint8_t BlobByte(std::int64_t generation) { return static_cast<std::uint8_t>(generation % 251); }
 
     static SaveTestModel Make(std::string origin, std::int64_t generation, std::size_t ledgerSize = 8) {
         SaveTestModel m;
@@ -33,12 +36,15 @@ struct SaveTestModel : IPlixSaveModel {
     bool IsWhole() const {
         for (auto v : ledger)
             if (v != generation) return false;
+        for (auto b : blob)
+            if (b != BlobByte(generation)) return false;
         return money == static_cast<double>(generation) * 0.1;
     }
 };
 
 inline void to_json(nlohmann::json& j, const SaveTestModel& m) {
-    j = {{"origin", m.origin}, {"generation", m.generation}, {"money", m.money}, {"ledger", m.ledger}};
+    j = {{"origin", m.origin}, {"generation", m.generation}, {"money", m.money}, {"ledger", m.ledger},
+         {"blob", nlohmann::json::binary(m.blob)}};
 }
 
 inline void from_json(const nlohmann::json& j, SaveTestModel& m) {
@@ -46,6 +52,7 @@ inline void from_json(const nlohmann::json& j, SaveTestModel& m) {
     if (auto it = j.find("generation"); it != j.end()) it->get_to(m.generation);
     if (auto it = j.find("money"); it != j.end()) it->get_to(m.money);
     if (auto it = j.find("ledger"); it != j.end()) it->get_to(m.ledger);
+    if (auto it = j.find("blob"); it != j.end()) m.blob = it->get_binary();
 }
 
 // Every line the saver reported, in order, as "info:<text>" or "error:<text>".

@@ -39,6 +39,19 @@ TEST(SerializerTest, Crc32MatchesTheStandardCheckValue) {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
     EXPECT_EQ(Crc32(bytes.subspan(4), Crc32(bytes.first(4))), 0xCBF43926u) << "fed in pieces";
+
+    // Against the plain bit-by-bit definition, over lengths that end at every offset of a block.
+    std::vector<std::uint8_t> data(1000);
+    std::mt19937 random(7);
+    for (auto& b : data) b = static_cast<std::uint8_t>(random());
+    for (std::size_t n : {0, 1, 7, 8, 9, 15, 16, 17, 999, 1000}) {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (std::size_t i = 0; i < n; ++i) {
+            c ^= data[i];
+            for (int k = 0; k < 8; ++k) c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        EXPECT_EQ(Crc32(std::span(data).first(n)), ~c) << n;
+    }
 }
 
 TEST(SerializerTest, DoublesKeepTheirExactBits) {
