@@ -1,0 +1,356 @@
+#include "platform/frame/FrameHost.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "platform/console/Console.h"
+
+namespace tapcast::platform {
+
+namespace {
+
+std::atomic<FrameHost*> g_current{nullptr};
+
+// Sums of frame deltas are compared with a little slack so that, say, 6 × (1/60) counts
+// as the 0.1 s it stands for.
+constexpr double kTimeSlack = 1e-9;
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace
+
+FrameHost::FrameHost(FrameHostSettings settings)
+    : settings_(settings), clock_(settings.simulatedStart, settings.simulatedUtcOffset) {
+    if (settings_.fixedDelta <= 0) throw std::logic_error("FrameHost: the fixed delta must be positive");
+    if (settings_.simulatedDelta < 0) throw std::logic_error("FrameHost: the simulated delta must not be negative");
+    if (g_current.load(std::memory_order_acquire) == nullptr) MakeCurrent();
+}
+
+FrameHost::~FrameHost() {
+    // Destroying a detached task ends every task it awaits; their waiters unlink themselves.
+    while (FrameLink* root = roots_.Front()) {
+        root->Unlink();
+        static_cast<FrameRoot*>(root)->Abandon();
+    }
+    FrameHost* self = this;
+    g_current.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+    if (&Clock::Current() == &clock_) Clock::Set(nullptr);
+}
+
+FrameHost* FrameHost::Current() { return g_current.load(std::memory_order_acquire); }
+
+FrameHost& FrameHost::Require() {
+    FrameHost* host = Current();
+    if (host == nullptr) throw std::logic_error("No frame host is running.");
+    return *host;
+}
+
+void FrameHost::MakeCurrent() {
+    FrameHost* previous = g_current.exchange(this, std::memory_order_acq_rel);
+    if (settings_.mode == FrameMode::Simulated) {
+        Clock::Set(&clock_);
+    } else if (previous != nullptr && previous != this && &Clock::Current() == &previous->clock_) {
+        Clock::Set(nullptr);
+    }
+}
+
+void FrameHost::Add(IFrameComponent& component) { pendingComponents_.push_back({&component, false}); }
+
+void FrameHost::Remove(IFrameComponent& component) {
+    if (startup_ == &component) startup_ = nullptr;
+    for (auto* list : {&components_, &pendingComponents_}) {
+        for (auto& entry : *list) {
+            if (entry.component == &component) {
+                entry.component = nullptr;
+                componentsRemoved_ = true;
+            }
+        }
+    }
+}
+
+void FrameHost::SetStartupComponent(IFrameComponent* component) {
+    startup_ = component;
+    startupStarted_ = false;
+}
+
+FrameHost::HookId FrameHost::AddHook(FrameHook phase, std::function<void()> hook) {
+    const HookId id = ++lastHookId_;
+    hooks_.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook), false}));
+    return id;
+}
+
+bool FrameHost::RemoveHook(HookId id) {
+    for (auto& hook : hooks_) {
+        if (hook->id == id && !hook->removed) {
+            hook->removed = true;
+            hooksRemoved_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Call>
+void FrameHost::Guard(std::string_view where, Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        ReportException(std::current_exception(), where);
+    }
+}
+
+template <class Call>
+void FrameHost::ForEachComponent(bool running, Call&& call) {
+    if (startup_ != nullptr && (!running || (startupStarted_ && startup_->IsActiveAndEnabled()))) {
+        IFrameComponent* component = startup_;
+        call(*component);
+    }
+    // By index: a call may add components (they wait in the pending list while stepping).
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const Entry entry = components_[i];
+        if (entry.component == nullptr || entry.component == startup_) continue;
+        if (running && (!entry.started || !entry.component->IsActiveAndEnabled())) continue;
+        call(*entry.component);
+    }
+    if (!running) {
+        for (std::size_t i = 0; i < pendingComponents_.size(); ++i) {
+            IFrameComponent* component = pendingComponents_[i].component;
+            if (component != nullptr && component != startup_) call(*component);
+        }
+    }
+}
+
+void FrameHost::RunHooks(FrameHook phase) {
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        Hook* hook = hooks_[i].get();
+        if (hook->removed || hook->phase != phase) continue;
+        Guard("hook", hook->call);
+    }
+}
+
+void FrameHost::RunPosted() {
+    {
+        std::lock_guard lock(postedMutex_);
+        if (posted_.empty()) return;
+        postedRunning_.swap(posted_);
+    }
+    for (auto& call : postedRunning_) Guard("posted call", call);
+    postedRunning_.clear();
+}
+
+void FrameHost::RunWaiters(FrameList& list, std::uint64_t dueBefore) {
+    list.Walk([&](FrameLink& link) {
+        auto& waiter = static_cast<FrameWaiter&>(link);
+        if (waiter.stamp >= dueBefore) return;
+        if (!waiter.Poll(*this)) return;
+        waiter.Unlink();
+        waiter.Resume();
+    });
+}
+
+void FrameHost::WaitForSlot() {
+    if (!haveLastFrameStart_ || settings_.targetFrameRate <= 0) return;
+    const auto slot = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / settings_.targetFrameRate));
+    std::this_thread::sleep_until(lastFrameStart_ + slot);
+}
+
+void FrameHost::ApplyRequests() {
+    const int pause = pauseRequest_.exchange(-1, std::memory_order_acq_rel);
+    if (pause >= 0) Pause(pause == 1);
+    if (quitRequest_.exchange(false, std::memory_order_acq_rel)) Quit();
+}
+
+void FrameHost::Compact() {
+    if (componentsRemoved_) {
+        std::erase_if(components_, [](const Entry& e) { return e.component == nullptr; });
+        componentsRemoved_ = false;
+    }
+    if (hooksRemoved_) {
+        std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+        hooksRemoved_ = false;
+    }
+}
+
+bool FrameHost::Step() {
+    if (inStep_) throw std::logic_error("FrameHost: Step called during a frame step");
+    ApplyRequests();
+    if (paused_ || quit_) return false;
+    inStep_ = true;
+
+    // 0. time
+    double unscaled = settings_.simulatedDelta;
+    if (settings_.mode == FrameMode::RealTime) {
+        WaitForSlot();
+        const auto now = std::chrono::steady_clock::now();
+        if (haveLastFrameStart_) {
+            unscaled = std::min(std::chrono::duration<double>(now - lastFrameStart_).count(), settings_.maximumDelta);
+        } else {
+            unscaled = settings_.targetFrameRate > 0 ? 1.0 / settings_.targetFrameRate : 0.0;
+        }
+        lastFrameStart_ = now;
+        haveLastFrameStart_ = true;
+    }
+    ++frameCount_;
+    unscaledDeltaTime_ = unscaled;
+    deltaTime_ = unscaled * timeScale_;
+    unscaledTime_ += unscaled;
+    time_ += deltaTime_;
+    if (settings_.mode == FrameMode::Simulated) clock_.AdvanceSeconds(unscaled);
+    const std::uint64_t frameStamp = nextStamp_;
+
+    if (!pendingComponents_.empty()) {
+        for (const Entry& entry : pendingComponents_)
+            if (entry.component != nullptr) components_.push_back(entry);
+        pendingComponents_.clear();
+    }
+    if (startup_ != nullptr && !startupStarted_ && startup_->IsActiveAndEnabled()) {
+        startupStarted_ = true;
+        Guard("Start", [&] { startup_->Start(); });
+    }
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Entry& entry = components_[i];
+        if (entry.component == nullptr || entry.started || entry.component == startup_) continue;
+        if (!entry.component->IsActiveAndEnabled()) continue;
+        entry.started = true;
+        IFrameComponent* component = entry.component;
+        Guard("Start", [&] { component->Start(); });
+    }
+
+    // 1. fixed steps
+    fixedAccumulator_ += deltaTime_;
+    while (fixedAccumulator_ + kTimeSlack >= settings_.fixedDelta) {
+        fixedAccumulator_ -= settings_.fixedDelta;
+        fixedTime_ += settings_.fixedDelta;
+        ForEachComponent(true, [&](IFrameComponent& c) { Guard("FixedUpdate", [&] { c.FixedUpdate(); }); });
+    }
+
+    // 2-4. input, start-up component, other components
+    RunHooks(FrameHook::Input);
+    ForEachComponent(true, [&](IFrameComponent& c) { Guard("Update", [&] { c.Update(); }); });
+
+    // 5. routines and tasks
+    RunPosted();
+    RunWaiters(updateWaiters_, frameStamp);
+
+    // 6. animation
+    RunHooks(FrameHook::Animation);
+
+    // 7. end of frame
+    RunHooks(FrameHook::Layout);
+    ForEachComponent(true, [&](IFrameComponent& c) { Guard("OnEndOfFrame", [&] { c.OnEndOfFrame(); }); });
+    RunWaiters(endOfFrameWaiters_, nextStamp_);
+
+    Compact();
+    inStep_ = false;
+
+    if (!afterStep_.empty()) {
+        afterStepRunning_.swap(afterStep_);
+        for (auto& call : afterStepRunning_) Guard("deferred call", call);
+        afterStepRunning_.clear();
+    }
+    if (quitRequested_ && !quit_) DoQuit();
+    return true;
+}
+
+void FrameHost::StepFrames(std::uint64_t frames) {
+    for (std::uint64_t i = 0; i < frames; ++i)
+        if (!Step()) return;
+}
+
+void FrameHost::StepFor(double seconds) {
+    const double end = unscaledTime_ + seconds;
+    while (unscaledTime_ + kTimeSlack < end)
+        if (!Step()) return;
+}
+
+bool FrameHost::StepUntil(const std::function<bool()>& done, std::uint64_t maxFrames) {
+    if (done()) return true;
+    for (std::uint64_t i = 0; i < maxFrames; ++i) {
+        if (!Step()) return done();
+        if (done()) return true;
+    }
+    return false;
+}
+
+void FrameHost::Run() {
+    while (true) {
+        ApplyRequests();
+        if (quit_) return;
+        if (paused_) {
+            const int fps = settings_.targetFrameRate > 0 ? settings_.targetFrameRate : 60;
+            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / fps));
+            continue;
+        }
+        Step();
+    }
+}
+
+void FrameHost::Pause(bool paused) {
+    paused_ = paused;
+    if (!paused) haveLastFrameStart_ = false;
+    ForEachComponent(false, [&](IFrameComponent& c) { Guard("OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+}
+
+void FrameHost::Quit() {
+    quitRequested_ = true;
+    if (!inStep_ && !quit_) DoQuit();
+}
+
+void FrameHost::DoQuit() {
+    quit_ = true;
+    ForEachComponent(false, [&](IFrameComponent& c) { Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+}
+
+void FrameHost::CallAfterStep(std::function<void()> call) { afterStep_.push_back(std::move(call)); }
+
+void FrameHost::PostToMainThread(std::function<void()> call) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(call));
+}
+
+void FrameHost::SetExceptionHandler(ExceptionHandler handler) { exceptionHandler_ = std::move(handler); }
+
+void FrameHost::ReportException(std::exception_ptr error, std::string_view where) {
+    if (exceptionHandler_) {
+        exceptionHandler_(error, where);
+        return;
+    }
+    Console::LogException(Describe(error), std::string("in ") + std::string(where));
+}
+
+void FrameHost::SetTimeScale(double scale) { timeScale_ = scale > 0 ? scale : 0.0; }
+
+void FrameHost::SetFixedDeltaTime(double seconds) {
+    if (seconds <= 0) throw std::logic_error("FrameHost: the fixed delta must be positive");
+    settings_.fixedDelta = seconds;
+}
+
+void FrameHost::SetSimulatedDelta(double seconds) {
+    if (seconds < 0) throw std::logic_error("FrameHost: the simulated delta must not be negative");
+    settings_.simulatedDelta = seconds;
+}
+
+void FrameHost::AddUpdateWaiter(FrameWaiter& waiter) {
+    waiter.stamp = nextStamp_++;
+    updateWaiters_.PushBack(waiter);
+}
+
+void FrameHost::AddEndOfFrameWaiter(FrameWaiter& waiter) {
+    waiter.stamp = nextStamp_++;
+    endOfFrameWaiters_.PushBack(waiter);
+}
+
+void FrameHost::AddRoot(FrameRoot& root) { roots_.PushBack(root); }
+
+}  // namespace tapcast::platform
