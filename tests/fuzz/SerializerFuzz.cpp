@@ -1,0 +1,42 @@
+// libFuzzer target for the object serializer: any bytes as a whole file, and the same bytes
+// as a payload inside a valid frame (past the checksum, where the decoder itself is reached).
+// Decoding must return; whatever decodes must encode again to the same bytes every time.
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "platform/serializer/BinarySerializer.h"
+
+namespace {
+
+struct Probe {
+    int level = 0;
+    double money = 0;
+    std::string name;
+};
+
+void from_json(const nlohmann::json& j, Probe& p) {
+    if (auto it = j.find("level"); it != j.end()) it->get_to(p.level);
+    if (auto it = j.find("money"); it != j.end()) it->get_to(p.money);
+    if (auto it = j.find("name"); it != j.end()) it->get_to(p.name);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tapcast::platform;
+    const std::span<const std::uint8_t> input(data, size);
+    std::string error;
+    (void)DeserializeBinary(input, &error);
+
+    const auto framed = FrameBinaryPayload(input);
+    const auto tree = DeserializeBinary(framed, &error);
+    if (!tree) return 0;
+    (void)FromTree<Probe>(*tree, &error);
+    const auto once = SerializeBinary(*tree);
+    const auto back = DeserializeBinary(once, &error);
+    if (!back || SerializeBinary(*back) != once) std::abort();
+    return 0;
+}
