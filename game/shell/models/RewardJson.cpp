@@ -1,0 +1,182 @@
+#include "game/shell/models/RewardJson.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "game/shell/models/RewardKinds.h"
+
+namespace tapcast::shell {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct KindRow {
+    ERewardType type;
+    std::string_view name;
+    bool (*isExactly)(const RewardBase&);
+    void (*write)(Json&, const RewardBase&);
+    std::unique_ptr<RewardBase> (*read)(const Json&);
+};
+
+template <class T>
+KindRow Row(std::string_view name) {
+    return {
+        T::KIND,
+        name,
+        [](const RewardBase& r) { return typeid(r) == typeid(T); },
+        [](Json& out, const RewardBase& r) { to_json(out, static_cast<const T&>(r)); },
+        [](const Json& in) -> std::unique_ptr<RewardBase> {
+            auto r = std::make_unique<T>();
+            from_json(in, *r);
+            return r;
+        },
+    };
+}
+
+const std::array<KindRow, 23>& Kinds() {
+    static const std::array<KindRow, 23> kinds = {
+        Row<RewardCombined>("RewardCombined"),
+        Row<RewardMoneyFixed>("RewardMoneyFixed"),
+        Row<RewardMoneyGift>("RewardMoneyGift"),
+        Row<RewardMoneyAd>("RewardMoneyAd"),
+        Row<RewardMoneyAreaProgress>("RewardMoneyAreaProgress"),
+        Row<RewardGoldFixed>("RewardGoldFixed"),
+        Row<RewardGoldAd>("RewardGoldAd"),
+        Row<RewardGoldDonateShop>("RewardGoldDonateShop"),
+        Row<RewardGoldPiggy>("RewardGoldPiggy"),
+        Row<RewardGoldGift>("RewardGoldGift"),
+        Row<RewardSupplyFixed>("RewardSupplyFixed"),
+        Row<RewardSupplyAd>("RewardSupplyAd"),
+        Row<RewardAdBoostFixed>("RewardAdBoostFixed"),
+        Row<RewardFireboostFixed>("RewardFireboostFixed"),
+        Row<RewardFireboostAd>("RewardFireboostAd"),
+        Row<RewardSubsFixed>("RewardSubsFixed"),
+        Row<RewardSubsOffline>("RewardSubsOffline"),
+        Row<RewardCombinedFixed>("RewardCombinedFixed"),
+        Row<RewardSupplyShop>("RewardSupplyShop"),
+        Row<RewardStuff>("RewardStuff"),
+        Row<RewardAdSkipTicketFixed>("RewardAdSkipTicketFixed"),
+        Row<RewardNoAds>("RewardNoAds"),
+        Row<RewardNoAdsFull>("RewardNoAdsFull"),
+    };
+    return kinds;
+}
+
+const KindRow* FindByType(ERewardType type) {
+    for (const KindRow& row : Kinds())
+        if (row.type == type) return &row;
+    return nullptr;
+}
+
+void RequireObject(const Json& in, std::string_view what) {
+    if (!in.is_object())
+        throw std::runtime_error(fmt::format("{} must be an object, but is {}", what, in.type_name()));
+}
+
+void WriteNullable(Json& out, const RewardBase* reward) {
+    if (reward == nullptr)
+        out = nullptr;
+    else
+        WriteReward(out, *reward);
+}
+
+const Json* FindArray(const Json& in, const char* key) {
+    const auto it = in.find(key);
+    if (it == in.end() || it->is_null()) return nullptr;
+    if (!it->is_array()) throw std::runtime_error(fmt::format("{} must be an array, but is {}", key, it->type_name()));
+    return &*it;
+}
+
+}  // namespace
+
+std::string_view RewardKindName(ERewardType type) {
+    const KindRow* row = FindByType(type);
+    return row != nullptr ? row->name : std::string_view{};
+}
+
+void WriteReward(Json& out, const RewardBase& reward) {
+    const KindRow* row = FindByType(reward.Type());
+    if (row == nullptr || !row->isExactly(reward))
+        throw std::logic_error(fmt::format("reward class {} is not in the table of stored kinds", typeid(reward).name()));
+    row->write(out, reward);
+    out[std::string(REWARD_KIND_KEY)] = row->name;
+}
+
+std::unique_ptr<RewardBase> ReadReward(const Json& in) {
+    if (in.is_null()) return nullptr;
+    RequireObject(in, "a reward");
+    const auto kind = in.find(REWARD_KIND_KEY);
+    if (kind == in.end() || !kind->is_string()) throw std::runtime_error("a reward without its kind");
+    const auto& name = kind->get_ref<const std::string&>();
+    for (const KindRow& row : Kinds())
+        if (row.name == name) return row.read(in);
+    throw std::runtime_error(fmt::format("unknown reward kind \"{}\"", name));
+}
+
+void to_json(Json& out, const RewardCombined& reward) {
+    out = Json::object();
+    out["_type"] = reward._type;
+    if (reward._configs) {
+        Json& configs = out["_configs"] = Json::array();
+        for (const ConfigRewardRef& ref : *reward._configs) {
+            if (ref.IsMissing())
+                configs.emplace_back(nullptr);
+            else
+                configs.emplace_back(ref.Id());
+        }
+    } else {
+        out["_configs"] = nullptr;
+        if (reward._nesteds) {
+            Json& nesteds = out["_nesteds"] = Json::array();
+            for (const auto& nested : *reward._nesteds) WriteNullable(nesteds.emplace_back(), nested.get());
+        }
+    }
+}
+
+void from_json(const Json& in, RewardCombined& reward) {
+    RequireObject(in, "RewardCombined");
+    if (const auto it = in.find("_type"); it != in.end() && !it->is_null()) it->get_to(reward._type);
+    reward._configs.reset();
+    reward._nesteds.reset();
+    if (const Json* configs = FindArray(in, "_configs")) {
+        reward._configs.emplace();
+        for (const Json& item : *configs) {
+            ConfigRewardRef& ref = reward._configs->emplace_back();
+            if (!item.is_null()) ref.AssetId = item.get<std::string>();
+        }
+        return;  // the nested rewards are resolved from the assets
+    }
+    if (const Json* nesteds = FindArray(in, "_nesteds")) {
+        reward._nesteds.emplace();
+        for (const Json& item : *nesteds) reward._nesteds->push_back(ReadReward(item));
+    }
+}
+
+void to_json(Json& out, const RewardCombinedFixed& reward) {
+    out = Json::object();
+    Json& nesteds = out["_nesteds"] = Json::array();
+    for (const auto& nested : reward.Nesteds()) WriteNullable(nesteds.emplace_back(), nested ? &AsReward(*nested) : nullptr);
+}
+
+void from_json(const Json& in, RewardCombinedFixed& reward) {
+    RequireObject(in, "RewardCombinedFixed");
+    std::vector<std::shared_ptr<IRewardFixed>> fixed;
+    if (const Json* nesteds = FindArray(in, "_nesteds")) {
+        for (const Json& item : *nesteds) {
+            std::shared_ptr<RewardBase> nested = ReadReward(item);
+            auto asFixed = std::dynamic_pointer_cast<IRewardFixed>(nested);
+            if (nested && !asFixed)
+                throw std::runtime_error(fmt::format("a fixed combined reward holds a {}, which is not fixed",
+                                                     RewardKindName(nested->Type())));
+            fixed.push_back(std::move(asFixed));
+        }
+    }
+    reward = RewardCombinedFixed(std::move(fixed));
+}
+
+}  // namespace tapcast::shell
