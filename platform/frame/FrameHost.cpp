@@ -1,6 +1,7 @@
 #include "platform/frame/FrameHost.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -204,9 +205,14 @@ bool FrameHost::Step() {
     ++frameCount_;
     unscaledDeltaTime_ = unscaled;
     deltaTime_ = unscaled * timeScale_;
-    unscaledTime_ += unscaled;
-    time_ += deltaTime_;
-    if (settings_.mode == FrameMode::Simulated) clock_.AdvanceSeconds(unscaled);
+    unscaledTime_.Add(unscaled);
+    time_.Add(deltaTime_);
+    if (settings_.mode == FrameMode::Simulated) {
+        // By the rounded total, so the clocks never drift from the frame time.
+        const auto total = std::llround(unscaledTime_.value * 1e9);
+        clock_.Advance(std::chrono::nanoseconds{total - clockAdvancedNanos_});
+        clockAdvancedNanos_ = total;
+    }
     const std::uint64_t frameStamp = nextStamp_;
 
     if (!pendingComponents_.empty()) {
@@ -269,8 +275,14 @@ void FrameHost::StepFrames(std::uint64_t frames) {
 }
 
 void FrameHost::StepFor(double seconds) {
-    const double end = unscaledTime_ + seconds;
-    while (unscaledTime_ + kTimeSlack < end)
+    if (settings_.mode == FrameMode::Simulated && settings_.simulatedDelta > 0) {
+        // Counted in frames: a sum of hundreds of thousands of deltas drifts.
+        const double frames = std::ceil(seconds / settings_.simulatedDelta - 1e-6);
+        if (frames > 0) StepFrames(static_cast<std::uint64_t>(frames));
+        return;
+    }
+    const double end = unscaledTime_.value + seconds;
+    while (unscaledTime_.value + kTimeSlack < end)
         if (!Step()) return;
 }
 

@@ -133,8 +133,8 @@ public:
     std::uint64_t FrameCount() const { return frameCount_; }
     double DeltaTime() const { return deltaTime_; }
     double UnscaledDeltaTime() const { return unscaledDeltaTime_; }
-    double Time() const { return time_; }                  // scaled, since the first frame
-    double UnscaledTime() const { return unscaledTime_; }
+    double Time() const { return time_.value; }            // scaled, since the first frame
+    double UnscaledTime() const { return unscaledTime_.value; }
     double FixedTime() const { return fixedTime_; }
     double TimeScale() const { return timeScale_; }
     void SetTimeScale(double scale);                        // 0 stops scaled time
@@ -211,8 +211,20 @@ private:
     std::uint64_t frameCount_ = 0;
     double deltaTime_ = 0;
     double unscaledDeltaTime_ = 0;
-    double time_ = 0;
-    double unscaledTime_ = 0;
+    // Compensated sums: hours of 1/60 s frames add up without drift.
+    struct TimeSum {
+        double value = 0;
+        double carry = 0;
+        void Add(double x) {
+            const double y = x - carry;
+            const double t = value + y;
+            carry = (t - value) - y;
+            value = t;
+        }
+    };
+    TimeSum time_;
+    TimeSum unscaledTime_;
+    long long clockAdvancedNanos_ = 0;
     double fixedTime_ = 0;
     double fixedAccumulator_ = 0;
     double timeScale_ = 1;
