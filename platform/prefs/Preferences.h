@@ -25,7 +25,8 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
-    // The game's preferences, in the data directory.
+    // The game's preferences, in the data directory as it is at the first call (set the
+    // directory before anything reads a preference).
     static Preferences& Instance();
 
     bool HasKey(std::string_view key) const;

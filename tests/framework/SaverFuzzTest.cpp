@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/framework/SaverTestSupport.h"
-#include "tests/platform/FilesTestSupport.h"
 
 namespace plix {
 namespace {
@@ -16,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace platform = tapcast::platform;
 using testing::SaveTestModel;
-using testing::SaverLines;
 using Bytes = std::vector<std::uint8_t>;
 
 enum class Damage { Truncate, FlipBits, Overwrite, Random, PayloadInValidFrame };
@@ -58,8 +56,6 @@ Bytes Damaged(const Bytes& good, Damage kind, std::mt19937& random) {
 
 TEST(SaverFuzzTest, DamagedFilesAreReportedAsFailedAndSetAside) {
     constexpr int CASES = 500;
-    tapcast::testing::TempDir dir;
-    platform::Preferences prefs(dir / "prefs.json");
     auto good = SaveTestModel::Make("main", 9, 16);
     good.blob.assign(64, SaveTestModel::BlobByte(9));
     const Bytes goodBytes = platform::Serialize(good);
@@ -73,12 +69,9 @@ TEST(SaverFuzzTest, DamagedFilesAreReportedAsFailedAndSetAside) {
         const Bytes bytes = Damaged(goodBytes, kind, random);
         SCOPED_TRACE(::testing::Message() << "case " << i << " kind " << static_cast<int>(kind) << " size " << bytes.size());
 
-        fs::remove_all(dir / "saves");
-        PlixSaver saver(dir.path().string(), prefs);
-        SaverLines lines;
-        lines.Attach(saver);
-        saver.IsSaveExist(std::nullopt, std::nullopt, PlixSaver::SAVE_FILE_NAME);
-        const std::string mainPath = saver.SaveLoad().MainPath();
+        testing::SaverSetup setup;
+        auto& saver = setup.saver;
+        const std::string mainPath = setup.MakeSavesFolder();
         ASSERT_TRUE(platform::WriteFileAtomic(mainPath, bytes).ok);
         if (withBackup) {
             ASSERT_TRUE(platform::WriteFileAtomic(saver.SaveLoad().BackupPath(), backupBytes).ok);
@@ -97,8 +90,8 @@ TEST(SaverFuzzTest, DamagedFilesAreReportedAsFailedAndSetAside) {
         EXPECT_TRUE(log.starts_with("main; fail: ") || log.starts_with("main; null; ")) << log;
         EXPECT_NE(log.find("; moved to " + mainPath + ".corrupt-"), std::string::npos) << log;
         EXPECT_FALSE(platform::FileExists(mainPath));
-        ASSERT_FALSE(lines.lines.empty());
-        EXPECT_TRUE(lines.lines.front().starts_with("error:load; ")) << lines.lines.front();
+        ASSERT_FALSE(setup.lines.lines.empty());
+        EXPECT_TRUE(setup.lines.lines.front().starts_with("error:load; ")) << setup.lines.lines.front();
         if (withBackup) {
             EXPECT_EQ(result, ELoadResult::MainFailedBackupLoaded) << log;
             ASSERT_TRUE(model);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/framework/SaverTestSupport.h"
-#include "tests/platform/FilesTestSupport.h"
 
 namespace plix {
 namespace {
@@ -16,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace platform = tapcast::platform;
 using testing::SaveTestModel;
-using testing::SaverLines;
 
 enum class File { Valid, Corrupt, Absent };
 enum class Age { Older, Equal, Newer };  // of the backup against the main file
@@ -94,12 +92,12 @@ TEST(SaverLoadTableTest, EveryCombinationLoadsReportsAndKeepsWhatItShould) {
                                                  AGE_NAMES[static_cast<int>(row.age)], pref,
                                                  row.changed && pref == 0 ? " (once read as NoSaves)" : "");
             SCOPED_TRACE(name);
-            tapcast::testing::TempDir dir;
-            platform::Preferences prefs(dir / "prefs.json");
+            testing::SaverSetup setup(fixedClock);
+            auto& prefs = setup.prefs;
+            auto& saver = setup.saver;
+            auto& lines = setup.lines;
             prefs.SetInt(PlixSaveLoad::PP_SAVE_FILE_CREATED, pref);
-            PlixSaver saver(dir.path().string(), prefs, fixedClock);
-            saver.IsSaveExist(std::nullopt, std::nullopt, PlixSaver::SAVE_FILE_NAME);  // makes the folder
-            const std::string mainPath = saver.SaveLoad().MainPath();
+            const std::string mainPath = setup.MakeSavesFolder();
             const std::string backupPath = saver.SaveLoad().BackupPath();
             PlaceFile(row.main, mainPath, "main");
             PlaceFile(row.backup, backupPath, "backup");
@@ -112,8 +110,6 @@ TEST(SaverLoadTableTest, EveryCombinationLoadsReportsAndKeepsWhatItShould) {
                 fs::last_write_time(backupPath, base + shift);
             }
 
-            SaverLines lines;
-            lines.Attach(saver);
             std::unique_ptr<SaveTestModel> model;
             std::string loadLog;
             const ELoadResult result = saver.Load(model, loadLog);

@@ -8,7 +8,6 @@
 #include "framework/saves/PlixSavesHelper.h"
 #include "platform/files/AppPaths.h"
 #include "tests/framework/SaverTestSupport.h"
-#include "tests/platform/FilesTestSupport.h"
 
 namespace plix {
 namespace {
@@ -16,19 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace platform = tapcast::platform;
 using testing::SaveTestModel;
-using testing::SaverLines;
 
-class SaverTest : public ::testing::Test {
-protected:
-    SaverTest() : prefs(dir / "prefs.json"), saver(dir.path().string(), prefs) { lines.Attach(saver); }
-
-    std::string SavesPath(const std::string& name) const { return (dir / "saves").string() + "/" + name; }
-
-    tapcast::testing::TempDir dir;
-    platform::Preferences prefs;
-    PlixSaver saver;
-    SaverLines lines;
-};
+class SaverTest : public ::testing::Test, protected testing::SaverSetup {};
 
 TEST_F(SaverTest, SavesGoToTheSavesFolderAndMarkThatASaveExists) {
     EXPECT_TRUE(saver.SaveBackup(SaveTestModel::Make("backup", 2)));
@@ -66,7 +54,7 @@ TEST_F(SaverTest, ARealWriteFailureKeepsThePreviousSaveAndIsReportedAsAnError) {
     const std::string reported = tapcast::testing::RunInChildWithFileSizeLimit(4096, [&] {
         platform::Preferences childPrefs(dir / "prefs.json");
         PlixSaver child(dir.path().string(), childPrefs);
-        SaverLines childLines;
+        testing::SaverLines childLines;
         childLines.Attach(child);
         const bool ok = child.SaveMain(SaveTestModel::Make("main", 2, 20000));
         return fmt::format("{}|{}", ok, fmt::join(childLines.lines, "|"));
@@ -120,8 +108,7 @@ TEST_F(SaverTest, PatchesRunInOrderOnTheLoadedModelOnly) {
 }
 
 TEST_F(SaverTest, AFileThatDecodesToNothingCountsAsFailed) {
-    saver.IsSaveExist(std::nullopt, std::nullopt, "save.kvd");
-    ASSERT_TRUE(platform::WriteFileAtomic(SavesPath("save.kvd"), platform::SerializeBinary(nullptr)).ok);
+    ASSERT_TRUE(platform::WriteFileAtomic(MakeSavesFolder(), platform::SerializeBinary(nullptr)).ok);
     std::unique_ptr<SaveTestModel> model;
     std::string log;
     EXPECT_EQ(saver.Load(model, log), ELoadResult::MainFailedBackupFailed);

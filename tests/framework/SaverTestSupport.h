@@ -12,6 +12,7 @@
 #include "framework/saves/PlixSaver.h"
 #include "platform/files/Files.h"
 #include "platform/serializer/BinarySerializer.h"
+#include "tests/platform/FilesTestSupport.h"
 
 namespace plix::testing {
 
@@ -63,6 +64,26 @@ struct SaverLines {
         saver.EvLogInfo.Subscribe([this](const std::string& s) { lines.push_back("info:" + s); });
         saver.EvLogError.Subscribe([this](const std::string& s) { lines.push_back("error:" + s); });
     }
+};
+
+// A saver over its own temporary folder and preferences, with its lines recorded.
+struct SaverSetup {
+    explicit SaverSetup(PlixSaveLoad::Clock clock = {})
+        : prefs(dir / "prefs.json"), saver(dir.path().string(), prefs, std::move(clock)) {
+        lines.Attach(saver);
+    }
+
+    // Points the saver at the game's save, making the folder; returns the main file's path.
+    std::string MakeSavesFolder() {
+        saver.IsSaveExist(std::nullopt, std::nullopt, PlixSaver::SAVE_FILE_NAME);
+        return saver.SaveLoad().MainPath();
+    }
+    std::string SavesPath(const std::string& name) const { return (dir / "saves").string() + "/" + name; }
+
+    tapcast::testing::TempDir dir;
+    tapcast::platform::Preferences prefs;
+    PlixSaver saver;
+    SaverLines lines;
 };
 
 inline bool WriteModelFile(const std::string& path, const SaveTestModel& model) {
