@@ -124,7 +124,10 @@ bool EnumTryParse(std::string_view text, E& out) {
 
     const char first = text.front();
     if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
-        if (first == '+') text.remove_prefix(1);
+        if (first == '+') {
+            text.remove_prefix(1);
+            if (!text.empty() && text.front() == '-') return false;  // one sign only
+        }
         U number{};
         const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (ec != std::errc{} || ptr != text.data() + text.size()) return false;
