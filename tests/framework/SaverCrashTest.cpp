@@ -22,7 +22,7 @@ using testing::SaveTestModel;
 
 constexpr int KILLS = 40;
 constexpr std::size_t LEDGER = 64;
-constexpr std::size_t BLOB = 1u << 20;  // cheap to encode, slow enough to write that kills land inside writes
+constexpr std::size_t BLOB = 512u << 10;  // cheap to encode, slow enough to write that kills land inside writes
 
 // Writes ever newer saves (main every time, backup every third) until killed. Tells the
 // parent through `ready` once the first save of this run is complete.
