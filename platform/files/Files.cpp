@@ -178,7 +178,11 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string_view suffix)
     if (!FileExists(path)) return std::nullopt;
     const std::string base = path.string() + std::string(suffix);
     fs::path target = base;
-    for (int i = 1; fs::exists(target); ++i) target = fmt::format("{}.{}", base, i);
+    std::error_code ec;
+    for (int i = 1; fs::exists(target, ec) || ec; ++i) {
+        if (ec) return std::nullopt;
+        target = fmt::format("{}.{}", base, i);
+    }
     if (::rename(path.c_str(), target.c_str()) != 0) return std::nullopt;
     return target;
 }
