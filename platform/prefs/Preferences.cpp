@@ -2,12 +2,12 @@
 
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/console/Console.h"
 #include "platform/files/AppPaths.h"
 
 namespace tapcast::platform {
@@ -33,7 +33,7 @@ bool ParseFloat(const std::string& text, float& out) {
     return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
 }
 
-void ReportOnConsole(const std::string& line) { fmt::print(stderr, "{}\n", line); }
+void ReportOnConsole(const std::string& line) { Console::LogError(line); }
 
 template <class Value>
 bool ReadSection(const Json& root, const char* name, std::map<std::string, Value, std::less<>>& out,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/console/Console.h"
 #include "tests/platform/FilesTestSupport.h"
 
 namespace tapcast::platform {
@@ -84,11 +85,12 @@ TEST(PrefsTest, CorruptFileIsMovedAsideAndReadAsEmpty) {
         TempDir dir;
         const auto file = dir / "p.json";
         ASSERT_TRUE(WriteFileAtomic(file, text).ok);
-        ::testing::internal::CaptureStderr();
+        ConsoleRecorder console;
         Preferences prefs(file);
         EXPECT_FALSE(prefs.HasKey("a"));
-        const std::string console = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(console.find("unreadable"), std::string::npos) << console;
+        const auto errors = console.Texts(ConsoleKind::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("unreadable"), std::string::npos) << errors[0];
 
         // The damaged file is kept beside, byte for byte, and the next write starts afresh.
         std::vector<fs::path> aside;
@@ -120,11 +122,13 @@ TEST(PrefsTest, FailedWriteIsRetriedBySave) {
     TempDir dir;
     const auto file = dir / "p.json";
     Preferences prefs(file);
-    ::testing::internal::CaptureStderr();
+    ConsoleRecorder console;
     FileFaults::FailWrites(true);
     prefs.SetInt("k", 3);
     FileFaults::FailWrites(false);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not written"), std::string::npos);
+    const auto errors = console.Texts(ConsoleKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not written"), std::string::npos) << errors[0];
     EXPECT_EQ(prefs.GetInt("k"), 3) << "kept in memory";
     EXPECT_FALSE(Preferences(file).HasKey("k"));
     EXPECT_TRUE(prefs.Save().ok);
