@@ -29,51 +29,59 @@ struct TestInitData : plix::IPlixSystemsInitData {
 
 using Log = std::vector<std::string>;
 
+// Writes "<name>.<call>" into the shared log.
+class Recorder {
+public:
+    Recorder(std::string name, Log& log) : _name(std::move(name)), _log(&log) {}
+    void Write(const char* call) const { _log->push_back(_name + "." + call); }
+
+private:
+    std::string _name;
+    Log* _log;
+};
+
 // Records every call; optional hooks let a test act from inside a call.
 class FullSystem final : public plix::IPlixInitSystem, public plix::IPlixRunSystem, public plix::IPlixResumePauseSystem {
 public:
-    FullSystem(std::string name, Log& log) : _name(std::move(name)), _log(&log) {}
+    FullSystem(std::string name, Log& log) : _rec(std::move(name), log) {}
 
     void Init(plix::IPlixSystemsInitData& initData) override {
-        _log->push_back(_name + ".Init");
+        _rec.Write("Init");
         InitData = &initData;
         if (OnInit) OnInit();
     }
     void Run() override {
-        _log->push_back(_name + ".Run");
+        _rec.Write("Run");
         if (OnRun) OnRun();
     }
-    void Resume() override { _log->push_back(_name + ".Resume"); }
-    void Pause() override { _log->push_back(_name + ".Pause"); }
+    void Resume() override { _rec.Write("Resume"); }
+    void Pause() override { _rec.Write("Pause"); }
 
     plix::IPlixSystemsInitData* InitData = nullptr;
     std::function<void()> OnInit;
     std::function<void()> OnRun;
 
 private:
-    std::string _name;
-    Log* _log;
+    Recorder _rec;
 };
 
 class RunOnlySystem final : public plix::IPlixRunSystem {
 public:
-    RunOnlySystem(std::string name, Log& log) : _name(std::move(name)), _log(&log) {}
-    void Run() override { _log->push_back(_name + ".Run"); }
+    RunOnlySystem(std::string name, Log& log) : _rec(std::move(name), log) {}
+    void Run() override { _rec.Write("Run"); }
 
 private:
-    std::string _name;
-    Log* _log;
+    Recorder _rec;
 };
 
 class InitRunSystem final : public plix::IPlixInitSystem, public plix::IPlixRunSystem {
 public:
-    InitRunSystem(std::string name, Log& log) : _name(std::move(name)), _log(&log) {}
-    void Init(plix::IPlixSystemsInitData&) override { _log->push_back(_name + ".Init"); }
-    void Run() override { _log->push_back(_name + ".Run"); }
+    InitRunSystem(std::string name, Log& log) : _rec(std::move(name), log) {}
+    void Init(plix::IPlixSystemsInitData&) override { _rec.Write("Init"); }
+    void Run() override { _rec.Write("Run"); }
 
 private:
-    std::string _name;
-    Log* _log;
+    Recorder _rec;
 };
 
 // ---- one group ------------------------------------------------------------------------
