@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/shell/services/ServicesContext.h"
@@ -61,6 +62,29 @@ public:
 
 protected:
     void InitImpl(ConfigsContext&, ModelsContext&, ServicesContext&) override {}
+};
+
+template <class Error, class Call>
+void ExpectErrorWith(Call&& call, std::string_view message) {
+    try {
+        call();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string_view(e.what()), message);
+    }
+}
+
+// One case of a table: its own script and a registry of Screens and Time.
+struct ScreensAndTimeCase {
+    ScreensAndTimeCase() : previous(std::exchange(g_script, &script)) {
+        registry.Register<Screens>();
+        registry.Register<Time>();
+    }
+    ~ScreensAndTimeCase() { g_script = previous; }
+
+    Script script;
+    Script* previous;
+    ServicesRegistry registry;
 };
 
 class ServicesContextTest : public ::testing::Test {
@@ -133,25 +157,20 @@ TEST_F(ServicesContextTest, LazyHandleInitialisesItsTargetOnlyWhenRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Script local;
-        g_script = &local;
-        ServicesRegistry reg;
-        reg.Register<Screens>();
-        reg.Register<Time>();
+        ScreensAndTimeCase round;
         ServiceBase::Lazy<Time> handle;
-        local.onInit[Screens::ServiceName] = [&](ServicesContext& s) {
+        round.script.onInit[Screens::ServiceName] = [&](ServicesContext& s) {
             handle = ServiceBase::Lazy<Time>(s);
             if (c.readInInit) {
                 EXPECT_TRUE(handle.Inst().IsInited());
             }
         };
-        ServicesContext services(reg, {}, contexts.Configs(), contexts.Models());
-        EXPECT_EQ(local.log, c.expected);
+        ServicesContext services(round.registry, {}, contexts.Configs(), contexts.Models());
+        EXPECT_EQ(round.script.log, c.expected);
         EXPECT_EQ(handle.IsResolved(), c.readInInit);
         EXPECT_EQ(&handle.Inst(), &services.Get<Time>());
         EXPECT_TRUE(handle.IsResolved());
         EXPECT_EQ(services.Get<Time>().InitCount, 1);
-        g_script = &script;
     }
 }
 
@@ -162,24 +181,17 @@ TEST_F(ServicesContextTest, CycleIsReported) {
     };
     for (const Case c : {Case{"two services pull each other", false}, Case{"a service pulls itself", true}}) {
         SCOPED_TRACE(c.name);
-        Script local;
-        g_script = &local;
-        ServicesRegistry reg;
-        reg.Register<Screens>();
-        reg.Register<Time>();
+        ScreensAndTimeCase round;
+        auto& onInit = round.script.onInit;
         if (c.selfPull) {
-            local.onInit[Screens::ServiceName] = [](ServicesContext& s) { s.GetWithLazyInit<Screens>(); };
+            onInit[Screens::ServiceName] = [](ServicesContext& s) { s.GetWithLazyInit<Screens>(); };
         } else {
-            local.onInit[Screens::ServiceName] = [](ServicesContext& s) { s.GetWithLazyInit<Time>(); };
-            local.onInit[Time::ServiceName] = [](ServicesContext& s) { s.GetWithLazyInit<Screens>(); };
+            onInit[Screens::ServiceName] = [](ServicesContext& s) { s.GetWithLazyInit<Time>(); };
+            onInit[Time::ServiceName] = [](ServicesContext& s) { s.GetWithLazyInit<Screens>(); };
         }
-        try {
-            ServicesContext services(reg, {}, contexts.Configs(), contexts.Models());
-            ADD_FAILURE() << "no error";
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), "cyclic dependency detected");
-        }
-        g_script = &script;
+        ExpectErrorWith<std::logic_error>(
+            [&] { ServicesContext services(round.registry, {}, contexts.Configs(), contexts.Models()); },
+            "cyclic dependency detected");
     }
 }
 
@@ -188,16 +200,7 @@ TEST_F(ServicesContextTest, FailedInitLeavesTheServiceInitialisingSoALaterInitRe
     registry.Register<Time>();
     script.onInit[Time::ServiceName] = [](ServicesContext&) { throw std::runtime_error("config broken"); };
     // The error of the init passes out of the registry constructor unchanged.
-    EXPECT_THROW(
-        {
-            try {
-                Build();
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "config broken");
-                throw;
-            }
-        },
-        std::runtime_error);
+    ExpectErrorWith<std::runtime_error>([&] { Build(); }, "config broken");
 
     // The same service driven on its own: after the failure it never becomes initialised.
     ServicesRegistry empty;
@@ -206,12 +209,8 @@ TEST_F(ServicesContextTest, FailedInitLeavesTheServiceInitialisingSoALaterInitRe
     EXPECT_THROW(time.LazyInit(contexts.Configs(), contexts.Models(), services), std::runtime_error);
     EXPECT_TRUE(time.IsIniting());
     EXPECT_FALSE(time.IsInited());
-    try {
-        time.LazyInit(contexts.Configs(), contexts.Models(), services);
-        ADD_FAILURE() << "no error";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "cyclic dependency detected");
-    }
+    ExpectErrorWith<std::logic_error>([&] { time.LazyInit(contexts.Configs(), contexts.Models(), services); },
+                                      "cyclic dependency detected");
     EXPECT_EQ(time.InitCount, 1);
 }
 
@@ -225,13 +224,7 @@ TEST_F(ServicesContextTest, UnregisteredTypeFailsLoudlyNamingTheType) {
     };
     for (const auto& [name, lookup] : lookups) {
         SCOPED_TRACE(name);
-        try {
-            lookup();
-            ADD_FAILURE() << "no error";
-        } catch (const std::out_of_range& e) {
-            EXPECT_NE(std::string(e.what()).find("key not found"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("TimeService"), std::string::npos) << e.what();
-        }
+        ExpectErrorWith<std::out_of_range>(lookup, "key not found: service TimeService is not registered");
     }
     EXPECT_THROW(ServiceBase::Lazy<Screens>().Inst(), std::logic_error);
 }
