@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/values/ValueJson.h"
+
 namespace plix {
 
 template <class K, class V>
@@ -76,8 +78,8 @@ public:
         if (!j.is_object()) throw std::runtime_error("EnumDict: stored form is not an object");
         std::vector<K> keys;
         std::vector<V> values;
-        if (const auto it = j.find("_keys"); it != j.end() && !it->is_null()) it->get_to(keys);
-        if (const auto it = j.find("_values"); it != j.end() && !it->is_null()) it->get_to(values);
+        detail::ReadMemberIfPresent(j, "_keys", keys);
+        detail::ReadMemberIfPresent(j, "_values", values);
         dict.SetStored(std::move(keys), std::move(values));
     }
 

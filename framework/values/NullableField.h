@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/values/ValueJson.h"
+
 namespace plix {
 
 template <class T>
@@ -42,7 +44,7 @@ public:
     friend void from_json(const BasicJsonType& j, NullableField& field) {
         NullableField read;
         j.at("_hasValue").get_to(read._hasValue);
-        if (const auto it = j.find("_value"); it != j.end() && !it->is_null()) it->get_to(read._value);
+        detail::ReadMemberIfPresent(j, "_value", read._value);
         field = std::move(read);
     }
 
