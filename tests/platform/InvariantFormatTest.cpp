@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
+
 namespace tapcast::platform {
 namespace {
 
@@ -117,6 +119,20 @@ TEST(InvariantFormat, AppendKeepsTheTextBeforeAndTheStorage) {
     InvariantFormat::Append(out, 7, "00");
     EXPECT_EQ(out, "x=1.307");
     EXPECT_EQ(out.data(), storage);
+}
+
+TEST(InvariantFormat, AppendIntoAWarmedStringAllocatesNothing) {
+    std::string out;
+    out.reserve(64);
+    const long allocations = tapcast::testing::AllocationsOf([&] {
+        for (int i = 0; i < 1000; ++i) {
+            out.clear();
+            InvariantFormat::Append(out, static_cast<float>(i) * 1.37f, "0.##");
+            InvariantFormat::Append(out, i * 0.001, "P0");
+            InvariantFormat::Append(out, i, "00");
+        }
+    });
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST(InvariantFormat, IgnoresAGermanGlobalLocale) {

@@ -7,12 +7,14 @@
 #include "game/shell/texts/MathExtension.h"
 #include "game/shell/texts/StrNumbExtension.h"
 #include "platform/text/InvariantFormat.h"
+#include "platform/text/Numbers.h"
 
 namespace tapcast::shell {
 
 namespace {
 
 using platform::InvariantFormat;
+using platform::Numbers;
 
 constexpr std::int32_t SECONDS_IN_MINUTE = 60;
 constexpr std::int32_t SECONDS_IN_HOUR = 3600;
@@ -77,11 +79,11 @@ std::string StrHelper::StrTimeMS(float seconds) {
 }
 
 std::string StrHelper::StrTimeHours(float seconds) {
-    return fmt::format("{}", MathExtension::RoundToIntHalfEven(NonNegative(seconds) / static_cast<float>(SECONDS_IN_HOUR)));
+    return Numbers::ToString(MathExtension::RoundToIntHalfEven(NonNegative(seconds) / static_cast<float>(SECONDS_IN_HOUR)));
 }
 
 std::string StrHelper::StrTimeMins(float seconds) {
-    return fmt::format("{}", MathExtension::RoundToIntHalfEven(NonNegative(seconds) / static_cast<float>(SECONDS_IN_MINUTE)));
+    return Numbers::ToString(MathExtension::RoundToIntHalfEven(NonNegative(seconds) / static_cast<float>(SECONDS_IN_MINUTE)));
 }
 
 std::string StrHelper::StrTimeUnits(float seconds, bool pluralize) {

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include "platform/text/InvariantFormat.h"
+#include "platform/text/Numbers.h"
 
 namespace tapcast::shell {
 
 namespace {
 
 using platform::InvariantFormat;
+using platform::Numbers;
 
 constexpr std::string_view SINGLE_LETTERS = "KMBTQSNUD";
 
@@ -33,12 +34,6 @@ float Sanitize(float num) {
 }
 
 bool IsPlainInt(std::int32_t num) { return num > -1000 && num < 1000; }
-
-void AppendInt(std::string& out, std::int64_t value) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
-}
 
 int DigitCount(int num) {
     int count = 1;
@@ -82,7 +77,7 @@ void AppendStrNumb(std::string& out, float num, int fracCount, bool zeroShrink) 
         split();
     }
     lead = std::clamp(lead, 1.0f, 999.0f);
-    AppendInt(out, static_cast<std::int64_t>(lead));
+    Numbers::Append(out, static_cast<std::int32_t>(lead));
 
     if (fracCount > 0) {
         // The rest in thousandths of the unit; float error may push it just outside 0..999.
@@ -95,7 +90,7 @@ void AppendStrNumb(std::string& out, float num, int fracCount, bool zeroShrink) 
             }
             const int whole = std::min(static_cast<int>(rest), 999);
             const int shown = StrNumbExtension::SetReminderLength(whole, fracCount, zeroShrink);
-            if (shown != 0) AppendInt(out, shown);
+            if (shown != 0) Numbers::Append(out, shown);
         } else if (!zeroShrink) {
             out.push_back('.');
             out.append(static_cast<std::size_t>(fracCount), '0');
@@ -146,7 +141,7 @@ void StrNumbExtension::StrNumbTo(std::string& out, float num, int fracCount, boo
 void StrNumbExtension::StrNumbTo(std::string& out, std::int32_t num, int fracCount, bool zeroShrink) {
     out.clear();
     if (IsPlainInt(num))
-        AppendInt(out, num);
+        Numbers::Append(out, num);
     else
         AppendStrNumb(out, static_cast<float>(num), fracCount, zeroShrink);
 }
@@ -164,7 +159,7 @@ std::string StrNumbExtension::StrNumbLength3(float num, int maxFracCount) {
 std::string StrNumbExtension::StrNumbLength3(std::int32_t num, int maxFracCount) {
     std::string out;
     if (IsPlainInt(num))
-        AppendInt(out, num);
+        Numbers::Append(out, num);
     else
         AppendStrNumbLength3(out, static_cast<float>(num), maxFracCount);
     return out;
