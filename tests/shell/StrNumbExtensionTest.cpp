@@ -1,6 +1,7 @@
 #include "game/shell/texts/StrNumbExtension.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -14,39 +15,37 @@ namespace {
 
 using S = StrNumbExtension;
 
-TEST(StrNumbExtension, BelowAThousandByPattern) {
-    struct Row {
-        float num;
-        int fracCount;
-        bool zeroShrink;
-        const char* expected;
-    };
-    const Row rows[] = {
-        {12.34f, 1, true, "12.3"},   {12.3f, 2, false, "12.30"}, {12.0f, 2, true, "12"},
-        {12.0f, 1, false, "12.0"},   {12.5f, 0, true, "13"},     {12.34f, 3, true, "12"},  // only 1 or 2 show fractions
-        {-999.4f, 1, true, "-999.4"}, {-0.04f, 1, true, "0"},    {0.0f, 2, false, "0.00"},
-    };
+struct NumbRow {
+    float num;
+    int fracCount;
+    bool zeroShrink;
+    const char* expected;
+};
+
+template <std::size_t N>
+void ExpectNumbRows(const NumbRow (&rows)[N]) {
     for (const auto& row : rows)
         EXPECT_EQ(S::StrNumb(row.num, row.fracCount, row.zeroShrink), row.expected)
             << row.num << " " << row.fracCount << " " << row.zeroShrink;
 }
 
-TEST(StrNumbExtension, FractionDigitsAreCutOffAndShrunk) {
-    struct Row {
-        float num;
-        int fracCount;
-        bool zeroShrink;
-        const char* expected;
+TEST(StrNumbExtension, BelowAThousandByPattern) {
+    const NumbRow rows[] = {
+        {12.34f, 1, true, "12.3"},   {12.3f, 2, false, "12.30"}, {12.0f, 2, true, "12"},
+        {12.0f, 1, false, "12.0"},   {12.5f, 0, true, "13"},     {12.34f, 3, true, "12"},  // only 1 or 2 show fractions
+        {-999.4f, 1, true, "-999.4"}, {-0.04f, 1, true, "0"},    {0.0f, 2, false, "0.00"},
     };
-    const Row rows[] = {
+    ExpectNumbRows(rows);
+}
+
+TEST(StrNumbExtension, FractionDigitsAreCutOffAndShrunk) {
+    const NumbRow rows[] = {
         {1010, 2, true, "1.01K"},   {1001, 2, true, "1K"},       {1001, 2, false, "1.00K"},
         {1050, 2, true, "1.05K"},   {1120, 3, true, "1.12K"},    {1120, 3, false, "1.120K"},
         {1123, 4, true, "1.123K"},  {1001, 3, false, "1.000K"},  {1999, 1, true, "1.9K"},
         {-1234567, 2, true, "-1.23M"},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(S::StrNumb(row.num, row.fracCount, row.zeroShrink), row.expected)
-            << row.num << " " << row.fracCount << " " << row.zeroShrink;
+    ExpectNumbRows(rows);
 }
 
 TEST(StrNumbExtension, NotANumberAndInfinities) {
