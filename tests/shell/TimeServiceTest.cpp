@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "framework/logger/PlixLogger.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/services/ShellServices.h"
 #include "game/shell/time/TimeService.h"
@@ -85,6 +87,26 @@ TEST_F(TimeServiceTest, TimersStayWhereTheyWereHandedOut) {
     EXPECT_DOUBLE_EQ(first.Secs(), 1.5);
     EXPECT_TRUE(first.TryPopTargetDelay());
     EXPECT_DOUBLE_EQ(more.back()->Secs(), 1.5);
+}
+
+TEST_F(TimeServiceTest, DebugLineAboutOnceARealSecondOfTheAreaAndAgainSoonAfterARelocation) {
+    plix::PlixLogger::Init(plix::PlixLoggerConfig{});
+    std::vector<std::string> lines;
+    const auto subscription = plix::PlixLogger::EvLog.Subscribe([&](const plix::LogItem& item) {
+        if (item.Tag == "DM_LOG:: Debug" && item.Type == plix::ELogType::Verbose) lines.push_back(item.Msg);
+    });
+    for (int i = 0; i < 10; ++i) Time().AddGameDeltaSecs(0.25);
+    Time().AddOfflineDeltaSecs(100);  // time away prints nothing itself
+    Time().ResetSecsFromAreaStart();
+    for (int i = 0; i < 5; ++i) Time().AddGameDeltaSecs(0.25);
+    plix::PlixLogger::EvLog.Unsubscribe(subscription);
+
+    const std::vector<std::string> expected = {
+        "TimeService:: GameSecs 1.25 | RealSecs 1.25 | GameSecsArea 1.25 | RealSecsArea 1.25",
+        "TimeService:: GameSecs 2.5 | RealSecs 2.5 | GameSecsArea 2.5 | RealSecsArea 2.5",
+        "TimeService:: GameSecs 3.75 | RealSecs 103.75 | GameSecsArea 1.25 | RealSecsArea 1.25",
+    };
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(TimeServiceTest, NeedsAGameModel) {

@@ -18,10 +18,11 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/shell/models/ModelsContext.h"
+
 namespace tapcast::shell {
 
-class ConfigsContext;
-class ModelsContext;
+class ConfigsContext;  // each feature includes the configs it reads
 class ServicesContext;
 
 class ServiceBase {

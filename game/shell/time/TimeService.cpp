@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
 #include "game/shell/models/ModelsContext.h"
 
 namespace tapcast::shell {
@@ -45,7 +47,10 @@ void TimeService::AddGameDeltaSecs(double delta) {
     game.RealSecsFromAreaStart += delta;
     if (game.RealSecsFromAreaStart - _lastPrintRealSecsFromAreaStart > 1) {
         _lastPrintRealSecsFromAreaStart = game.RealSecsFromAreaStart;
-        // TODO-LOG
+        plix::PlixLogger::Verb(plix::ELogTag::Debug,
+                               "TimeService:: GameSecs {0} | RealSecs {1} | GameSecsArea {2} | RealSecsArea {3}",
+                               game.GameSecsFromGameStart, game.RealSecsFromGameStart, game.GameSecsFromAreaStart,
+                               game.RealSecsFromAreaStart);
     }
 }
 
