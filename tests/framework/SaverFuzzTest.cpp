@@ -72,9 +72,9 @@ TEST(SaverFuzzTest, DamagedFilesAreReportedAsFailedAndSetAside) {
         testing::SaverSetup setup;
         auto& saver = setup.saver;
         const std::string mainPath = setup.MakeSavesFolder();
-        ASSERT_TRUE(platform::WriteFileAtomic(mainPath, bytes).ok);
+        ASSERT_TRUE(tapcast::testing::WritePlain(mainPath, bytes));
         if (withBackup) {
-            ASSERT_TRUE(platform::WriteFileAtomic(saver.SaveLoad().BackupPath(), backupBytes).ok);
+            ASSERT_TRUE(tapcast::testing::WritePlain(saver.SaveLoad().BackupPath(), backupBytes));
             fs::last_write_time(saver.SaveLoad().BackupPath(), fs::last_write_time(mainPath) - std::chrono::seconds(5));
         }
 

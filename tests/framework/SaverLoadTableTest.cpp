@@ -72,7 +72,7 @@ void PlaceFile(File kind, const std::string& path, const std::string& origin) {
     if (kind == File::Valid) {
         ASSERT_TRUE(testing::WriteModelFile(path, SaveTestModel::Make(origin, 7)));
     } else if (kind == File::Corrupt) {
-        ASSERT_TRUE(platform::WriteFileAtomic(path, CORRUPT).ok);
+        ASSERT_TRUE(tapcast::testing::WritePlain(path, CORRUPT));
     }
 }
 

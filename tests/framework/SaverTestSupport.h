@@ -87,7 +87,7 @@ struct SaverSetup {
 };
 
 inline bool WriteModelFile(const std::string& path, const SaveTestModel& model) {
-    return tapcast::platform::WriteFileAtomic(path, tapcast::platform::Serialize(model)).ok;
+    return tapcast::testing::WritePlain(path, tapcast::platform::Serialize(model));
 }
 
 }  // namespace plix::testing

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <span>
 #include <functional>
 #include <string>
 
@@ -36,6 +38,18 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Puts bytes in place for a test without the syncing of an atomic write (many small files
+// would otherwise wait on the disk).
+inline bool WritePlain(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+inline bool WritePlain(const std::filesystem::path& path, std::string_view text) {
+    return WritePlain(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
 
 // Runs `body` in a forked child whose files may not grow past `limitBytes`, and returns the
 // text the body returned (sent back through a pipe). The child never returns into the test
