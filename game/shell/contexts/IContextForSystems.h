@@ -2,6 +2,7 @@
 #include "framework/systems/IPlixSystem.h"
 #include "game/shell/contexts/ContextTypes.h"
 #include "game/shell/contexts/EGameLaunchType.h"
+#include "game/shell/contexts/IPlixContext.h"
 #include "game/shell/types/EAbMode.h"
 
 namespace tapcast::shell {
@@ -12,7 +13,7 @@ public:
 
     virtual ConfigsContext& Configs() const = 0;
     virtual AssetsContext& Assets() const = 0;
-    virtual root::PlixContext& Plix() const = 0;
+    virtual IPlixContext& Plix() const = 0;
     virtual ServicesContext& Services() const = 0;
     virtual root::UiContext& Ui() const = 0;
     virtual world::WorldContext& World() const = 0;
