@@ -251,7 +251,7 @@ private:
     }
 
     void CloseIteration() noexcept {
-        if (--_iteratorsGoingCount == 0) ApplyDelayedOps();
+        if (--_iteratorsGoingCount == 0 && _delayedOpsCount > 0) ApplyDelayedOps();
     }
 
     int FindAlive(int idxInPool) const {
