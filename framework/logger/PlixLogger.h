@@ -52,19 +52,19 @@ public:
 
     template <LogTag TTag, class A, class... Args>
     static void Verb(TTag tag, fmt::format_string<A, Args...> format, A&& a, Args&&... args) {
-        if (IsOn(ELogType::Verbose)) Write(ELogType::Verbose, tag, fmt::format(format, std::forward<A>(a), std::forward<Args>(args)...));
+        WriteFormatted(ELogType::Verbose, tag, format, std::forward<A>(a), std::forward<Args>(args)...);
     }
     template <LogTag TTag, class A, class... Args>
     static void Info(TTag tag, fmt::format_string<A, Args...> format, A&& a, Args&&... args) {
-        if (IsOn(ELogType::Info)) Write(ELogType::Info, tag, fmt::format(format, std::forward<A>(a), std::forward<Args>(args)...));
+        WriteFormatted(ELogType::Info, tag, format, std::forward<A>(a), std::forward<Args>(args)...);
     }
     template <LogTag TTag, class A, class... Args>
     static void Warn(TTag tag, fmt::format_string<A, Args...> format, A&& a, Args&&... args) {
-        if (IsOn(ELogType::Warning)) Write(ELogType::Warning, tag, fmt::format(format, std::forward<A>(a), std::forward<Args>(args)...));
+        WriteFormatted(ELogType::Warning, tag, format, std::forward<A>(a), std::forward<Args>(args)...);
     }
     template <LogTag TTag, class A, class... Args>
     static void Err(TTag tag, fmt::format_string<A, Args...> format, A&& a, Args&&... args) {
-        if (IsOn(ELogType::Error)) Write(ELogType::Error, tag, fmt::format(format, std::forward<A>(a), std::forward<Args>(args)...));
+        WriteFormatted(ELogType::Error, tag, format, std::forward<A>(a), std::forward<Args>(args)...);
     }
 
     // Delivers a ready entry: at once on the main thread, through the queue on others.
@@ -110,6 +110,11 @@ private:
         std::string tagText(DM_TAG);
         tagText += TagToStr(tag);
         Log(LogItem(tapcast::platform::Clock::LocalNow(), type, std::move(tagText), std::string(msg)));
+    }
+
+    template <LogTag TTag, class... Args>
+    static void WriteFormatted(ELogType type, TTag tag, fmt::format_string<Args...> format, Args&&... args) {
+        if (IsOn(type)) Write(type, tag, fmt::format(format, std::forward<Args>(args)...));
     }
 
     template <class MakeName>

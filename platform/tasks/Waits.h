@@ -24,10 +24,22 @@ namespace tapcast::platform {
 
 namespace detail {
 
+// Suspends into the current host's routines phase (or its end of frame) and, when resumed,
+// rethrows what ended the wait: the predicate's exception or a cancellation.
 class WaitBase : public FrameWaiter {
 public:
-    explicit WaitBase(CancellationToken token) : token_(std::move(token)) {}
+    WaitBase(CancellationToken token, bool atEndOfFrame) : token_(std::move(token)), atEndOfFrame_(atEndOfFrame) {}
     void Resume() noexcept override { handle_.resume(); }
+    void await_suspend(std::coroutine_handle<> handle) {
+        handle_ = handle;
+        FrameHost& host = FrameHost::Require();
+        if (atEndOfFrame_) host.AddEndOfFrameWaiter(*this);
+        else host.AddUpdateWaiter(*this);
+    }
+    void await_resume() const {
+        if (error_) std::rethrow_exception(error_);
+        if (cancelled_) throw OperationCanceled();
+    }
 
 protected:
     // True when the wait ends by cancellation.
@@ -36,43 +48,21 @@ protected:
         cancelled_ = true;
         return true;
     }
-    void Finish() const {
-        if (error_) std::rethrow_exception(error_);
-        if (cancelled_) throw OperationCanceled();
-    }
 
     std::coroutine_handle<> handle_;
     CancellationToken token_;
+    bool atEndOfFrame_;
     bool cancelled_ = false;
     std::exception_ptr error_;
 };
 
 }  // namespace detail
 
-class NextFrameAwaiter final : public detail::WaitBase {
+// The next frame's routines phase, or the end of a frame.
+class FrameAwaiter final : public detail::WaitBase {
 public:
-    explicit NextFrameAwaiter(CancellationToken token) : WaitBase(std::move(token)) {}
+    FrameAwaiter(CancellationToken token, bool atEndOfFrame) : WaitBase(std::move(token), atEndOfFrame) {}
     bool await_ready() { return CheckCancelled(); }
-    void await_suspend(std::coroutine_handle<> handle) {
-        handle_ = handle;
-        FrameHost::Require().AddUpdateWaiter(*this);
-    }
-    void await_resume() const { Finish(); }
-    bool Poll(const FrameHost&) noexcept override {
-        CheckCancelled();
-        return true;
-    }
-};
-
-class EndOfFrameAwaiter final : public detail::WaitBase {
-public:
-    explicit EndOfFrameAwaiter(CancellationToken token) : WaitBase(std::move(token)) {}
-    bool await_ready() { return CheckCancelled(); }
-    void await_suspend(std::coroutine_handle<> handle) {
-        handle_ = handle;
-        FrameHost::Require().AddEndOfFrameWaiter(*this);
-    }
-    void await_resume() const { Finish(); }
     bool Poll(const FrameHost&) noexcept override {
         CheckCancelled();
         return true;
@@ -82,13 +72,8 @@ public:
 class DelayAwaiter final : public detail::WaitBase {
 public:
     DelayAwaiter(double seconds, bool scaled, CancellationToken token)
-        : WaitBase(std::move(token)), seconds_(seconds), scaled_(scaled) {}
+        : WaitBase(std::move(token), false), seconds_(seconds), scaled_(scaled) {}
     bool await_ready() { return CheckCancelled(); }
-    void await_suspend(std::coroutine_handle<> handle) {
-        handle_ = handle;
-        FrameHost::Require().AddUpdateWaiter(*this);
-    }
-    void await_resume() const { Finish(); }
     bool Poll(const FrameHost& host) noexcept override;
 
 private:
@@ -101,13 +86,8 @@ template <class Predicate>
 class WaitUntilAwaiter final : public detail::WaitBase {
 public:
     WaitUntilAwaiter(Predicate predicate, CancellationToken token)
-        : WaitBase(std::move(token)), predicate_(std::move(predicate)) {}
+        : WaitBase(std::move(token), false), predicate_(std::move(predicate)) {}
     bool await_ready() { return CheckCancelled() || Test(); }
-    void await_suspend(std::coroutine_handle<> handle) {
-        handle_ = handle;
-        FrameHost::Require().AddUpdateWaiter(*this);
-    }
-    void await_resume() const { Finish(); }
     bool Poll(const FrameHost&) noexcept override { return CheckCancelled() || Test(); }
 
 private:
@@ -123,8 +103,8 @@ private:
     Predicate predicate_;
 };
 
-inline NextFrameAwaiter NextFrame(CancellationToken token = {}) { return NextFrameAwaiter(std::move(token)); }
-inline EndOfFrameAwaiter EndOfFrame(CancellationToken token = {}) { return EndOfFrameAwaiter(std::move(token)); }
+inline FrameAwaiter NextFrame(CancellationToken token = {}) { return FrameAwaiter(std::move(token), false); }
+inline FrameAwaiter EndOfFrame(CancellationToken token = {}) { return FrameAwaiter(std::move(token), true); }
 inline DelayAwaiter Delay(double seconds, CancellationToken token = {}) {
     return DelayAwaiter(seconds, true, std::move(token));
 }
