@@ -17,7 +17,7 @@ struct Decimal {
     bool negative = false;
 };
 
-struct Spec {
+struct Layout {
     int minInt = 1;
     int minFrac = 0;
     int maxFrac = 0;
@@ -88,24 +88,24 @@ int ParsePrecision(std::string_view pattern, int fallback) {
     return precision;
 }
 
-Spec ParseSpec(std::string_view pattern) {
+Layout ParseLayout(std::string_view pattern) {
     if (pattern.empty()) Unsupported(pattern);
-    Spec spec;
+    Layout layout;
     switch (pattern.front()) {
         case 'F':
         case 'f':
-            spec.minFrac = spec.maxFrac = ParsePrecision(pattern, 2);
-            return spec;
+            layout.minFrac = layout.maxFrac = ParsePrecision(pattern, 2);
+            return layout;
         case 'P':
         case 'p':
-            spec.minFrac = spec.maxFrac = ParsePrecision(pattern, 2);
-            spec.percent = true;
-            return spec;
+            layout.minFrac = layout.maxFrac = ParsePrecision(pattern, 2);
+            layout.percent = true;
+            return layout;
         case 'D':
         case 'd':
-            spec.minInt = ParsePrecision(pattern, 1);
-            spec.integerOnly = true;
-            return spec;
+            layout.minInt = ParsePrecision(pattern, 1);
+            layout.integerOnly = true;
+            return layout;
         default:
             break;
     }
@@ -114,17 +114,17 @@ Spec ParseSpec(std::string_view pattern) {
     const std::string_view whole = pattern.substr(0, dot);
     const std::string_view fraction = dot == std::string_view::npos ? std::string_view{} : pattern.substr(dot + 1);
     const auto firstZero = whole.find('0');
-    spec.minInt = firstZero == std::string_view::npos ? 0 : static_cast<int>(whole.size() - firstZero);
+    layout.minInt = firstZero == std::string_view::npos ? 0 : static_cast<int>(whole.size() - firstZero);
     for (const char c : whole)
         if (c != '0' && c != '#') Unsupported(pattern);
     for (std::size_t i = 0; i < fraction.size(); ++i) {
         if (fraction[i] == '0')
-            spec.minFrac = static_cast<int>(i) + 1;
+            layout.minFrac = static_cast<int>(i) + 1;
         else if (fraction[i] != '#')
             Unsupported(pattern);
     }
-    spec.maxFrac = static_cast<int>(fraction.size());
-    return spec;
+    layout.maxFrac = static_cast<int>(fraction.size());
+    return layout;
 }
 
 // Keeps `fractionDigits` digits after the point, half away from zero on the decimal digits.
@@ -156,21 +156,21 @@ void Round(Decimal& d, int fractionDigits) {
     TrimTrailingZeros(d);
 }
 
-void AppendDecimal(std::string& out, Decimal d, const Spec& spec) {
-    if (spec.percent) d.point += 2;
-    Round(d, spec.maxFrac);
+void AppendDecimal(std::string& out, Decimal d, const Layout& layout) {
+    if (layout.percent) d.point += 2;
+    Round(d, layout.maxFrac);
 
     if (d.negative && d.count > 0) out.push_back('-');
 
     // Whole part: digits before the point, zeros past the last digit, padded to minInt.
     const int wholeDigits = d.count == 0 ? 0 : std::max(d.point, 0);
-    if (wholeDigits < spec.minInt) out.append(static_cast<std::size_t>(spec.minInt - wholeDigits), '0');
+    if (wholeDigits < layout.minInt) out.append(static_cast<std::size_t>(layout.minInt - wholeDigits), '0');
     for (int i = 0; i < wholeDigits; ++i) out.push_back(i < d.count ? d.digits[i] : '0');
 
     // Fraction: significant digits (zeros between the point and the first digit included),
     // then zeros up to minFrac.
     const int significantFrac = d.count == 0 ? 0 : std::max(d.count - d.point, 0);
-    const int fracDigits = std::max(significantFrac, spec.minFrac);
+    const int fracDigits = std::max(significantFrac, layout.minFrac);
     if (fracDigits > 0) {
         out.push_back('.');
         for (int k = 0; k < fracDigits; ++k) {
@@ -178,13 +178,13 @@ void AppendDecimal(std::string& out, Decimal d, const Spec& spec) {
             out.push_back(i >= 0 && i < d.count ? d.digits[i] : '0');
         }
     }
-    if (spec.percent) out.push_back('%');
+    if (layout.percent) out.push_back('%');
 }
 
 template <class T>
 void AppendFloating(std::string& out, T value, std::string_view pattern) {
-    const Spec spec = ParseSpec(pattern);
-    if (spec.integerOnly) throw std::logic_error("Number format \"" + std::string(pattern) + "\" needs an integer");
+    const Layout layout = ParseLayout(pattern);
+    if (layout.integerOnly) throw std::logic_error("Number format \"" + std::string(pattern) + "\" needs an integer");
     if (std::isnan(value)) {
         out.append("NaN");
         return;
@@ -193,7 +193,7 @@ void AppendFloating(std::string& out, T value, std::string_view pattern) {
         out.append(value > 0 ? "Infinity" : "-Infinity");
         return;
     }
-    AppendDecimal(out, FromFloating(value), spec);
+    AppendDecimal(out, FromFloating(value), layout);
 }
 
 }  // namespace
@@ -207,7 +207,7 @@ void InvariantFormat::Append(std::string& out, float value, std::string_view pat
 }
 
 void InvariantFormat::Append(std::string& out, std::int64_t value, std::string_view pattern) {
-    AppendDecimal(out, FromInteger(value), ParseSpec(pattern));
+    AppendDecimal(out, FromInteger(value), ParseLayout(pattern));
 }
 
 std::string InvariantFormat::Format(double value, std::string_view pattern) {

@@ -1,5 +1,5 @@
-// The documented worked examples of the number, time and price texts and the tags, as one
-// table, checked as they are and again under a comma-decimal global locale.
+// The reference texts of numbers, times, prices and tags as one table, checked as they are
+// and again under a comma-decimal global locale.
 
 #include <clocale>
 #include <cstdio>
