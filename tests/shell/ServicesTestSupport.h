@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServiceBase.h"
@@ -10,17 +11,16 @@
 
 namespace tapcast::shell::test {
 
-// A models root with a new game state, and a configs slot that services under test must not
-// read (the configs type belongs to a later layer of work).
+// A models root with a new game state and configs with no objects in them.
 class ServicesTestContexts {
 public:
     ServicesTestContexts() { _models.FixNulls(); }
 
-    ConfigsContext& Configs() { return *reinterpret_cast<ConfigsContext*>(&_configs); }
+    ConfigsContext& Configs() { return _configs; }
     ModelsContext& Models() { return _models; }
 
 private:
-    alignas(16) unsigned char _configs[16]{};
+    ConfigsContext _configs;
     ModelsContext _models;
 };
 

@@ -1,0 +1,10 @@
+#include "game/shell/time/ShellSystems.h"
+
+#include "game/shell/contexts/SystemsRegistry.h"
+#include "game/shell/time/TimeSystem.h"
+
+namespace tapcast::shell {
+
+void RegisterShellSystems(SystemsRegistry& registry) { registry.Register<TimeSystem>("TimeSystem"); }
+
+}  // namespace tapcast::shell
