@@ -3,8 +3,7 @@
 // std::to_chars of the same floats (the cheapest locale-free float text there is).
 // "per_call" is the time of one call, "allocs_per_call" the heap allocations of one call.
 //
-// Allocations are counted by replacing the global allocation functions of the benchmark
-// executable; they count only while this file's benchmarks measure, on their own thread.
+// Allocations are counted by the shared counter (tests/support/AllocationCounter.h).
 
 #include <benchmark/benchmark.h>
 
@@ -18,40 +17,8 @@
 
 #include "bench/BenchBaselines.h"
 #include "game/shell/texts/StrNumbExtension.h"
+#include "tests/support/AllocationCounter.h"
 
-namespace {
-
-thread_local bool t_counting = false;
-thread_local long t_allocations = 0;
-
-void* CountedAlloc(std::size_t size) {
-    if (t_counting) ++t_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-// Inlined into this file's static initialisers, GCC pairs new with free and warns, though
-// these allocation functions are a matched set.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -82,11 +49,9 @@ void RunOverValues(benchmark::State& state, Format&& format) {
     const auto& values = Values();
     long allocations = 0;
     for (auto _ : state) {
-        t_allocations = 0;
-        t_counting = true;
-        for (const float value : values) format(value);
-        t_counting = false;
-        allocations += t_allocations;
+        allocations += tapcast::testing::AllocationsOf([&] {
+            for (const float value : values) format(value);
+        });
     }
     const double calls = static_cast<double>(state.iterations()) * VALUE_COUNT;
     state.counters["per_call"] =

@@ -24,7 +24,7 @@ function(tapcast_test_suite name)
     return()
   endif()
   add_executable(tests_${name} ${srcs})
-  target_link_libraries(tests_${name} PRIVATE ${T_DEPS} tapcast_testsupport GTest::gtest GTest::gmock GTest::gtest_main tapcast_warnings)
+  target_link_libraries(tests_${name} PRIVATE ${T_DEPS} tapcast_alloccounter tapcast_testsupport GTest::gtest GTest::gmock GTest::gtest_main tapcast_warnings)
   gtest_discover_tests(tests_${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

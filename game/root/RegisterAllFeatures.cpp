@@ -3,11 +3,13 @@
 #include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
 #include "game/shell/services/ShellServices.h"
+#include "game/shell/time/ShellSystems.h"
 
 namespace tapcast::root {
 
-void RegisterAllFeatures([[maybe_unused]] shell::SystemsRegistry& systems, shell::ServicesRegistry& services) {
+void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistry& services) {
     shell::RegisterShellServices(services);
+    shell::RegisterShellSystems(systems);
 }
 
 }  // namespace tapcast::root

@@ -64,6 +64,12 @@ public:
 
     // Visits every link present when the walk reaches it; links appended during the walk
     // are visited too (the visitor decides by their stamp whether they are due).
+    // The cursor is a local linked into the list for the walk only: it unlinks itself on every
+    // exit (its destructor), which GCC's dangling-pointer analysis cannot see.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
     template <class Visit>
     void Walk(Visit&& visit) {
         FrameLink cursor;
@@ -74,7 +80,11 @@ public:
             InsertAfter(cursor, *link);
             visit(*link);
         }
+        cursor.Unlink();
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 private:
     static void InsertAfter(FrameLink& link, FrameLink& at) {

@@ -1,59 +1,19 @@
-// Per-frame work of pools and groups must not allocate once the arrays have grown. This file
-// replaces the global allocation functions with counting ones (they count only while a
-// test's window is open on its own thread, and otherwise behave as the standard ones).
+// Per-frame work of pools and groups must not allocate once the arrays have grown.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <utility>
 
 #include "framework/signals/PlixSignalsContext.h"
 #include "framework/systems/PlixInjector.h"
 #include "framework/systems/PlixSystemsGroup.h"
 #include "framework/systems/Pool.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
-thread_local bool t_counting = false;
-thread_local long t_allocations = 0;
-
-void* CountedAlloc(std::size_t size) {
-    if (t_counting) ++t_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
-namespace {
-
-// Counts the allocations made by `work` on this thread.
-template <class F>
-long AllocationsOf(F&& work) {
-    t_allocations = 0;
-    t_counting = true;
-    work();
-    t_counting = false;
-    return t_allocations;
-}
+using tapcast::testing::AllocationsOf;
 
 struct AllocCmd : plix::IPlixSignal {
     int Id;
@@ -66,7 +26,11 @@ struct AllocKeptCmd : plix::IPlixSignal, plix::IPlixNotOneFrame, plix::IPlixKeep
 };
 
 TEST(SignalAllocations, CountingSeesAnAllocation) {
-    EXPECT_GE(AllocationsOf([] { auto p = std::make_unique<int>(1); }), 1);
+    EXPECT_GE(AllocationsOf([] {
+                  auto p = std::make_unique<int>(1);
+                  tapcast::testing::KeepObservable(p.get());
+              }),
+              1);
 }
 
 // One frame of pool traffic: adds, next-frame adds, loops (nested, with deferred adds and

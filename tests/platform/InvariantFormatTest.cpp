@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace tapcast::platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"

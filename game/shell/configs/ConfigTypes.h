@@ -10,7 +10,6 @@ class ConfigArea;
 class ConfigAdOffers;
 class ConfigDonates;
 class ConfigDonatesProducts;
-class ConfigExtra;
 class ConfigMoney;
 class ConfigMoneyBubble;
 class ConfigNarrative;
@@ -36,6 +35,12 @@ class RewardsIconAsset;
 class StreamerCompetitionAssets;
 
 }  // namespace tapcast::features
+
+namespace tapcast::shell {
+
+struct ConfigExtra;  // shared identifiers and tables: game/shell/types/ConfigExtra.h
+
+}  // namespace tapcast::shell
 
 namespace tapcast::world {
 

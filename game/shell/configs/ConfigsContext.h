@@ -16,7 +16,7 @@ public:
     std::shared_ptr<features::ConfigAdOffers> AdOffers;
     std::shared_ptr<features::ConfigDonates> Donates;
     std::shared_ptr<features::ConfigDonatesProducts> DonatesProducts;
-    std::shared_ptr<features::ConfigExtra> Extra;
+    std::shared_ptr<ConfigExtra> Extra;
     std::shared_ptr<features::ConfigMoney> Money;
     std::shared_ptr<features::ConfigMoneyBubble> MoneyBubble;
     std::shared_ptr<features::ConfigNarrative> Narrative;
