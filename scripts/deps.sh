@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ make
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev ca-certificates
+  libcpp-httplib-dev libssl-dev openssl
   locales
 )
 
