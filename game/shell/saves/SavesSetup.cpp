@@ -1,0 +1,214 @@
+#include "game/shell/saves/SavesSetup.h"
+
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
+#include "game/shell/saves/LegacyModelAnalytics.h"
+#include "game/shell/saves/LegacyModelGame.h"
+#include "game/shell/saves/LegacyModelSettings.h"
+#include "game/shell/saves/LegacySavesCarry.h"
+
+namespace tapcast::shell {
+
+namespace {
+
+using plix::ELoadResult;
+using plix::ELogTag;
+using plix::PlixLogger;
+using plix::PlixSaver;
+
+void SetUp(PlixSaver& saver) {
+    saver.EvLogInfo.Subscribe([](const std::string& text) { PlixLogger::Info(ELogTag::Saves, text); });
+    saver.EvLogError.Subscribe([](const std::string& text) { PlixLogger::Err(ELogTag::Saves, text); });
+    saver.AddPatch(std::string(SavesSetup::PATCH_AB17_AB18), &SavesSetup::PatchAb17ToAb18);
+    saver.AddPatch(std::string(SavesSetup::PATCH_AB18_AB18_MAIN), &SavesSetup::PatchAb18ToAb18Main);
+}
+
+void LogLegacyLost(std::string_view reason) {
+    PlixLogger::Err(ELogTag::Saves, fmt::format("legacy: {}", reason));
+}
+
+ModelGame* GameOf(plix::IPlixSaveModel& model) {
+    auto* root = dynamic_cast<ModelsContext*>(&model);
+    return root != nullptr && root->Game ? &*root->Game : nullptr;
+}
+
+// The first older file of `names` whose main file or copy decodes. Each name that is there
+// and does not decode has been moved aside by the saver; when no name decodes although one
+// was there, the older record is lost and the conversion fails.
+template <class T>
+std::unique_ptr<T> ReadLegacy(PlixSaver& saver, std::initializer_list<std::string_view> names, std::string_view what) {
+    const std::optional<std::string> folder{std::string(SavesSetup::LEGACY_FOLDER_NAME)};
+    bool found = false;
+    for (const std::string_view name : names) {
+        if (!saver.IsSaveExist(folder, std::nullopt, name)) continue;
+        found = true;
+        if (auto model = saver.TryLoadRaw<T>(folder, std::nullopt, name)) return model;
+    }
+    if (found) throw std::runtime_error(fmt::format("older {} save could not be read", what));
+    return nullptr;
+}
+
+// The backup first: the saver loads a backup that is newer than the main file and reports
+// that as a loss, which a converted save is not. A failed write keeps the converted state in
+// play (the next save writes it) and leaves the older files for another conversion.
+void WriteConverted(PlixSaver& saver, const ModelsContext& root) {
+    bool written = false;
+    std::string failure = "both writes failed";
+    try {
+        written = saver.SaveBackup(root);
+        written = saver.SaveMain(root) || written;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!written)
+        PlixLogger::Err(ELogTag::Saves, "legacy: converted save not written (" + failure +
+                                            "); the older files stay for the next start");
+}
+
+}  // namespace
+
+std::unique_ptr<PlixSaver> SavesSetup::BuildSaver() {
+    auto saver = std::make_unique<PlixSaver>();
+    SetUp(*saver);
+    return saver;
+}
+
+std::unique_ptr<PlixSaver> SavesSetup::BuildSaver(std::string filesDirectory, platform::Preferences& prefs,
+                                                  plix::PlixSaveLoad::Clock clock) {
+    auto saver = std::make_unique<PlixSaver>(std::move(filesDirectory), prefs, std::move(clock));
+    SetUp(*saver);
+    return saver;
+}
+
+std::unique_ptr<ModelsContext> SavesSetup::LoadOrCreateModel(PlixSaver& saver, bool& isNewGame, bool& isSavesLost,
+                                                             ELoadResult& result) {
+    return LoadOrCreateModel(saver, platform::Preferences::Instance(), isNewGame, isSavesLost, result);
+}
+
+std::unique_ptr<ModelsContext> SavesSetup::LoadOrCreateModel(PlixSaver& saver, const platform::Preferences& prefs,
+                                                             bool& isNewGame, bool& isSavesLost, ELoadResult& result) {
+    std::unique_ptr<ModelsContext> root;
+    std::string loadLog;
+    result = saver.Load(root, loadLog);
+
+    bool isLegacyLost = false;
+    if (result == ELoadResult::NoSaves) {
+        std::unique_ptr<ModelsContext> converted;
+        try {
+            converted = ConvertLegacySaves(saver, prefs);
+            if (converted) {
+                ConvertToAb17(*converted);
+                PatchAb17ToAb18(*converted);
+                PatchAb18ToAb18Main(*converted);
+            }
+        } catch (const std::exception& e) {
+            LogLegacyLost(e.what());
+            converted.reset();
+            isLegacyLost = true;
+        } catch (...) {
+            LogLegacyLost("unknown error");
+            converted.reset();
+            isLegacyLost = true;
+        }
+        if (converted) {
+            WriteConverted(saver, *converted);
+            root = std::move(converted);
+            result = ELoadResult::MainLoaded;
+        }
+    }
+
+    if (!root) root = std::make_unique<ModelsContext>();
+    isNewGame = !root->Game;
+    isSavesLost = isLegacyLost || (result != ELoadResult::MainLoaded && result != ELoadResult::NoSaves);
+    root->FixNulls();
+    return root;
+}
+
+std::unique_ptr<ModelsContext> SavesSetup::ConvertLegacySaves(PlixSaver& saver, const platform::Preferences& prefs) {
+    const auto oldGame = ReadLegacy<LegacyModelGame>(saver, {"GAME.kvd", "B_GAME.kvd"}, "game");
+    if (!oldGame) return nullptr;
+    PlixLogger::Info(ELogTag::Saves, "legacy save detected");
+
+    auto root = std::make_unique<ModelsContext>();
+    root->FixNulls();
+    LegacySavesCarry::CarryGame(*oldGame, *root->Game);
+
+    if (const auto oldSettings = ReadLegacy<LegacyModelSettings>(saver, {"SETTINGS.kvd", "B_SETTINGS.kvd"}, "settings"))
+        LegacySavesCarry::CarrySettings(*oldSettings, *root->Settings);
+
+    if (auto oldAnalytics = ReadLegacy<LegacyModelAnalytics>(saver, {"ANALYTICS.kvd", "B_ANALYTICS.kvd"}, "analytics")) {
+        oldAnalytics->FixNulls();
+        LegacySavesCarry::CarryAnalytics(*oldAnalytics, *root->Game);
+    }
+
+    std::optional<int32_t> gameMode;
+    if (prefs.HasKey(PP_GAME_MODE)) gameMode = prefs.GetInt(PP_GAME_MODE);
+    root->Game->AbMode = LegacySavesCarry::AbModeFromGameMode(gameMode);
+    return root;
+}
+
+void SavesSetup::ConvertToAb17(ModelsContext& root) {
+    if (!root.Game) return;
+    EAbMode& mode = root.Game->AbMode;
+    switch (mode) {
+        case EAbMode::Ab16Support:
+        case EAbMode::Ab16Main:
+        case EAbMode::Ab16Rv:
+            mode = EAbMode::Ab17Support;
+            break;
+        case EAbMode::Ab16Reg:
+            mode = EAbMode::Ab17Reg;
+            break;
+        case EAbMode::Ab16IntersHard:
+            mode = EAbMode::Ab17IntersHard;
+            break;
+        default:
+            break;
+    }
+}
+
+bool SavesSetup::PatchAb17ToAb18(plix::IPlixSaveModel& model) {
+    ModelGame* game = GameOf(model);
+    if (game == nullptr) return false;
+    switch (game->AbMode) {
+        case EAbMode::Ab17Trailer:
+            game->AbMode = EAbMode::Ab18SupTrailer;
+            return true;
+        case EAbMode::Ab17Offer:
+            // That mode's offers do not exist later; the offers service builds them anew.
+            game->DonateOffers.clear();
+            game->AbMode = EAbMode::Ab18Support;
+            return true;
+        case EAbMode::Ab17Support:
+        case EAbMode::Ab17Main:
+        case EAbMode::Ab17Audio:
+        case EAbMode::Ab17Reg:
+        case EAbMode::Ab17IntersHard:
+            game->AbMode = EAbMode::Ab18Support;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SavesSetup::PatchAb18ToAb18Main(plix::IPlixSaveModel& model) {
+    ModelGame* game = GameOf(model);
+    if (game == nullptr) return false;
+    switch (game->AbMode) {
+        case EAbMode::Ab18SupTrailer:
+        case EAbMode::Ab18Reg:
+        case EAbMode::Ab18IntersHard:
+            game->AbMode = EAbMode::Ab18Main;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace tapcast::shell
