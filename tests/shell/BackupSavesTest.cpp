@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "framework/signals/PlixSignalsContext.h"
+#include "framework/systems/PlixInjector.h"
+#include "game/shell/contexts/IContextForSystems.h"
+#include "game/shell/saves/GameBackupSavesSystem.h"
+#include "game/shell/signals/DonateDoneEvent.h"
+#include "platform/frame/FrameHost.h"
+
+namespace tapcast::shell {
+namespace {
+
+// The systems' view of the game with only the two save callbacks behind it.
+class SaveCallbacksContext final : public IContextForSystems {
+public:
+    CbSaveModelsToBackup save;
+    CbCheckAvailableDiskSpace checkDisk;
+
+    const CbSaveModelsToBackup& SaveModelsToBackup() const override { return save; }
+    const CbCheckAvailableDiskSpace& CheckAvailableDiskSpace() const override { return checkDisk; }
+
+    ConfigsContext& Configs() const override { Missing(); }
+    AssetsContext& Assets() const override { Missing(); }
+    IPlixContext& Plix() const override { Missing(); }
+    ServicesContext& Services() const override { Missing(); }
+    root::UiContext& Ui() const override { Missing(); }
+    world::WorldContext& World() const override { Missing(); }
+    modules::OfflineManager& OfflineManager() const override { Missing(); }
+    ui::IScreenHelper& ScreenHelper() const override { Missing(); }
+    EAbMode AbMode() const override { Missing(); }
+    features::AudioManager& AudioManager() const override { Missing(); }
+    features::VibrationManager& VibrationManager() const override { Missing(); }
+    modules::NotificationManager& NotificationManager() const override { Missing(); }
+    features::AnalyticsManager& AnalyticsManager() const override { Missing(); }
+    modules::AdsManager& AdsManager() const override { Missing(); }
+    modules::PaymentsManager& PaymentsManager() const override { Missing(); }
+    modules::CulturesManager& CulturesManager() const override { Missing(); }
+    const CbGameRestart& GameRestart() const override { Missing(); }
+    EGameLaunchType GameLaunchType() const override { Missing(); }
+    features::LocalizationNarrative& LocalizationNarrative() const override { Missing(); }
+
+private:
+    [[noreturn]] static void Missing() { throw std::logic_error("not provided by this test context"); }
+};
+
+// Frames of a quarter second (exact in binary, so 60 s is exactly 240 frames).
+class BackupSavesTest : public ::testing::Test {
+protected:
+    static constexpr double kDelta = 0.25;
+
+    BackupSavesTest() : host(Settings()) {
+        context.save = [this] { backupFrames.push_back(frame); };
+        context.checkDisk = [this] { ++diskChecks; };
+        plix::PlixInjector(signals).Inject(system);
+    }
+
+    static platform::FrameHostSettings Settings() {
+        platform::FrameHostSettings settings;
+        settings.simulatedDelta = kDelta;
+        return settings;
+    }
+
+    // Steps to frame `last`, with a purchase in each frame of `donateFrames`.
+    void PlayTo(int last, const std::vector<int>& donateFrames = {}) {
+        while (frame < last) {
+            ++frame;
+            host.Step();
+            for (int d : donateFrames)
+                if (d == frame) signals.Get<DonateDoneEvent>().Add();
+            system.Run();
+            signals.OnFrameEnd();
+        }
+    }
+
+    static int Secs(double secs) { return static_cast<int>(secs / kDelta); }
+
+    platform::FrameHost host;
+    plix::PlixSignalsContext signals;
+    SaveCallbacksContext context;
+    GameBackupSavesSystem system;
+    int frame = 0;
+    std::vector<int> backupFrames;
+    int diskChecks = 0;
+};
+
+TEST_F(BackupSavesTest, EverySixtySecondsOfFrameTimeAndTheDiskCheckOnce) {
+    system.Init(context);
+    EXPECT_EQ(diskChecks, 1);
+    PlayTo(Secs(180));
+    EXPECT_EQ(backupFrames, (std::vector<int>{Secs(60), Secs(120), Secs(180)}));
+    EXPECT_EQ(diskChecks, 1);
+}
+
+TEST_F(BackupSavesTest, APurchaseBringsTheNextBackupWithinFiveSeconds) {
+    system.Init(context);
+    // Two purchases in one minute; the second lands with under 5 s left, which stays.
+    PlayTo(Secs(120), {Secs(10), Secs(30) + 2, Secs(30) + 3});
+    const std::vector<int> expected = {Secs(15), Secs(35) + 2, Secs(95) + 2};
+    EXPECT_EQ(backupFrames, expected);
+
+    backupFrames.clear();
+    PlayTo(Secs(200), {Secs(153)});  // 2.5 s left when it comes: not pushed back to 5
+    EXPECT_EQ(backupFrames, (std::vector<int>{Secs(155) + 2}));
+}
+
+TEST_F(BackupSavesTest, AbsentCallbacksAreSkipped) {
+    context.save = nullptr;
+    context.checkDisk = nullptr;
+    system.Init(context);
+    EXPECT_NO_THROW(PlayTo(Secs(130), {Secs(70)}));
+}
+
+TEST_F(BackupSavesTest, ABrokenFrameTimeCountsAsDueAndRestartsTheTimer) {
+    system.Init(context);
+    PlayTo(Secs(10));
+    host.SetSimulatedDelta(std::numeric_limits<double>::quiet_NaN());
+    PlayTo(Secs(10) + 1);
+    host.SetSimulatedDelta(kDelta);
+    PlayTo(Secs(70) + 1);
+    EXPECT_EQ(backupFrames, (std::vector<int>{Secs(10) + 1, Secs(70) + 1}));
+}
+
+}  // namespace
+}  // namespace tapcast::shell
