@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -115,10 +113,10 @@ TEST_F(BackupSavesTest, AbsentCallbacksAreSkipped) {
     EXPECT_NO_THROW(PlayTo(Secs(130), {Secs(70)}));
 }
 
-TEST_F(BackupSavesTest, ABrokenFrameTimeCountsAsDueAndRestartsTheTimer) {
+TEST_F(BackupSavesTest, AFrameLongerThanTheDelayWritesOnceAndRestartsTheTimer) {
     system.Init(context);
     PlayTo(Secs(10));
-    host.SetSimulatedDelta(std::numeric_limits<double>::quiet_NaN());
+    host.SetSimulatedDelta(150);  // a long stall: one backup, no backlog of missed ones
     PlayTo(Secs(10) + 1);
     host.SetSimulatedDelta(kDelta);
     PlayTo(Secs(70) + 1);
