@@ -2,7 +2,9 @@
 
 #include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
+#include "game/shell/screens/RegisterShellScreens.h"
 #include "game/shell/services/ShellServices.h"
+#include "game/shell/startup/RegisterShellStartup.h"
 #include "game/shell/time/ShellSystems.h"
 
 namespace tapcast::root {
@@ -10,6 +12,9 @@ namespace tapcast::root {
 void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistry& services) {
     shell::RegisterShellServices(services);
     shell::RegisterShellSystems(systems);
+    shell::RegisterShellScreens(services);
+    shell::RegisterShellStartup(systems);
+    // ui::RegisterUiScreens joins once the UI context implements the screens lookup.
 }
 
 }  // namespace tapcast::root

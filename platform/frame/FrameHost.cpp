@@ -349,7 +349,8 @@ void FrameHost::SetFixedDeltaTime(double seconds) {
 }
 
 void FrameHost::SetSimulatedDelta(double seconds) {
-    if (seconds < 0) throw std::logic_error("FrameHost: the simulated delta must not be negative");
+    if (!std::isfinite(seconds) || seconds < 0)
+        throw std::logic_error("FrameHost: the simulated delta must be a finite number, not negative");
     settings_.simulatedDelta = seconds;
 }
 

@@ -9,51 +9,20 @@
 #include "game/shell/saves/GameBackupSavesSystem.h"
 #include "game/shell/signals/DonateDoneEvent.h"
 #include "platform/frame/FrameHost.h"
+#include "tests/support/TestContextForSystems.h"
 
 namespace tapcast::shell {
 namespace {
 
 // The systems' view of the game with only the two save callbacks behind it.
-class SaveCallbacksContext final : public IContextForSystems {
-public:
-    CbSaveModelsToBackup save;
-    CbCheckAvailableDiskSpace checkDisk;
-
-    const CbSaveModelsToBackup& SaveModelsToBackup() const override { return save; }
-    const CbCheckAvailableDiskSpace& CheckAvailableDiskSpace() const override { return checkDisk; }
-
-    ConfigsContext& Configs() const override { Missing(); }
-    AssetsContext& Assets() const override { Missing(); }
-    IPlixContext& Plix() const override { Missing(); }
-    ServicesContext& Services() const override { Missing(); }
-    root::UiContext& Ui() const override { Missing(); }
-    world::WorldContext& World() const override { Missing(); }
-    modules::OfflineManager& OfflineManager() const override { Missing(); }
-    ui::IScreenHelper& ScreenHelper() const override { Missing(); }
-    EAbMode AbMode() const override { Missing(); }
-    features::AudioManager& AudioManager() const override { Missing(); }
-    features::VibrationManager& VibrationManager() const override { Missing(); }
-    modules::NotificationManager& NotificationManager() const override { Missing(); }
-    features::AnalyticsManager& AnalyticsManager() const override { Missing(); }
-    modules::AdsManager& AdsManager() const override { Missing(); }
-    modules::PaymentsManager& PaymentsManager() const override { Missing(); }
-    modules::CulturesManager& CulturesManager() const override { Missing(); }
-    const CbGameRestart& GameRestart() const override { Missing(); }
-    EGameLaunchType GameLaunchType() const override { Missing(); }
-    features::LocalizationNarrative& LocalizationNarrative() const override { Missing(); }
-
-private:
-    [[noreturn]] static void Missing() { throw std::logic_error("not provided by this test context"); }
-};
-
 // Frames of a quarter second (exact in binary, so 60 s is exactly 240 frames).
 class BackupSavesTest : public ::testing::Test {
 protected:
     static constexpr double kDelta = 0.25;
 
     BackupSavesTest() : host(Settings()) {
-        context.save = [this] { backupFrames.push_back(frame); };
-        context.checkDisk = [this] { ++diskChecks; };
+        context.saveModelsToBackup = [this] { backupFrames.push_back(frame); };
+        context.checkAvailableDiskSpace = [this] { ++diskChecks; };
         plix::PlixInjector(signals).Inject(system);
     }
 
@@ -79,7 +48,7 @@ protected:
 
     platform::FrameHost host;
     plix::PlixSignalsContext signals;
-    SaveCallbacksContext context;
+    testing::TestContextForSystems context;
     GameBackupSavesSystem system;
     int frame = 0;
     std::vector<int> backupFrames;
@@ -107,8 +76,8 @@ TEST_F(BackupSavesTest, APurchaseBringsTheNextBackupWithinFiveSeconds) {
 }
 
 TEST_F(BackupSavesTest, AbsentCallbacksAreSkipped) {
-    context.save = nullptr;
-    context.checkDisk = nullptr;
+    context.saveModelsToBackup = nullptr;
+    context.checkAvailableDiskSpace = nullptr;
     system.Init(context);
     EXPECT_NO_THROW(PlayTo(Secs(130), {Secs(70)}));
 }
