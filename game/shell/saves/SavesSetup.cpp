@@ -59,16 +59,19 @@ std::unique_ptr<T> ReadLegacy(PlixSaver& saver, std::initializer_list<std::strin
 // play (the next save writes it) and leaves the older files for another conversion.
 void WriteConverted(PlixSaver& saver, const ModelsContext& root) {
     bool written = false;
-    std::string failure = "both writes failed";
+    std::string thrown;
     try {
         written = saver.SaveBackup(root);
         written = saver.SaveMain(root) || written;
     } catch (const std::exception& e) {
-        failure = e.what();
+        thrown = e.what();
     }
     if (!written)
-        PlixLogger::Err(ELogTag::Saves, "legacy: converted save not written (" + failure +
-                                            "); the older files stay for the next start");
+        PlixLogger::Err(ELogTag::Saves, fmt::format("legacy: converted save not written ({}); the older files stay for "
+                                                    "the next start",
+                                                    thrown.empty() ? "both writes failed" : thrown));
+    else if (!thrown.empty())
+        PlixLogger::Err(ELogTag::Saves, fmt::format("legacy: converted save written in part ({})", thrown));
 }
 
 }  // namespace
