@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "modules/cultures/SdkGeoCodeSource.h"
 #include "modules/logger/ModulesLogger.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/tasks/Waits.h"
@@ -27,6 +28,8 @@ void StoreCountry(platform::Preferences& prefs, const std::string& country) {
 }
 
 }  // namespace
+
+CulturesManager::CulturesManager() : CulturesManager(SdkGeoCodeSource::Instance()) {}
 
 CulturesManager::CulturesManager(IGeoCodeSource& geoCodes, platform::Preferences& prefs, platform::DeviceLocaleInfo device)
     : _geoCodes(geoCodes), _prefs(prefs), _device(std::move(device)) {

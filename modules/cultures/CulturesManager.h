@@ -10,7 +10,7 @@
 //
 // Language: the player's own pick when one is stored, else the device's language.
 //
-//   CulturesManager cultures(sdkGeo);
+//   CulturesManager cultures;
 //   cultures.BeginDetection(5);
 //   co_await cultures.WaitDetectionEndAsync([&](float p) { splash.SetProgress(p / 10 + 0.1f); });
 //   Use(cultures.Lang(), cultures.Country());
@@ -39,7 +39,9 @@ public:
     static constexpr std::string_view PP_CURRENT_LANG_KEY = "zemtar_modules_current_language";
     static constexpr std::string_view PP_LANG_SOURCE_KEY = "zemtar_modules_lang_source";
 
-    // Notes the device's language and region and sets up the number culture.
+    // Notes the device's language and region and sets up the number culture. The country
+    // comes from the publisher SDK unless another source is given.
+    CulturesManager();
     explicit CulturesManager(IGeoCodeSource& geoCodes,
                              platform::Preferences& prefs = platform::Preferences::Instance(),
                              platform::DeviceLocaleInfo device = platform::DeviceLocale::FromEnvironment());

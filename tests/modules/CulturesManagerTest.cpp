@@ -1,4 +1,5 @@
 #include "modules/cultures/CulturesManager.h"
+#include "modules/cultures/SdkGeoCodeSource.h"
 
 #include <clocale>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "platform/frame/FrameHost.h"
 #include "platform/locale/DeviceLocale.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/sdk/SdkStandIn.h"
 #include "platform/text/InvariantFormat.h"
 #include "platform/text/Numbers.h"
 #include "tests/modules/CulturesAndOfflineLog.h"
@@ -186,6 +188,26 @@ TEST_F(CulturesFixture, ProgressRunsOverTheTimeOutAndEndsAtOneWhenDetectionEndsE
     EXPECT_EQ(progress.back(), 1.0f) << "stopping the filler reports the end";
     // One second of a five-second display passed before the answer.
     EXPECT_NEAR(progress[progress.size() - 2], 0.2f, 0.03f);
+}
+
+TEST_F(CulturesFixture, TheSdkSourceTakesTheStandInsGeoCode) {
+    platform::SdkStandInSettings settings;
+    settings.eventsFile = dir_ / "sdk_events.jsonl";
+    settings.remoteValuesFile = dir_ / "remote_config.json";
+    settings.geoCode = "BR";
+    settings.geoCodeDelaySeconds = 0.5;
+    platform::SdkStandIn sdk(settings);
+    platform::SdkStandIn::Install(&sdk);
+    {
+        CulturesManager cultures(SdkGeoCodeSource::Instance(), prefs_, DeviceLocale::Parse("de_DE"));
+        const double start = host_.UnscaledTime();
+        const std::optional<double> endedAt = Detect(cultures, std::nullopt, start + 1.0);
+        ASSERT_TRUE(endedAt.has_value());
+        EXPECT_NEAR(*endedAt - start, 0.5, 0.05);
+        EXPECT_EQ(cultures.Country(), "br");
+        EXPECT_EQ(StoredCountry(), "br");
+    }
+    platform::SdkStandIn::Install(nullptr);
 }
 
 TEST_F(CulturesFixture, WaitingWithoutBeginningIsRefused) {
