@@ -57,6 +57,7 @@ struct AdShowScript {
     std::optional<AdPaidReport> paidReport;
     std::optional<double> paidRevenue;     // the impression's revenue; the loaded revenue when unset
     bool manualClose = false;              // stays shown (app paused) until CloseShownAd
+    bool pausesApp = true;                 // false: an overlay that leaves the app running
 };
 
 struct AdUnitSettings {

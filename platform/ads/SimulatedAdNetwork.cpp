@@ -151,7 +151,8 @@ bool SimulatedAdNetwork::Show(AdFormat format, std::string_view location, CloseH
     Record(AdNetworkEventKind::Started, format, location, shown.data.revenue);
 
     // The ad's activity covers the game: the app pauses first, then the impression is paid.
-    host_.Pause(true);
+    shown.pausesApp = script.pausesApp;
+    if (shown.pausesApp) host_.Pause(true);
     ReportPaid(format, script.paidReport.value_or(s.paidReport), shown.data);
     if (!script.manualClose) {
         const double length = script.lengthSeconds.value_or(script.outcome == AdShowOutcome::Skipped ? s.skippedLengthSeconds
@@ -200,6 +201,12 @@ void SimulatedAdNetwork::ClearRecords() { records_.clear(); }
 
 void SimulatedAdNetwork::Tick() {
     for (Unit* unit : {&rewarded_, &interstitial_}) {
+        Shown& shown = unit->shown;
+        if (unit->state == UnitState::Showing && shown.overlayRemaining && host_.FrameCount() > shown.overlayStartFrame) {
+            *shown.overlayRemaining -= host_.UnscaledDeltaTime();
+            if (*shown.overlayRemaining <= kTimeSlack) DeliverClose(unit->format);
+            continue;
+        }
         if (unit->state != UnitState::Loading) continue;
         if (host_.FrameCount() <= unit->loadStartFrame) continue;
         unit->loadElapsed += host_.UnscaledDeltaTime();
@@ -262,7 +269,14 @@ void SimulatedAdNetwork::RaisePaid(AdFormat format, const std::optional<AdImpres
 }
 
 void SimulatedAdNetwork::ScheduleEnd(AdFormat format, double lengthSeconds) {
-    UnitOf(format).shown.ending = true;
+    Shown& shown = UnitOf(format).shown;
+    shown.ending = true;
+    if (!shown.pausesApp) {
+        // The app keeps running under an overlay: its frames count the ad's length.
+        shown.overlayRemaining = lengthSeconds;
+        shown.overlayStartFrame = host_.FrameCount();
+        return;
+    }
     if (host_.Mode() == FrameMode::RealTime) {
         const auto due = AdNetworkWorker::Clock::now() +
                          std::chrono::duration_cast<AdNetworkWorker::Clock::duration>(std::chrono::duration<double>(lengthSeconds));
@@ -284,8 +298,10 @@ void SimulatedAdNetwork::ScheduleEnd(AdFormat format, double lengthSeconds) {
 }
 
 void SimulatedAdNetwork::EndShow(AdFormat format, double advanceSeconds) {
-    if (SimulatedClock* clock = host_.SimClock(); clock != nullptr && advanceSeconds > 0) clock->AdvanceSeconds(advanceSeconds);
-    host_.Pause(false);
+    if (UnitOf(format).shown.pausesApp) {
+        if (SimulatedClock* clock = host_.SimClock(); clock != nullptr && advanceSeconds > 0) clock->AdvanceSeconds(advanceSeconds);
+        host_.Pause(false);
+    }
     host_.PostToMainThread([this, format, alive = std::weak_ptr<char>(alive_)] {
         if (!alive.expired()) DeliverClose(format);
     });

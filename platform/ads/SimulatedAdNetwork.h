@@ -15,7 +15,8 @@
 // pause is applied at once and ended after the current frame step, with the simulated clocks
 // moved on by the ad's length (time spent in the ad is time away from the app); in real
 // time the network's thread resumes the app once the length has passed. An ad scripted for
-// a manual close stays shown, the app paused, until CloseShownAd.
+// a manual close stays shown, the app paused, until CloseShownAd. An ad scripted not to pause
+// the app (an overlay) closes after its length in frame time, in the input phase.
 //
 // Every outcome can be scripted per format: queued load and show scripts are used in order,
 // the format's settings when none is queued. Records() lists what happened.
@@ -96,6 +97,9 @@ private:
         CloseHandler onClose;
         AdImpressionData data;
         bool ending = false;
+        bool pausesApp = true;
+        std::optional<double> overlayRemaining;  // an ad that does not pause the app: its time left
+        std::uint64_t overlayStartFrame = 0;
     };
     struct Unit {
         AdFormat format;

@@ -197,6 +197,16 @@ TEST_F(AdsNetwork, AManualCloseKeepsTheAppPausedUntilTheAdIsClosed) {
     EXPECT_EQ(pauses.log.size(), 2u);
 }
 
+TEST_F(AdsNetwork, AnOverlayAdLeavesTheAppRunningAndClosesAfterItsLengthInFrames) {
+    LoadBoth();
+    net.ScriptShow(AdFormat::Interstitial, {.lengthSeconds = 0.5, .pausesApp = false});
+    ASSERT_TRUE(ShowInFrame(AdFormat::Interstitial, "x"));
+    const std::uint64_t shownAt = host.FrameCount();
+    ASSERT_TRUE(host.StepUntil([&] { return closed.has_value(); }, 20));
+    EXPECT_EQ(closed->frame, shownAt + 5);
+    EXPECT_TRUE(pauses.log.empty());
+}
+
 TEST_F(AdsNetwork, AShowBetweenFramesPausesAndResumesAtOnce) {
     LoadBoth();
     ASSERT_TRUE(net.Show(AdFormat::Interstitial, "x", Catch()));
