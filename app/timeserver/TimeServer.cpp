@@ -140,6 +140,10 @@ int RunTimeServer(const TimeServerOptions& options) {
         plainText(response, UnixSecondsText(NowUnixSeconds() + offset.load()));
     });
 
+    // One request per connection: a client's idle keep-alive connection would otherwise hold
+    // the stop for the keep-alive time-out.
+    server.set_keep_alive_max_count(1);
+
     int port = options.port;
     if (port == 0) {
         port = server.bind_to_any_port(HOST);
