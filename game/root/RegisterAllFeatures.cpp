@@ -1,5 +1,6 @@
 #include "game/root/RegisterAllFeatures.h"
 
+#include "game/root/notifications/RegisterNotifications.h"
 #include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
 #include "game/shell/screens/RegisterShellScreens.h"
@@ -14,6 +15,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     shell::RegisterShellSystems(systems);
     shell::RegisterShellScreens(services);
     shell::RegisterShellStartup(systems);
+    RegisterNotifications(services);
     // ui::RegisterUiScreens joins once the UI context implements the screens lookup.
 }
 

@@ -1,0 +1,13 @@
+#include "game/root/notifications/ConfigNotificationStatic.h"
+
+#include "game/root/notifications/NotificationSchedulerStatic.h"
+
+namespace tapcast::features {
+
+std::unique_ptr<root::INotificationScheduler> ConfigNotificationStatic::CreateScheduler(shell::ConfigsContext&,
+                                                                                        shell::ModelsContext&,
+                                                                                        shell::ServicesContext&) const {
+    return std::make_unique<root::NotificationSchedulerStatic>(*this);
+}
+
+}  // namespace tapcast::features
