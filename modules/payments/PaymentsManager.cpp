@@ -63,7 +63,7 @@ bool PaymentsManager::TryGetPrice(std::string_view productId, double& price, std
     if (!isSuccess) {
         if (const auto it = products_.find(productId); it != products_.end()) {
             price = it->second.FallbackPrice;
-            currencySymbol = "$";
+            currencySymbol.assign(1, '$');  // not = "$": GCC 12 -O2 warns falsely (-Wrestrict)
         }
     }
     return isSuccess;

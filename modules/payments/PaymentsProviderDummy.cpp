@@ -19,7 +19,7 @@ platform::Task<> PaymentsProviderDummy::InitializeAsync() {
 
 bool PaymentsProviderDummy::TryGetPrice(std::string_view, double& price, std::string& currencySymbol) {
     price = 0.0;
-    currencySymbol = "$";
+    currencySymbol.assign(1, '$');  // not = "$": GCC 12 -O2 warns falsely (-Wrestrict)
     return false;
 }
 

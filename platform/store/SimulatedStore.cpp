@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -36,6 +37,7 @@ Task<> DeliverLater(std::weak_ptr<int> pending, int frames, std::function<void()
 struct InstanceSlot {
     std::mutex mutex;
     std::unique_ptr<SimulatedStore> store;
+    bool used = false;
 };
 
 InstanceSlot& Slot() {
@@ -96,12 +98,15 @@ SimulatedStore& SimulatedStore::Instance() {
         Console::LogWarning("Store: no product catalogue configured; the store sells nothing");
         slot.store = std::make_unique<SimulatedStore>();
     }
+    slot.used = true;
     return *slot.store;
 }
 
 void SimulatedStore::ConfigureInstance(StoreCatalog catalog, SimulatedStoreSettings settings) {
     auto& slot = Slot();
     std::lock_guard lock(slot.mutex);
+    // Those who use it keep a reference: it must not be replaced under them.
+    if (slot.used) throw std::logic_error("SimulatedStore: configure the store before its first use");
     slot.store = std::make_unique<SimulatedStore>(std::move(catalog), std::move(settings));
 }
 

@@ -83,8 +83,9 @@ public:
     SimulatedStore& operator=(const SimulatedStore&) = delete;
     ~SimulatedStore();
 
-    // The process's store. Configure it once before its first use (start-up gives the
-    // shipped catalogue); unconfigured it knows no products, so no price and no purchase.
+    // The process's store. Configure it before its first use (start-up gives the shipped
+    // catalogue; later it throws std::logic_error); unconfigured it knows no products, so
+    // no price and no purchase.
     static SimulatedStore& Instance();
     static void ConfigureInstance(StoreCatalog catalog, SimulatedStoreSettings settings);
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,15 @@ TEST(SimulatedStore, SellsInTheChosenCurrencyAndFallsBackToTheDefault) {
         EXPECT_EQ(store.GetLocalPrice("Nope").hundredths, 0);
         EXPECT_EQ(store.GetIsoCurrencyCode("Nope"), "");
     }
+}
+
+TEST(SimulatedStore, TheProcessStoreIsConfiguredOnceBeforeItsFirstUse) {
+    SimulatedStore::ConfigureInstance(StoreCatalog::Parse(SMALL_CATALOG, "small"),
+                                      SimulatedStoreSettings{.currency = "EUR"});
+    SimulatedStore& store = SimulatedStore::Instance();
+    EXPECT_EQ(store.Currency(), "EUR");
+    EXPECT_EQ(&SimulatedStore::Instance(), &store);
+    EXPECT_THROW(SimulatedStore::ConfigureInstance({}, {}), std::logic_error);
 }
 
 class SimulatedStoreFlow : public ::testing::Test {
