@@ -68,6 +68,15 @@ protected:
         host.Pause(false);
     }
 
+    // Pause, away, resume, a few frames for the answer: what was queued.
+    std::vector<double> ReturnAfter(OfflineManager& offline, double away, double stepSeconds = 0.1) {
+        offline.OnGamePause();
+        Away(away);
+        offline.OnGameResume();
+        host.StepFor(stepSeconds);
+        return PopAll(offline);
+    }
+
     void StoreLastOnline(double netTime) {
         prefs.SetString(OfflineManager::PREFS_LAST_ONLINE_TIME_KEY, Numbers::ToString(netTime));
         prefs.SetString(OfflineManager::PREFS_IS_LAST_ONLINE_TIME_SET_KEY, "True");
@@ -166,11 +175,7 @@ TEST_F(OfflineManagerTest, TimeAwayIsQueuedOncePerReturn) {
             host.SimClock()->SetUtc(host.SimClock()->UtcNow() + std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                                      std::chrono::duration<double>(c.clockMovedDuringPlay)));
         }
-        offline->OnGamePause();
-        Away(c.away);
-        offline->OnGameResume();
-        host.StepFor(2);
-        const std::vector<double> popped = PopAll(*offline);
+        const std::vector<double> popped = ReturnAfter(*offline, c.away, 2);
         if (c.queued) {
             ASSERT_EQ(popped.size(), 1u);
             EXPECT_NEAR(popped[0], *c.queued, 1e-3);
@@ -354,10 +359,7 @@ TEST_F(OfflineManagerTest, StoredTimeRoundTripsUnderACommaDecimalLocale) {
     host.StepFrames(2);
     offline->OnGamePause();
     EXPECT_EQ(prefs.GetString(OfflineManager::PREFS_LAST_ONLINE_TIME_KEY).find(','), std::string::npos);
-    Away(60);
-    offline->OnGameResume();
-    host.StepFrames(3);
-    const std::vector<double> popped = PopAll(*offline);
+    const std::vector<double> popped = ReturnAfter(*offline, 60);
     ASSERT_EQ(popped.size(), 1u);
     EXPECT_NEAR(popped[0], 60, 1e-3);
     std::setlocale(LC_ALL, before.c_str());
@@ -407,11 +409,7 @@ TEST_F(OfflineManagerTest, TheDeviceClockStandsInOnlyBehindTheDebugSetting) {
     double net = 0;
     ASSERT_TRUE(offline->TryGetNetTime(net));
     EXPECT_NEAR(net, OfflineManager::GetLocalTime(), 1e-6);
-    offline->OnGamePause();
-    Away(300);
-    offline->OnGameResume();
-    host.StepFrames(2);
-    const std::vector<double> popped = PopAll(*offline);
+    const std::vector<double> popped = ReturnAfter(*offline, 300);
     ASSERT_EQ(popped.size(), 1u);
     EXPECT_NEAR(popped[0], 300, 1e-3);
     EXPECT_TRUE(fake->Requests().empty()) << "no request at all";
