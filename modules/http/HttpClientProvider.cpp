@@ -24,6 +24,19 @@ void AppendDataPart(std::string& line, std::string_view data) {
     line += data;
 }
 
+// "[<kind>" + `afterKind` + end point + ", Msg: " + message + data part; the two single
+// failure lines differ only in what follows the kind.
+void LogFailure(std::string_view afterKind, const std::exception& failure, std::string_view url, std::string_view data) {
+    if (!ModulesLogger::IsOn(ELogLevel::Verbose)) return;
+    std::string line = "[" + Extensions::GetShortType(failure);
+    line += afterKind;
+    line += url;
+    line += ", Msg: ";
+    line += failure.what();
+    AppendDataPart(line, data);
+    Log(line);
+}
+
 // A header value must stay one header: no line breaks or other control characters.
 std::string BodyContentType(std::string_view mediaType) {
     bool valid = !mediaType.empty() && mediaType.find('/') != std::string_view::npos;
@@ -161,27 +174,13 @@ WebProviderResponse HttpClientProvider::HandleAggregateException(const platform:
 WebProviderResponse HttpClientProvider::HandleOperationCanceledException(const platform::OperationCanceled& failure,
                                                                          std::string textSoFar, std::string_view url,
                                                                          std::string_view data) {
-    if (ModulesLogger::IsOn(ELogLevel::Verbose)) {
-        std::string line = "[" + Extensions::GetShortType(failure) + "], url: ";
-        line += url;
-        line += ", Msg: ";
-        line += failure.what();
-        AppendDataPart(line, data);
-        Log(line);
-    }
+    LogFailure("], url: ", failure, url, data);
     return {false, std::move(textSoFar)};
 }
 
 WebProviderResponse HttpClientProvider::HandleException(const std::exception& failure, std::string textSoFar,
                                                         std::string_view url, std::string_view data) {
-    if (ModulesLogger::IsOn(ELogLevel::Verbose)) {
-        std::string line = "[" + Extensions::GetShortType(failure) + "] url: ";
-        line += url;
-        line += ", Msg: ";
-        line += failure.what();
-        AppendDataPart(line, data);
-        Log(line);
-    }
+    LogFailure("] url: ", failure, url, data);
     return {false, std::move(textSoFar)};
 }
 

@@ -18,6 +18,16 @@ FrameHostSettings At60() {
     return s;
 }
 
+// Runs a fill to its end and gives what it reported.
+std::vector<float> Fill(FrameHost& host, ProgressFiller& filler, float timeout) {
+    std::vector<float> got;
+    auto fill = filler.StartFillCbProgressAsync([&](float p) { got.push_back(p); }, timeout);
+    fill.Start();
+    host.StepUntil([&] { return fill.IsDone(); }, 10'000);
+    EXPECT_TRUE(fill.IsDone());
+    return got;
+}
+
 // The float sum of `steps` times 0.1, divided as the filler divides it.
 float Step(int steps, float timeout) {
     float elapsed = 0;
@@ -42,11 +52,7 @@ TEST(ProgressFiller, ReportsZeroThenEveryTenthOfASecondThenOne) {
         SCOPED_TRACE(c.name);
         FrameHost host(At60());
         ProgressFiller filler;
-        std::vector<float> got;
-        auto fill = filler.StartFillCbProgressAsync([&](float p) { got.push_back(p); }, c.timeout);
-        fill.Start();
-        host.StepUntil([&] { return fill.IsDone(); }, 10'000);
-        ASSERT_TRUE(fill.IsDone());
+        const std::vector<float> got = Fill(host, filler, c.timeout);
         ASSERT_EQ(got.size(), c.reports.size());
         for (std::size_t i = 0; i < got.size(); ++i) EXPECT_FLOAT_EQ(got[i], c.reports[i]) << "report " << i;
         // Every step waits at least 0.1 s of frame time.
@@ -57,10 +63,7 @@ TEST(ProgressFiller, ReportsZeroThenEveryTenthOfASecondThenOne) {
 TEST(ProgressFiller, FiveSecondsTakeFiftyOneSteps) {
     FrameHost host(At60());
     ProgressFiller filler;
-    std::vector<float> got;
-    auto fill = filler.StartFillCbProgressAsync([&](float p) { got.push_back(p); }, 5.0f);
-    fill.Start();
-    host.StepUntil([&] { return fill.IsDone(); }, 10'000);
+    const std::vector<float> got = Fill(host, filler, 5.0f);
     ASSERT_EQ(got.size(), 53u);  // 0, 51 steps, 1
     EXPECT_NEAR(got[50], 0.9999995f, 1e-6f);
     EXPECT_NEAR(got[51], 1.0199995f, 1e-6f);
