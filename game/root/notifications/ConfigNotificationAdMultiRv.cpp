@@ -21,12 +21,12 @@ root::AdMultiRvReads ConfigNotificationAdMultiRv::ReadsOf(shell::ConfigsContext&
 
 std::unique_ptr<root::INotificationScheduler> ConfigNotificationAdAvailable::CreateScheduler(
     shell::ConfigsContext& configs, shell::ModelsContext&, shell::ServicesContext& services) const {
-    return std::make_unique<root::NotificationSchedulerAdAvailable>(*this, ReadsOf(configs, services));
+    return std::make_unique<root::NotificationSchedulerAdAvailable>(CommonFields(), NotificationText(), ReadsOf(configs, services));
 }
 
 std::unique_ptr<root::INotificationScheduler> ConfigNotificationAdRefreshed::CreateScheduler(
     shell::ConfigsContext& configs, shell::ModelsContext&, shell::ServicesContext& services) const {
-    return std::make_unique<root::NotificationSchedulerAdRefreshed>(*this, ReadsOf(configs, services));
+    return std::make_unique<root::NotificationSchedulerAdRefreshed>(CommonFields(), NotificationText(), ReadsOf(configs, services));
 }
 
 }  // namespace tapcast::features

@@ -10,7 +10,8 @@ std::unique_ptr<root::INotificationScheduler> ConfigNotificationAreaRelocate::Cr
     shell::ConfigsContext&, shell::ModelsContext&, shell::ServicesContext& services) const {
     shell::ServiceBase::Lazy<AreaService> area(services);
     return std::make_unique<root::NotificationSchedulerAreaRelocate>(
-        *this, root::AreaRelocateReads{
+        CommonFields(), _notificationText,
+        root::AreaRelocateReads{
                    [area]() mutable { return area.Inst().IsPostponedRelocate(); },
                    [area]() mutable { return area.Inst().Area(); },
                    [area]() mutable { return area.Inst().PostponedRelocateTimer(); },

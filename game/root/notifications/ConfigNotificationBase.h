@@ -32,6 +32,7 @@ public:
     virtual ~ConfigNotificationBase() = default;
 
     const std::string& ID() const { return _id; }
+    Common CommonFields() const { return {_id, _isEnabled, _priority}; }
     bool IsEnabled() const { return _isEnabled; }
     int Priority() const { return _priority; }
 

@@ -10,7 +10,7 @@ namespace tapcast::features {
 std::unique_ptr<root::INotificationScheduler> ConfigNotificationOfflineIncome::CreateScheduler(
     shell::ConfigsContext&, shell::ModelsContext& models, shell::ServicesContext& services) const {
     return std::make_unique<root::NotificationSchedulerOfflineIncome>(
-        *this, models.Game.value(),
+        CommonFields(), _hours, _notificationTextFormat, models.Game.value(),
         root::OfflineIncomeReads{[offline = shell::ServiceBase::Lazy<OfflineIncomeService>(services)](float secs) mutable {
             return offline.Inst().GetMoneyRewardForSecs(secs);
         }});

@@ -7,7 +7,7 @@ namespace tapcast::features {
 std::unique_ptr<root::INotificationScheduler> ConfigNotificationStatic::CreateScheduler(shell::ConfigsContext&,
                                                                                         shell::ModelsContext&,
                                                                                         shell::ServicesContext&) const {
-    return std::make_unique<root::NotificationSchedulerStatic>(*this);
+    return std::make_unique<root::NotificationSchedulerStatic>(CommonFields(), _hours, _notificationText);
 }
 
 }  // namespace tapcast::features

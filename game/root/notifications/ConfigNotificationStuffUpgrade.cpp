@@ -11,7 +11,7 @@ namespace tapcast::features {
 std::unique_ptr<root::INotificationScheduler> ConfigNotificationStuffUpgrade::CreateScheduler(
     shell::ConfigsContext& configs, shell::ModelsContext&, shell::ServicesContext& services) const {
     return std::make_unique<root::NotificationSchedulerStuffUpgrade>(
-        *this,
+        CommonFields(), _notificationText, _stuffLocalizationStringFormat,
         root::StuffUpgradeReads{
             [stuffs = configs.Stuffs] { return stuffs != nullptr && stuffs->IsDelayedUpgradesFeatureEnabled; },
             [service = shell::ServiceBase::Lazy<StuffsService>(services)](root::PendingStuffUpgrades& pending) mutable {

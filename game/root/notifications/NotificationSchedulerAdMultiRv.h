@@ -2,8 +2,9 @@
 
 #include <functional>
 
-#include "game/root/notifications/ConfigNotificationAdMultiRv.h"
+#include "game/root/notifications/ConfigNotificationBase.h"
 #include "game/root/notifications/INotificationScheduler.h"
+#include "game/root/notifications/NotificationTexts.h"
 
 namespace tapcast::root {
 
@@ -23,24 +24,25 @@ public:
     void QueueNotifications(std::vector<modules::Notification>& notifications) override;
 
 protected:
-    NotificationSchedulerAdMultiRv(const features::ConfigNotificationAdMultiRv& config, AdMultiRvReads reads)
-        : _config(&config), _reads(std::move(reads)) {}
+    NotificationSchedulerAdMultiRv(features::ConfigNotificationBase::Common common, LocalizedText text, AdMultiRvReads reads)
+        : _common(std::move(common)), _text(std::move(text)), _reads(std::move(reads)) {}
 
 private:
-    const features::ConfigNotificationAdMultiRv* _config;
+    features::ConfigNotificationBase::Common _common;
+    LocalizedText _text;
     AdMultiRvReads _reads;
 };
 
 class NotificationSchedulerAdAvailable final : public NotificationSchedulerAdMultiRv {
 public:
-    NotificationSchedulerAdAvailable(const features::ConfigNotificationAdAvailable& config, AdMultiRvReads reads)
-        : NotificationSchedulerAdMultiRv(config, std::move(reads)) {}
+    NotificationSchedulerAdAvailable(features::ConfigNotificationBase::Common common, LocalizedText text, AdMultiRvReads reads)
+        : NotificationSchedulerAdMultiRv(std::move(common), std::move(text), std::move(reads)) {}
 };
 
 class NotificationSchedulerAdRefreshed final : public NotificationSchedulerAdMultiRv {
 public:
-    NotificationSchedulerAdRefreshed(const features::ConfigNotificationAdRefreshed& config, AdMultiRvReads reads)
-        : NotificationSchedulerAdMultiRv(config, std::move(reads)) {}
+    NotificationSchedulerAdRefreshed(features::ConfigNotificationBase::Common common, LocalizedText text, AdMultiRvReads reads)
+        : NotificationSchedulerAdMultiRv(std::move(common), std::move(text), std::move(reads)) {}
 };
 
 }  // namespace tapcast::root

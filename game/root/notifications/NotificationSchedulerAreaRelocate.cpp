@@ -6,8 +6,8 @@
 namespace tapcast::root {
 
 void NotificationSchedulerAreaRelocate::QueueNotifications(std::vector<modules::Notification>& notifications) {
-    notifications.emplace_back(NotificationTexts::Format(_config->ID(), platform::Numbers::ToString(_reads.Area())),
-                               _config->Priority(), NotificationTexts::Resolve(_config->NotificationText()),
+    notifications.emplace_back(NotificationTexts::Format(_common.Id, platform::Numbers::ToString(_reads.Area())),
+                               _common.Priority, NotificationTexts::Resolve(_text),
                                NotificationTimes::FromNow(static_cast<double>(_reads.PostponedRelocateTimer().count())));
 }
 

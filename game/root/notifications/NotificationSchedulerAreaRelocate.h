@@ -3,8 +3,9 @@
 #include <chrono>
 #include <functional>
 
-#include "game/root/notifications/ConfigNotificationAreaRelocate.h"
+#include "game/root/notifications/ConfigNotificationBase.h"
 #include "game/root/notifications/INotificationScheduler.h"
+#include "game/root/notifications/NotificationTexts.h"
 
 namespace tapcast::root {
 
@@ -17,15 +18,17 @@ struct AreaRelocateReads {
 
 class NotificationSchedulerAreaRelocate final : public INotificationScheduler {
 public:
-    NotificationSchedulerAreaRelocate(const features::ConfigNotificationAreaRelocate& config, AreaRelocateReads reads)
-        : _config(&config), _reads(std::move(reads)) {}
+    NotificationSchedulerAreaRelocate(features::ConfigNotificationBase::Common common, LocalizedText text,
+                                      AreaRelocateReads reads)
+        : _common(std::move(common)), _text(std::move(text)), _reads(std::move(reads)) {}
 
-    bool IsActive() override { return _config->IsEnabled() && _reads.IsPostponedRelocate(); }
+    bool IsActive() override { return _common.IsEnabled && _reads.IsPostponedRelocate(); }
     // One: the id formatted with the current area, the text, now + the time still to wait.
     void QueueNotifications(std::vector<modules::Notification>& notifications) override;
 
 private:
-    const features::ConfigNotificationAreaRelocate* _config;
+    features::ConfigNotificationBase::Common _common;
+    LocalizedText _text;
     AreaRelocateReads _reads;
 };
 

@@ -13,13 +13,13 @@ void NotificationSchedulerOfflineIncome::QueueNotifications(std::vector<modules:
     const int variant =
         _modelGame->Area == AreaWithOwnVariant ? OwnVariant : _random->Range(0, RandomVariants);
     const std::string variantText = platform::Numbers::ToString(variant);
-    const double secs = _config->Hours() * 3600.0;
+    const double secs = _hours * 3600.0;
     const std::string money =
         shell::StrNumbExtension::StrNumb(_reads.GetMoneyRewardForSecs(static_cast<float>(secs)), 1, true);
     std::string text = NotificationTexts::ReplaceAll(
-        NotificationTexts::GetString(NotificationTexts::Format(_config->NotificationTextFormat(), variantText)), "{VAL}",
+        NotificationTexts::GetString(NotificationTexts::Format(_textKeyFormat, variantText)), "{VAL}",
         money);
-    notifications.emplace_back(NotificationTexts::Format(_config->ID(), variantText), _config->Priority(),
+    notifications.emplace_back(NotificationTexts::Format(_common.Id, variantText), _common.Priority,
                                std::move(text), NotificationTimes::FromNow(secs));
 }
 

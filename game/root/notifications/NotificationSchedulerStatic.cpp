@@ -5,8 +5,8 @@
 namespace tapcast::root {
 
 void NotificationSchedulerStatic::QueueNotifications(std::vector<modules::Notification>& notifications) {
-    notifications.emplace_back(_config->ID(), _config->Priority(), NotificationTexts::Resolve(_config->NotificationText()),
-                               NotificationTimes::FromNow(_config->Hours() * 3600.0));
+    notifications.emplace_back(_common.Id, _common.Priority, NotificationTexts::Resolve(_text),
+                               NotificationTimes::FromNow(_hours * 3600.0));
 }
 
 }  // namespace tapcast::root

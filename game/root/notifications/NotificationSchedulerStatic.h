@@ -1,21 +1,24 @@
 #pragma once
 
-#include "game/root/notifications/ConfigNotificationStatic.h"
+#include "game/root/notifications/ConfigNotificationBase.h"
 #include "game/root/notifications/INotificationScheduler.h"
+#include "game/root/notifications/NotificationTexts.h"
 
 namespace tapcast::root {
 
 class NotificationSchedulerStatic final : public INotificationScheduler {
 public:
-    // The config outlives the scheduler (configs live for the run).
-    explicit NotificationSchedulerStatic(const features::ConfigNotificationStatic& config) : _config(&config) {}
+    NotificationSchedulerStatic(features::ConfigNotificationBase::Common common, int hours, LocalizedText text)
+        : _common(std::move(common)), _hours(hours), _text(std::move(text)) {}
 
-    bool IsActive() override { return _config->IsEnabled(); }
+    bool IsActive() override { return _common.IsEnabled; }
     // One: the text, now + the configured hours.
     void QueueNotifications(std::vector<modules::Notification>& notifications) override;
 
 private:
-    const features::ConfigNotificationStatic* _config;
+    features::ConfigNotificationBase::Common _common;
+    int _hours;
+    LocalizedText _text;
 };
 
 }  // namespace tapcast::root

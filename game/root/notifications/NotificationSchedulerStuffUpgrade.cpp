@@ -21,13 +21,13 @@ std::string LowerName(shell::EStuffId id) {
 
 void NotificationSchedulerStuffUpgrade::QueueNotifications(std::vector<modules::Notification>& notifications) {
     _reads.GetPendingStuffUpgrades(_pending);
-    const std::string textFormat = NotificationTexts::Resolve(_config->NotificationText());
+    const std::string textFormat = NotificationTexts::Resolve(_text);
     for (const auto& [id, upgrade] : _pending) {
         const std::string stuffName =
-            NotificationTexts::GetString(NotificationTexts::Format(_config->StuffLocalizationStringFormat(), LowerName(id)));
+            NotificationTexts::GetString(NotificationTexts::Format(_stuffKeyFormat, LowerName(id)));
         notifications.emplace_back(
-            NotificationTexts::Format(_config->ID(), platform::Numbers::ToString(static_cast<std::int32_t>(id))),
-            _config->Priority(), NotificationTexts::Format(textFormat, stuffName),
+            NotificationTexts::Format(_common.Id, platform::Numbers::ToString(static_cast<std::int32_t>(id))),
+            _common.Priority, NotificationTexts::Format(textFormat, stuffName),
             NotificationTimes::FromNow(static_cast<double>(upgrade.UpgradeTimer.count())));
     }
     _pending.clear();
