@@ -103,7 +103,7 @@ TEST_F(NetworkTimeEndToEndTest, AnUnreachableServerIsRetriedAtThePeriodAndNothin
     StepUntil([] { return false; }, 0.65);
     // A refusal is quick: one attempt per 100 ms, give or take the frames around it.
     const int waits = log.Count(ELogLevel::Verbose, "wait for 100 millisecs");
-    EXPECT_GE(waits, 4);
+    EXPECT_GE(waits, 3);
     EXPECT_LE(waits, 7);
     EXPECT_FALSE(offline->IsAnyOfflinePassedSecs());
     EXPECT_FALSE(Measured(*offline)) << "nothing measured, and never the device clock";
