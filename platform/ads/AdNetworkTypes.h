@@ -76,6 +76,8 @@ struct AdNetworkSettings {
     AdUnitSettings interstitial{.adUnitId = "sim-interstitial", .lengthSeconds = 15.0};
     // A new load starts at creation and after every close.
     bool autoLoad = true;
+    // The SDK stand-in's pause-music event: true when an ad starts, false when it ends.
+    bool pauseGameMusic = true;
 };
 
 enum class AdNetworkEventKind {

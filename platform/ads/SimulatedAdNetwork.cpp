@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/console/Console.h"
+#include "platform/sdk/SdkStandIn.h"
 
 namespace tapcast::platform {
 
@@ -65,6 +66,7 @@ std::string_view AdNetworkEventKindName(AdNetworkEventKind kind) {
 SimulatedAdNetwork::SimulatedAdNetwork(FrameHost& host, AdNetworkSettings settings)
     : host_(host),
       autoLoad_(settings.autoLoad),
+      pauseGameMusic_(settings.pauseGameMusic),
       rewarded_{.format = AdFormat::Rewarded, .settings = std::move(settings.rewarded)},
       interstitial_{.format = AdFormat::Interstitial, .settings = std::move(settings.interstitial)} {
     CheckSettings(rewarded_.settings);
@@ -151,6 +153,7 @@ bool SimulatedAdNetwork::Show(AdFormat format, std::string_view location, CloseH
     Record(AdNetworkEventKind::Started, format, location, shown.data.revenue);
 
     // The ad's activity covers the game: the app pauses first, then the impression is paid.
+    if (pauseGameMusic_) SdkStandIn::Current().RaisePauseGameMusic(true);
     shown.pausesApp = script.pausesApp;
     if (shown.pausesApp) host_.Pause(true);
     ReportPaid(format, script.paidReport.value_or(s.paidReport), shown.data);
@@ -316,6 +319,7 @@ void SimulatedAdNetwork::DeliverClose(AdFormat format) {
     const bool silent = shown.outcome == AdShowOutcome::NoAnswer;
     Record(silent ? AdNetworkEventKind::ClosedSilently : AdNetworkEventKind::Closed, format, shown.location, shown.data.revenue);
     if (autoLoad_) BeginLoad(unit);
+    if (pauseGameMusic_) SdkStandIn::Current().RaisePauseGameMusic(false);
     if (silent || !shown.onClose) return;
     if (shown.outcome == AdShowOutcome::Watched) shown.onClose(format == AdFormat::Rewarded, shown.data);
     else shown.onClose(false, std::nullopt);

@@ -18,6 +18,9 @@
 // a manual close stays shown, the app paused, until CloseShownAd. An ad scripted not to pause
 // the app (an overlay) closes after its length in frame time, in the input phase.
 //
+// The SDK stand-in's pause-music event is raised with true when an ad starts and with false
+// when it ends (platform/sdk).
+//
 // Every outcome can be scripted per format: queued load and show scripts are used in order,
 // the format's settings when none is queued. Records() lists what happened.
 //
@@ -134,6 +137,7 @@ private:
 
     FrameHost& host_;
     bool autoLoad_;
+    bool pauseGameMusic_;
     Unit rewarded_;
     Unit interstitial_;
     FrameHost::HookId tickHook_ = 0;

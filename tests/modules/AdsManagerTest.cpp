@@ -35,6 +35,7 @@ platform::FrameHostSettings Sim() {
 platform::AdNetworkSettings Manual() {
     platform::AdNetworkSettings s;
     s.autoLoad = false;  // each test decides what is loaded and when
+    s.pauseGameMusic = false;
     s.rewarded.adUnitId = "net-rewarded";
     s.rewarded.network = "NetR";
     s.interstitial.adUnitId = "net-inter";
@@ -187,17 +188,26 @@ TEST_F(AdsManagerTest, AnInterstitialRevenueArrivingDuringTheWaitStillTakesPart)
     EXPECT_EQ(Started()[0].location, "AdMoney_inter");
 }
 
-TEST_F(AdsManagerTest, ARequestWaitsWhileNoRewardedVideoIsLoadedAndCanBeStopped) {
-    Load(AdFormat::Interstitial, 0.5);
-    ads->TryStartRewarded("AdMoney", Result());
-    host->StepFor(10);
-    EXPECT_TRUE(Started().empty());
-    EXPECT_TRUE(ads->TryStopRewarded());
-    EXPECT_FALSE(ads->TryStopRewarded());
-    Load(AdFormat::Rewarded, 0.01);
-    host->StepFor(5);
-    EXPECT_TRUE(Started().empty());
-    EXPECT_TRUE(results.empty());
+TEST_F(AdsManagerTest, ARequestWaitsWhileNoRewardedVideoIsLoadedAndEndsSilentlyWhenStopped) {
+    // Stopped by the caller, or gone with the manager: later loads show nothing, no callback.
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop ? "stopped" : "manager gone");
+        Rebuild({});
+        Load(AdFormat::Interstitial, 0.5);
+        ads->TryStartRewarded("AdMoney", Result());
+        host->StepFor(10);
+        EXPECT_TRUE(Started().empty());
+        if (stop) {
+            EXPECT_TRUE(ads->TryStopRewarded());
+            EXPECT_FALSE(ads->TryStopRewarded());
+        } else {
+            ads.reset();
+        }
+        Load(AdFormat::Rewarded, 0.01);
+        host->StepFor(5);
+        EXPECT_TRUE(Started().empty());
+        EXPECT_TRUE(results.empty());
+    }
 }
 
 TEST_F(AdsManagerTest, AfterARewardedVideoANewRequestWaitsForTheNextRewardedLoad) {
@@ -348,16 +358,6 @@ TEST_F(AdsManagerTest, AFailingPaidSubscriberDoesNotLoseTheImpressionsBehindIt) 
     net->FlushWorker();
     host->Step();
     EXPECT_EQ(calls, 2);
-}
-
-TEST_F(AdsManagerTest, AManagerGoneWhileARequestWaitsLeavesNothingBehind) {
-    Load(AdFormat::Interstitial, 0.01);
-    ads->TryStartRewarded("AdMoney", Result());
-    ads.reset();
-    Load(AdFormat::Rewarded, 0.01);
-    host->StepFor(5);
-    EXPECT_TRUE(Started().empty());
-    EXPECT_TRUE(results.empty());
 }
 
 TEST_F(AdsManagerTest, AManagerGoneWhileItsAdShowsIgnoresTheClose) {

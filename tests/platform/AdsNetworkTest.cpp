@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/console/Console.h"
+#include "platform/sdk/SdkStandIn.h"
 #include "platform/time/Clock.h"
+#include "FilesTestSupport.h"
 
 namespace tapcast::platform {
 namespace {
@@ -51,15 +53,34 @@ struct Closed {
     std::uint64_t frame = 0;
 };
 
+SdkStandInSettings SdkIn(const testing::TempDir& dir) {
+    SdkStandInSettings s;
+    s.eventsFile = dir / "sdk_events.jsonl";
+    return s;
+}
+
 class AdsNetwork : public ::testing::Test {
 protected:
+    testing::TempDir dir;
+    SdkStandIn sdk{SdkIn(dir)};
     FrameHost host{Sim()};
     SimulatedAdNetwork net{host, Quick()};
     PauseLog pauses{host};
     std::optional<Closed> closed;
 
-    void SetUp() override { host.Add(pauses); }
-    void TearDown() override { host.Remove(pauses); }
+    void SetUp() override {
+        SdkStandIn::Install(&sdk);
+        host.Add(pauses);
+    }
+    void TearDown() override {
+        host.Remove(pauses);
+        SdkStandIn::Install(nullptr);
+    }
+    std::vector<std::string> Music() {
+        std::vector<std::string> out;
+        for (const auto& r : sdk.Records("pause_music")) out.push_back(r.line.substr(r.line.find("\"paused\"")));
+        return out;
+    }
 
     SimulatedAdNetwork::CloseHandler Catch() {
         return [this](bool rewarded, const std::optional<AdImpressionData>& data) { closed = Closed{rewarded, data, host.FrameCount()}; };
@@ -141,6 +162,8 @@ TEST_F(AdsNetwork, AShownAdPausesTheAppForItsLengthAndResumesIt) {
     EXPECT_EQ(closed->data->revenue, 0.02);
     EXPECT_EQ(closed->data->adUnitID, "sim-rewarded");
     EXPECT_FALSE(net.IsShowing(AdFormat::Rewarded));
+    // The game's music is paused for the ad.
+    EXPECT_EQ(Music(), (std::vector<std::string>{"\"paused\":true}", "\"paused\":false}"}));
     // The next ad loads again.
     EXPECT_TRUE(host.StepUntil([&] { return net.IsReady(AdFormat::Rewarded); }, 10));
 }
@@ -278,6 +301,7 @@ TEST(AdsNetworkRealTime, TheNetworksThreadResumesTheAppAfterTheAd) {
     AdNetworkSettings settings;
     settings.rewarded.loadDelaySeconds = 0;
     settings.rewarded.lengthSeconds = 0.05;
+    settings.pauseGameMusic = false;
     SimulatedAdNetwork net(host, settings);
     PauseLog pauses(host);
     host.Add(pauses);
