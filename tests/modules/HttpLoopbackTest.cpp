@@ -115,6 +115,25 @@ TEST_F(HttpLoopbackTest, ASuccessfulGetGivesTheBodyOnTheMainThread) {
     EXPECT_GT(host.FrameCount(), startFrame);
 }
 
+TEST_F(HttpLoopbackTest, RequestsUnderWayTogetherEachGetTheirOwnAnswer) {
+    auto slow = client.Get(server.Url("/slow"));
+    auto a = client.Get(server.Url("/time"));
+    auto b = client.Get(server.Url("/latin1"));
+    slow.Start();
+    a.Start();
+    b.Start();
+    // The held request does not keep the others waiting.
+    host.StepUntil([&] { return a.IsDone() && b.IsDone(); }, 120 * 15);
+    ASSERT_TRUE(a.IsDone() && b.IsDone());
+    EXPECT_FALSE(slow.IsDone());
+    EXPECT_EQ(a.Result().Message, "12.5");
+    EXPECT_EQ(b.Result().Message, "caf\xC3\xA9 \xC3\xA0 la cr\xC3\xA8me");
+    server.Release();
+    host.StepUntil([&] { return slow.IsDone(); }, 120 * 15);
+    ASSERT_TRUE(slow.IsDone());
+    EXPECT_EQ(slow.Result(), (WebProviderResponse{true, "late"}));
+}
+
 TEST_F(HttpLoopbackTest, AnErrorStatusKeepsItsBody) {
     struct Case {
         const char* name;
