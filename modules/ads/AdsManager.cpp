@@ -51,6 +51,8 @@ struct AdsManager::PaidQueue {
 class AdsManager::PauseWatch final : public platform::IFrameComponent {
 public:
     explicit PauseWatch(AdsManager& owner) : owner_(owner) {}
+    // Never active: pauses reach every component, frame steps only active ones.
+    bool IsActiveAndEnabled() const override { return false; }
     void OnApplicationPause(bool paused) override { owner_.OnAppPause(paused); }
 
 private:
