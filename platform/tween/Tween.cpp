@@ -17,8 +17,7 @@ const char* const kNestedTiming = "A tween inside a sequence keeps the timing it
 // ---- options ----------------------------------------------------------------------------
 
 Tween& Tween::SetEase(Ease ease, double overshoot) {
-    if (engine_ == nullptr) return *this;
-    if (auto* s = engine_->Find(*this)) {
+    if (auto* s = TweenEngine::SlotOf(*this)) {
         s->ease = ease;
         s->overshoot = overshoot;
     }
@@ -26,8 +25,7 @@ Tween& Tween::SetEase(Ease ease, double overshoot) {
 }
 
 Tween& Tween::SetDelay(double seconds) {
-    if (engine_ == nullptr) return *this;
-    if (auto* s = engine_->Find(*this)) {
+    if (auto* s = TweenEngine::SlotOf(*this)) {
         if (s->nested) throw std::logic_error(kNestedTiming);
         s->delay = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
         if (!s->locked) {
@@ -39,8 +37,7 @@ Tween& Tween::SetDelay(double seconds) {
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (engine_ == nullptr) return *this;
-    if (auto* s = engine_->Find(*this)) {
+    if (auto* s = TweenEngine::SlotOf(*this)) {
         if (s->nested) throw std::logic_error(kNestedTiming);
         s->loops = loops < 0 ? kInfiniteLoops : std::max(1, loops);
         s->loopType = type;
@@ -49,14 +46,12 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
-    if (engine_ == nullptr) return *this;
-    if (auto* s = engine_->Find(*this)) s->autoKill = autoKill;
+    if (auto* s = TweenEngine::SlotOf(*this)) s->autoKill = autoKill;
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
-    if (engine_ == nullptr) return *this;
-    if (auto* s = engine_->Find(*this)) {
+    if (auto* s = TweenEngine::SlotOf(*this)) {
         s->relative = relative;
         if (relative) s->shortest = false;
     }
@@ -64,8 +59,7 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::SetSpeedBased(bool speedBased) {
-    if (engine_ == nullptr) return *this;
-    auto* s = engine_->Find(*this);
+    auto* s = TweenEngine::SlotOf(*this);
     if (s == nullptr || s->sequence || s->speedBased == speedBased) return *this;
     if (s->nested) throw std::logic_error(kNestedTiming);
     if (s->captured) return *this;  // its duration is already known
@@ -80,20 +74,17 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
 }
 
 Tween& Tween::OnStart(std::function<void()> call) {
-    if (engine_ == nullptr) return *this;
-    if (auto* s = engine_->Find(*this)) s->onStart = std::move(call);
+    if (auto* s = TweenEngine::SlotOf(*this)) s->onStart = std::move(call);
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> call) {
-    if (engine_ == nullptr) return *this;
-    if (auto* s = engine_->Find(*this)) s->onComplete = std::move(call);
+    if (auto* s = TweenEngine::SlotOf(*this)) s->onComplete = std::move(call);
     return *this;
 }
 
 Tween& Tween::OnRewind(std::function<void()> call) {
-    if (engine_ == nullptr) return *this;
-    if (auto* s = engine_->Find(*this)) s->onRewind = std::move(call);
+    if (auto* s = TweenEngine::SlotOf(*this)) s->onRewind = std::move(call);
     return *this;
 }
 
@@ -129,45 +120,45 @@ void Tween::Goto(double seconds, bool andPlay) {
 
 // ---- queries ----------------------------------------------------------------------------
 
-bool Tween::IsActive() const { return engine_ != nullptr && engine_->Find(*this) != nullptr; }
+bool Tween::IsActive() const { return TweenEngine::SlotOf(*this) != nullptr; }
 
 bool Tween::IsPlaying() const {
-    const auto* s = engine_ != nullptr ? engine_->Find(*this) : nullptr;
+    const auto* s = TweenEngine::SlotOf(*this);
     return s != nullptr && !s->nested && s->playing;
 }
 
 bool Tween::IsAtStart() const {
-    const auto* s = engine_ != nullptr ? engine_->Find(*this) : nullptr;
+    const auto* s = TweenEngine::SlotOf(*this);
     return s != nullptr && engine_->AtStart(*s);
 }
 
 bool Tween::IsComplete() const {
-    const auto* s = engine_ != nullptr ? engine_->Find(*this) : nullptr;
+    const auto* s = TweenEngine::SlotOf(*this);
     return s != nullptr && s->complete;
 }
 
 bool Tween::IsBackwards() const {
-    const auto* s = engine_ != nullptr ? engine_->Find(*this) : nullptr;
+    const auto* s = TweenEngine::SlotOf(*this);
     return s != nullptr && s->backwards;
 }
 
 bool Tween::IsInSequence() const {
-    const auto* s = engine_ != nullptr ? engine_->Find(*this) : nullptr;
+    const auto* s = TweenEngine::SlotOf(*this);
     return s != nullptr && s->nested;
 }
 
 double Tween::Position() const {
-    const auto* s = engine_ != nullptr ? engine_->Find(*this) : nullptr;
+    const auto* s = TweenEngine::SlotOf(*this);
     return s != nullptr ? s->u : 0;
 }
 
 double Tween::Elapsed() const {
-    const auto* s = engine_ != nullptr ? engine_->Find(*this) : nullptr;
+    const auto* s = TweenEngine::SlotOf(*this);
     return s != nullptr ? static_cast<double>(s->cycle) * s->duration + s->u : 0;
 }
 
 double Tween::Duration(bool includeLoops) const {
-    const auto* s = engine_ != nullptr ? engine_->Find(*this) : nullptr;
+    const auto* s = TweenEngine::SlotOf(*this);
     if (s == nullptr) return 0;
     if (!includeLoops) return s->duration;
     if (s->loops < 0) return s->duration > 0 ? std::numeric_limits<double>::infinity() : 0;
@@ -175,7 +166,7 @@ double Tween::Duration(bool includeLoops) const {
 }
 
 std::int64_t Tween::CompletedLoops() const {
-    const auto* s = engine_ != nullptr ? engine_->Find(*this) : nullptr;
+    const auto* s = TweenEngine::SlotOf(*this);
     if (s == nullptr) return 0;
     return s->complete && s->loops > 0 ? s->loops : s->cycle;
 }
@@ -183,8 +174,7 @@ std::int64_t Tween::CompletedLoops() const {
 // ---- sequences --------------------------------------------------------------------------
 
 Sequence& Sequence::Append(const Tween& tween) {
-    if (engine_ == nullptr) return *this;
-    auto* s = engine_->Find(*this);
+    auto* s = TweenEngine::SlotOf(*this);
     if (s != nullptr) engine_->AddItem(*this, s->duration, &tween, nullptr, false);
     return *this;
 }
@@ -205,8 +195,7 @@ Sequence& Sequence::AppendInterval(double seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> call) {
-    if (engine_ == nullptr) return *this;
-    auto* s = engine_->Find(*this);
+    auto* s = TweenEngine::SlotOf(*this);
     if (s != nullptr) engine_->AddItem(*this, s->duration, nullptr, std::move(call), false);
     return *this;
 }

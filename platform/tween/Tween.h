@@ -114,11 +114,14 @@ protected:
 // A timeline of tweens, nested sequences and callbacks, played as one animation. It can be
 // built until it first plays; after that every building call throws std::logic_error.
 //
-// Placement: Append puts an item at the current end; Join at the start of the item added
-// last (0 for the first); Insert at an absolute time. A tween's own delay shifts it further.
+// Placement: Append puts an item at the current end; Join at the start of the tween or
+// sequence added last (0 for the first); Insert at an absolute time. A tween's own delay
+// shifts it further.
 // A callback fires whenever the playhead reaches or crosses it, in either direction; a
 // callback at 0 fires when the sequence starts, and again at the start of every loop.
-// The sequence's own ease (linear unless set) bends its clock, not its tweens.
+// The sequence's own ease (linear unless set) bends its clock, not its tweens. Incremental
+// loops of a sequence move each tween directly in it on by that tween's whole change per loop
+// (a nested sequence inside loops as it was built).
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace tapcast::platform {
@@ -159,6 +158,10 @@ TweenEngine::Slot* TweenEngine::Find(const Tween& h) {
 
 const TweenEngine::Slot* TweenEngine::Find(const Tween& h) const {
     return const_cast<TweenEngine*>(this)->Find(h);
+}
+
+TweenEngine::Slot* TweenEngine::SlotOf(const Tween& h) {
+    return h.engine_ != nullptr ? h.engine_->Find(h) : nullptr;
 }
 
 TweenEngine::Slot* TweenEngine::Top(const Tween& h) {
@@ -563,34 +566,29 @@ void TweenEngine::SeekSilently(Slot& s, Place to, bool atEndIfZero) {
     Seek(s, to, forward, true, 0, atEndIfZero, guard);
 }
 
+// Returns to the start values, ready to play forward; false when it stood there already.
+bool TweenEngine::BackToStart(Slot& s, bool play, bool includeDelay) {
+    ++s.version;
+    const bool moved = s.locked && !AtStart(s);
+    if (s.locked) SeekSilently(s, {0, 0}, false);
+    s.before = true;
+    s.complete = false;
+    s.backwards = false;
+    s.playing = play;
+    s.delayElapsed = 0;
+    s.delayDone = !includeDelay || s.delay <= 0;
+    return moved;
+}
+
 void TweenEngine::Restart(const Tween& h, bool includeDelay) {
     Busy busy(*this);
-    Slot* s = Top(h);
-    if (s == nullptr) return;
-    ++s->version;
-    if (s->locked) SeekSilently(*s, {0, 0}, false);
-    s->before = true;
-    s->complete = false;
-    s->backwards = false;
-    s->playing = true;
-    s->delayElapsed = 0;
-    s->delayDone = !includeDelay || s->delay <= 0;
+    if (Slot* s = Top(h)) BackToStart(*s, true, includeDelay);
 }
 
 void TweenEngine::Rewind(const Tween& h) {
     Busy busy(*this);
     Slot* s = Top(h);
-    if (s == nullptr) return;
-    ++s->version;
-    const bool moved = s->locked && !AtStart(*s);
-    if (s->locked) SeekSilently(*s, {0, 0}, false);
-    s->before = true;
-    s->complete = false;
-    s->backwards = false;
-    s->playing = false;
-    s->delayElapsed = 0;
-    s->delayDone = s->delay <= 0;
-    if (moved) Fire(s->onRewind);
+    if (s != nullptr && BackToStart(*s, false, true)) Fire(s->onRewind);
 }
 
 void TweenEngine::Complete(const Tween& h) {
@@ -673,17 +671,10 @@ bool TweenEngine::Animates(const Slot& s, const void* target) const {
     });
 }
 
-std::size_t TweenEngine::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [this](std::uint32_t i) {
+std::size_t TweenEngine::CountTop(bool playingOnly) const {
+    return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [this, playingOnly](std::uint32_t i) {
         const Slot& s = At(i);
-        return !s.dead && !s.nested;
-    }));
-}
-
-std::size_t TweenEngine::PlayingCount() const {
-    return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [this](std::uint32_t i) {
-        const Slot& s = At(i);
-        return !s.dead && !s.nested && s.playing;
+        return !s.dead && !s.nested && (s.playing || !playingOnly);
     }));
 }
 

@@ -68,8 +68,8 @@ public:
     void KillAll();
 
     // Top-level animations alive / playing now.
-    std::size_t ActiveCount() const;
-    std::size_t PlayingCount() const;
+    std::size_t ActiveCount() const { return CountTop(false); }
+    std::size_t PlayingCount() const { return CountTop(true); }
     // Grows the pool to `slots` tweens and sequences in all (nested ones take a slot too).
     void Reserve(std::size_t slots);
     std::size_t Capacity() const { return blocks_.size() * kBlockSize; }
@@ -177,6 +177,7 @@ private:
     Slot* Find(const Tween& handle);
     const Slot* Find(const Tween& handle) const;
     Slot* Top(const Tween& handle);
+    static Slot* SlotOf(const Tween& handle);  // through the handle's own engine
 
     // Playing.
     void Update(Slot& slot, double dt);
@@ -198,6 +199,7 @@ private:
     bool SeekItem(Item& item, Slot& child, double local, bool entering, bool forward, bool silent,
                   std::int64_t outerLoop, const Guard& guard);
     bool Animates(const Slot& slot, const void* target) const;
+    std::size_t CountTop(bool playingOnly) const;
     void Report(std::exception_ptr error);
 
     // Controls and queries behind the handles.
@@ -212,6 +214,7 @@ private:
     void Goto(const Tween& h, double seconds, bool andPlay);
     void CompleteSlot(Slot& slot);
     void SeekSilently(Slot& slot, Place to, bool atEndIfZero);
+    bool BackToStart(Slot& slot, bool play, bool includeDelay);
     void AddItem(const Sequence& h, double at, const Tween* tween, std::function<void()> call, bool join);
     void AppendInterval(const Sequence& h, double seconds);
 

@@ -5,11 +5,12 @@
 // target is gone stops writing to it.
 //
 // Bindings, all without knowing the object's class beyond what is passed in:
-//   TweenProperty::Of(value)                      a float or vector field by reference;
-//   TweenProperty::Of(target, get, set)           a getter and a setter callable;
-//   TweenProperty::Of<&C::Get, &C::Set>(object)   member functions of the object;
-//   .Axis(i)                                      one component of a vector property;
-//   .WhileAlive(test) / .WhileAlive(weak_ptr)     the "target alive" test.
+//   TweenProperty::Of(value)                       a float or vector field by reference;
+//   TweenProperty::Of(target, get, set)            a getter and a setter callable;
+//   TweenProperty::Of<&C::Get, &C::Set>(object)    member functions of the object;
+//   TweenProperty::OfWeak<&C::Get, &C::Set>(ref)   the same through a weak handle;
+//   .Axis(i)                                       one component of a vector property;
+//   .WhileAlive(test) / .WhileAlive(weak_ptr)      the "target alive" test.
 // Vector types are anything with float members x, y (z, w) or r, g, b, a.
 
 #include <array>
@@ -160,6 +161,35 @@ public:
                 tween_detail::Unpack(v, value);
                 std::invoke(Setter, *o, value);
             });
+    }
+
+    // The same through a weak handle (anything whose Get() gives the object or null, as a scene
+    // reference does): the target is the object it reaches now, and the tween stops once the
+    // handle reads absent.
+    template <auto Getter, auto Setter, class Handle>
+        requires requires(const Handle& h) {
+            { h.Get() } -> std::convertible_to<const void*>;
+        }
+    static TweenProperty OfWeak(Handle handle) {
+        using Object = std::remove_pointer_t<decltype(handle.Get())>;
+        using T = std::remove_cvref_t<std::invoke_result_t<decltype(Getter), Object&>>;
+        static_assert(tween_detail::Tweenable<T>, "a tweened property is a number or a small vector");
+        TweenProperty property(
+            handle.Get(), tween_detail::SizeOf<T>(),
+            [handle] {
+                Object* o = handle.Get();
+                if (o == nullptr) return tween_detail::Pack(T{});
+                return tween_detail::Pack(std::invoke(Getter, *o));
+            },
+            [handle](const TweenValue& v) {
+                Object* o = handle.Get();
+                if (o == nullptr) return;
+                T value = std::invoke(Getter, *o);
+                tween_detail::Unpack(v, value);
+                std::invoke(Setter, *o, value);
+            });
+        property.alive_ = [handle] { return handle.Get() != nullptr; };
+        return property;
     }
 
     // The tween writes only while `alive()` holds; once it fails the tween leaves the target alone.

@@ -215,6 +215,44 @@ TEST_F(SequenceTest, LoopsRestartYoyoAndIncremental) {
     }
 }
 
+// Backward play retraces forward play: at every position the value is the one it had there
+// going forward, through every kind of loop, for a tween and for a sequence of one; and a
+// jump to a position lands on that value too.
+TEST_F(SequenceTest, BackwardPlayRetracesForwardPlayThroughLoops) {
+    for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental}) {
+        for (bool inSequence : {false, true}) {
+            float x = 0;
+            Tween t = Linear(x, 4, 1);
+            if (inSequence) {
+                Sequence s = engine.NewSequence();
+                s.Append(t);
+                t = s;
+            }
+            t.SetLoops(3, type).SetAutoKill(false);
+            std::vector<float> forward{0};  // the value at every quarter second from 0
+            while (!t.IsComplete()) {
+                Frames(1);
+                forward.push_back(x);
+            }
+            ASSERT_EQ(forward.size(), 13u);
+            t.PlayBackward();
+            for (std::size_t i = forward.size() - 1; i-- > 0;) {
+                Frames(1);
+                EXPECT_FLOAT_EQ(x, forward[i]) << static_cast<int>(type) << (inSequence ? " sequence" : " tween")
+                                               << " at " << static_cast<double>(i) / 4;
+            }
+            EXPECT_TRUE(t.IsAtStart());
+            EXPECT_FALSE(t.IsPlaying());
+            for (std::size_t i : {7u, 2u, 12u, 4u, 0u, 9u}) {  // jumps land on the same values
+                t.Goto(static_cast<double>(i) / 4);
+                EXPECT_FLOAT_EQ(x, forward[i]) << static_cast<int>(type) << (inSequence ? " sequence" : " tween")
+                                               << " jump to " << static_cast<double>(i) / 4;
+            }
+            t.Kill();
+        }
+    }
+}
+
 // The tutorial toggle loop: callbacks and waits, looping without end until killed.
 TEST_F(SequenceTest, AnEndlessLoopFiresItsCallbacksEveryLoopUntilKilled) {
     Sequence loop = engine.NewSequence();

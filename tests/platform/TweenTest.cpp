@@ -462,6 +462,29 @@ TEST_F(TweenTest, ATweenWhoseTargetIsGoneStopsWithoutWriting) {
     EXPECT_EQ(completions, 0);
 }
 
+// A weak handle as scene references are: Get() gives the object until it is destroyed.
+struct BoxRef {
+    Box* box;
+    const bool* alive;
+    Box* Get() const { return *alive ? box : nullptr; }
+};
+
+TEST_F(TweenTest, AWeakHandleBindingStopsWhenTheHandleReadsAbsent) {
+    Box box;
+    bool alive = true;
+    auto scale = TweenProperty::OfWeak<&Box::Scale, &Box::SetScale>(BoxRef{&box, &alive});
+    EXPECT_EQ(scale.Target(), &box);
+    Tween t = engine.To(scale.Axis(0), 3.0f, 1.0).SetEase(Ease::Linear);
+    Frames(2);
+    EXPECT_FLOAT_EQ(box.Scale().x, 2);
+    const int writes = box.writes;
+    alive = false;
+    Frames(1);
+    EXPECT_EQ(box.writes, writes);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(engine.KillAll(&box), 0u);
+}
+
 TEST_F(TweenTest, ACallbackThatThrowsIsReportedAndTheOthersStillStep) {
     std::vector<std::string> reported;
     host.SetExceptionHandler([&](std::exception_ptr e, std::string_view where) {
