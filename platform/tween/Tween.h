@@ -119,9 +119,9 @@ protected:
 // shifts it further.
 // A callback fires whenever the playhead reaches or crosses it, in either direction; a
 // callback at 0 fires when the sequence starts, and again at the start of every loop.
-// The sequence's own ease (linear unless set) bends its clock, not its tweens. Incremental
-// loops of a sequence move each tween directly in it on by that tween's whole change per loop
-// (a nested sequence inside loops as it was built).
+// The sequence's own ease (linear unless set) bends its clock, within its length, not its
+// tweens. Incremental loops of a sequence move each tween directly in it on by that tween's
+// whole change per loop (a nested sequence inside loops as it was built).
 class Sequence : public Tween {
 public:
     Sequence() = default;

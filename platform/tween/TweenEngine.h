@@ -12,8 +12,8 @@
 //   - a tween whose target test fails is killed at its next step without writing; inside a
 //     sequence such a tween is only skipped, the sequence plays on.
 // Once the pool is warm nothing is allocated per frame or per control call; building
-// allocates only when the pool or a sequence's item list grows, or when a callback does not
-// fit std::function's own storage.
+// allocates only when the pool or a sequence's item list grows, or when a callback or a
+// binding captures more than std::function keeps in place (two pointers' worth).
 //
 // An exception escaping a callback goes to the exception handler when one is set, else to
 // the attached frame host's exception report; the other animations still step. With neither
@@ -49,7 +49,8 @@ public:
     static TweenEngine& Require();
     void MakeCurrent();
 
-    // Steps every frame of `host` at its Animation phase by host.DeltaTime(). One host at a time.
+    // Steps every frame of `host` at its Animation phase by host.DeltaTime(). One host at a
+    // time; detach (or destroy the engine) before the host goes.
     void Attach(FrameHost& host);
     void Detach();
     void Step(double deltaSeconds);
