@@ -53,9 +53,19 @@ protected:
         ASSERT_TRUE(task.IsDone());
     }
 
+    // The SDK set up with the helper listening, then the step started with the server map on.
+    platform::Task<bool> StartStep(IRemoteTunedConfigs* configs, ProgressFiller::ProgressCallback cbProgress = nullptr) {
+        DM_RemoteConfigHelper::Instance();
+        QLPCore::Setup();
+        auto task = manager_.RetrieveModeAsync(configs, std::move(cbProgress), 5.0f);
+        task.Start();
+        return task;
+    }
+
     SdkTestBed bed_;
     platform::ConsoleRecorder console_;
     RecordingConfigs configs_;
+    AbModesManager<ETestMode> manager_{{.FallBackMode = ETestMode::ModeA, .UseServerMap = true}};
 };
 
 TEST_F(RemoteAbModesManagerTest, ReadersTakeTypedValuesAndRefuseBadOnesWithAWarning) {
@@ -115,11 +125,7 @@ TEST_F(RemoteAbModesManagerTest, ServerMapOffEndsAtOnceWithoutTouchingTheConfigs
 TEST_F(RemoteAbModesManagerTest, WaitsForTheFetchThenForcesDumpsAppliesAndDumps) {
     bed_.Sdk().Settings().remoteFetchDelaySeconds = 0.5;
     bed_.WriteRemoteValues(R"({"tuned_tobrin": 2.5})");
-    DM_RemoteConfigHelper::Instance();
-    QLPCore::Setup();
-    AbModesManager<ETestMode> manager({.FallBackMode = ETestMode::ModeA, .UseServerMap = true});
-    auto task = manager.RetrieveModeAsync(&configs_, nullptr, 5.0f);
-    task.Start();
+    auto task = StartStep(&configs_);
     bed_.Host().StepFor(0.4);
     EXPECT_FALSE(task.IsDone());
     EXPECT_TRUE(configs_.calls.empty());
@@ -140,11 +146,7 @@ TEST_F(RemoteAbModesManagerTest, WaitsForTheFetchThenForcesDumpsAppliesAndDumps)
 TEST_F(RemoteAbModesManagerTest, TheWaitEndsAfterFifteenSecondsWithoutAnAnswerAndTheTuningGoesOn) {
     bed_.Sdk().Settings().remoteFetchNeverEnds = true;
     bed_.WriteRemoteValues(R"({"tuned_tobrin": 2.5})");
-    DM_RemoteConfigHelper::Instance();
-    QLPCore::Setup();
-    AbModesManager<ETestMode> manager({.FallBackMode = ETestMode::ModeA, .UseServerMap = true});
-    auto task = manager.RetrieveModeAsync(&configs_, nullptr, 5.0f);
-    task.Start();
+    auto task = StartStep(&configs_);
     bed_.Host().StepFor(14.9);
     EXPECT_FALSE(task.IsDone());
     RunUntilDone(task, 0.5);
@@ -162,11 +164,8 @@ TEST_F(RemoteAbModesManagerTest, TheWaitEndsAfterFifteenSecondsWithoutAnAnswerAn
 }
 
 TEST_F(RemoteAbModesManagerTest, MissingConfigsEndWithFalseAfterTheWait) {
-    DM_RemoteConfigHelper::Instance();
-    QLPCore::Setup();
-    AbModesManager<ETestMode> manager({.FallBackMode = ETestMode::ModeA, .UseServerMap = true});
     std::vector<float> progress;
-    auto task = manager.RetrieveModeAsync(nullptr, [&](float p) { progress.push_back(p); }, 5.0f);
+    auto task = StartStep(nullptr, [&](float p) { progress.push_back(p); });
     RunUntilDone(task, 2.0);
     EXPECT_FALSE(task.Result());
     EXPECT_EQ(bed_.Lines(ELogLevel::Error), std::vector<std::string>{"AbModesManager: RetrieveModeAsync -> configs is null"});
@@ -175,11 +174,8 @@ TEST_F(RemoteAbModesManagerTest, MissingConfigsEndWithFalseAfterTheWait) {
 }
 
 TEST_F(RemoteAbModesManagerTest, AFailureInsideTheStepEndsTheTaskWithIt) {
-    DM_RemoteConfigHelper::Instance();
-    QLPCore::Setup();
     configs_.throwOnForce = true;
-    AbModesManager<ETestMode> manager({.FallBackMode = ETestMode::ModeA, .UseServerMap = true});
-    auto task = manager.RetrieveModeAsync(&configs_, nullptr, 5.0f);
+    auto task = StartStep(&configs_);
     RunUntilDone(task, 2.0);
     EXPECT_THROW(task.Result(), std::runtime_error);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,8 +27,8 @@ protected:
     bool Run(shell::ConfigsContext* configs, bool useServerMap = true) {
         modules::DM_RemoteConfigHelper::Instance();
         modules::QLPCore::Setup();
-        AbModesManager<EAbMode> manager({.FallBackMode = shell::DefaultAbMode, .UseServerMap = useServerMap});
-        auto task = RetrieveRemoteTuning(manager, configs, [this](float p) { progress_.push_back(p); }, 5.0f);
+        manager_.emplace(AbModesManager<EAbMode>::Config{.FallBackMode = shell::DefaultAbMode, .UseServerMap = useServerMap});
+        auto task = RetrieveRemoteTuning(*manager_, configs, [this](float p) { progress_.push_back(p); }, 5.0f);
         task.Start();
         bed_.Host().StepUntil([&] { return task.IsDone(); }, 60 * 20);
         EXPECT_TRUE(task.IsDone());
@@ -38,6 +39,7 @@ protected:
     platform::ConsoleRecorder console_;
     shell::ConfigsContext configs_ = testing::MakeTunedConfigs();
     std::vector<float> progress_;
+    std::optional<AbModesManager<EAbMode>> manager_;  // lives on: its filler reports the end later
 };
 
 TEST_F(AbModesRemoteTuningTest, SwitchesAreForcedOnBeforeTheKeysDecide) {
