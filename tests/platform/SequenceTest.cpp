@@ -331,6 +331,21 @@ TEST_F(SequenceTest, ACallbackThatKillsItsSequenceEndsItThere) {
     EXPECT_FLOAT_EQ(x, 1);
 }
 
+TEST_F(SequenceTest, ATweenWhoseTargetIsGoneIsSkippedAndTheSequencePlaysOn) {
+    float x = 0, y = 0;
+    bool alive = true;
+    Sequence s = engine.NewSequence();
+    s.Append(engine.To(TweenProperty::Of(x).WhileAlive([&alive] { return alive; }), 1.0f, 0.5).SetEase(Ease::Linear))
+        .Join(Linear(y, 1, 0.5))
+        .OnComplete(Note("complete"));
+    Frames(1);
+    alive = false;
+    Frames(1);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_FLOAT_EQ(y, 1);
+    EXPECT_EQ(Take(), (Log{"complete"}));
+}
+
 TEST_F(SequenceTest, KillAllOfATargetTakesTheSequencesHoldingItsTweens) {
     float x = 0, y = 0;
     Sequence s = engine.NewSequence();
