@@ -8,6 +8,9 @@ namespace tapcast::modules {
 
 SdkFacades::SdkFacades() { platform::SdkStandIn::SetListener(this); }
 
+// The stand-in may outlive the facades at exit.
+SdkFacades::~SdkFacades() { platform::SdkStandIn::SetListener(nullptr); }
+
 SdkFacades& SdkFacades::Get() {
     static SdkFacades facades;
     return facades;

@@ -28,6 +28,7 @@ public:
 
 private:
     SdkFacades();
+    ~SdkFacades() override;
     std::atomic<bool> setup_{false};
 };
 
