@@ -151,16 +151,7 @@ public:
     // The setter may take the value by value or by reference.
     template <auto Getter, auto Setter, class Object>
     static TweenProperty Of(Object& object) {
-        Object* o = &object;
-        using T = std::remove_cvref_t<std::invoke_result_t<decltype(Getter), Object&>>;
-        static_assert(tween_detail::Tweenable<T>, "a tweened property is a number or a small vector");
-        return TweenProperty(
-            o, tween_detail::SizeOf<T>(), [o] { return tween_detail::Pack(std::invoke(Getter, *o)); },
-            [o](const TweenValue& v) {
-                T value = std::invoke(Getter, *o);  // keeps the members a tween does not move
-                tween_detail::Unpack(v, value);
-                std::invoke(Setter, *o, value);
-            });
+        return Through<Getter, Setter>(Direct<Object>{&object}, false);
     }
 
     // The same through a weak handle (anything whose Get() gives the object or null, as a scene
@@ -171,25 +162,7 @@ public:
             { h.Get() } -> std::convertible_to<const void*>;
         }
     static TweenProperty OfWeak(Handle handle) {
-        using Object = std::remove_pointer_t<decltype(handle.Get())>;
-        using T = std::remove_cvref_t<std::invoke_result_t<decltype(Getter), Object&>>;
-        static_assert(tween_detail::Tweenable<T>, "a tweened property is a number or a small vector");
-        TweenProperty property(
-            handle.Get(), tween_detail::SizeOf<T>(),
-            [handle] {
-                Object* o = handle.Get();
-                if (o == nullptr) return tween_detail::Pack(T{});
-                return tween_detail::Pack(std::invoke(Getter, *o));
-            },
-            [handle](const TweenValue& v) {
-                Object* o = handle.Get();
-                if (o == nullptr) return;
-                T value = std::invoke(Getter, *o);
-                tween_detail::Unpack(v, value);
-                std::invoke(Setter, *o, value);
-            });
-        property.alive_ = [handle] { return handle.Get() != nullptr; };
-        return property;
+        return Through<Getter, Setter>(std::move(handle), true);
     }
 
     // The tween writes only while `alive()` holds; once it fails the tween leaves the target alone.
@@ -217,6 +190,35 @@ public:
     void Set(const TweenValue& value) const;
 
 private:
+    template <class Object>
+    struct Direct {
+        Object* object;
+        Object* Get() const { return object; }
+    };
+
+    template <auto Getter, auto Setter, class Handle>
+    static TweenProperty Through(Handle handle, bool weak) {
+        using Object = std::remove_pointer_t<decltype(handle.Get())>;
+        using T = std::remove_cvref_t<std::invoke_result_t<decltype(Getter), Object&>>;
+        static_assert(tween_detail::Tweenable<T>, "a tweened property is a number or a small vector");
+        TweenProperty property(
+            handle.Get(), tween_detail::SizeOf<T>(),
+            [handle] {
+                Object* o = handle.Get();
+                if (o == nullptr) return tween_detail::Pack(T{});
+                return tween_detail::Pack(std::invoke(Getter, *o));
+            },
+            [handle](const TweenValue& v) {
+                Object* o = handle.Get();
+                if (o == nullptr) return;
+                T value = std::invoke(Getter, *o);  // keeps the members a tween does not move
+                tween_detail::Unpack(v, value);
+                std::invoke(Setter, *o, value);
+            });
+        if (weak) property.alive_ = [handle] { return handle.Get() != nullptr; };
+        return property;
+    }
+
     const void* target_ = nullptr;
     int size_ = 0;
     int axis_ = -1;
