@@ -1,8 +1,18 @@
 #include "platform/scene/AnimationClip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tapcast::platform::scene {
+
+namespace {
+
+// Frame deltas in floats do not add up exactly: five frames of 0.1 s reach an end at 0.5 s.
+constexpr float kTimeSlack = 1e-5f;
+
+float Due(float time) { return std::max(0.0f, time - kTimeSlack); }
+
+}  // namespace
 
 float ClipTrack::Evaluate(float time) const {
     if (keys.empty()) return 0;
@@ -37,6 +47,7 @@ void ClipPlayer::Play(const AnimationClipData* clip, float normalizedTime) {
     clip_ = clip;
     time_ = clip != nullptr ? normalizedTime * clip->duration : 0;
     playing_ = clip != nullptr;
+    passes_ = clip != nullptr && clip->loop ? static_cast<int>(std::floor(normalizedTime)) : 0;
     started_ = false;
     endReported_ = false;
 }
@@ -55,8 +66,9 @@ float ClipPlayer::ClipTime() const {
 
 void ClipPlayer::EmitEvents(float from, float to, bool includeFrom, AnimationOutputs& outputs, int layer) {
     for (const ClipEvent& e : clip_->events) {
-        const bool after = includeFrom ? e.time >= from : e.time > from;
-        if (after && e.time <= to) outputs.Events().Invoke(AnimationEvent{clip_->name, e.name, layer, false});
+        const float due = Due(e.time);
+        const bool after = includeFrom ? due >= from : due > from;
+        if (after && due <= to) outputs.Events().Invoke(AnimationEvent{clip_->name, e.name, layer, false});
     }
 }
 
@@ -83,21 +95,23 @@ void ClipPlayer::Advance(float delta, AnimationOutputs& outputs, int layer) {
         float from = before;
         bool includeFrom = first;
         while (clip_ == clip) {
-            const float passStart = std::floor(from / duration) * duration;
+            const float passStart = static_cast<float>(passes_) * duration;
             const float passEnd = passStart + duration;
-            if (time_ < passEnd) {
-                EmitEvents(from - passStart, time_ - passStart, includeFrom, outputs, layer);
+            const float fromInPass = std::max(0.0f, from - passStart);
+            if (time_ < Due(passEnd)) {
+                EmitEvents(fromInPass, std::max(0.0f, time_ - passStart), includeFrom, outputs, layer);
                 break;
             }
-            EmitEvents(from - passStart, duration, includeFrom, outputs, layer);
+            EmitEvents(fromInPass, duration, includeFrom, outputs, layer);
             if (clip_ != clip) break;
+            ++passes_;
             outputs.Events().Invoke(AnimationEvent{clip->name, {}, layer, true});
             from = passEnd;
             includeFrom = true;
         }
     } else {
         if (before < duration || first) EmitEvents(before, std::min(time_, duration), first, outputs, layer);
-        if (clip_ == clip && time_ >= duration && !endReported_) {
+        if (clip_ == clip && time_ >= Due(duration) && !endReported_) {
             endReported_ = true;
             outputs.Events().Invoke(AnimationEvent{clip->name, {}, layer, true});
             if (clip_ == clip && stopAtEnd_) playing_ = false;

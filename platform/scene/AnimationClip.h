@@ -88,6 +88,7 @@ private:
 
     const AnimationClipData* clip_ = nullptr;
     float time_ = 0;
+    int passes_ = 0;  // ends reported of a looping clip
     bool playing_ = false;
     bool started_ = false;
     bool endReported_ = false;

@@ -149,7 +149,8 @@ void Animator::Advance(float deltaTime) {
         const std::string& current = data.states[static_cast<std::size_t>(layers_[l].state)].name;
         for (const AnimatorTransition& t : data.transitions) {
             if (t.from.empty() ? t.to == current : t.from != current) continue;
-            if (t.hasExitTime && layers_[l].player.NormalizedTime() < t.exitTime) continue;
+            // Slack: frame deltas in floats fall a hair short of the exit time they reach.
+            if (t.hasExitTime && layers_[l].player.NormalizedTime() + 1e-5f < t.exitTime) continue;
             bool holds = true;
             for (const AnimatorCondition& c : t.conditions) holds = holds && ConditionHolds(c);
             if (!holds) continue;

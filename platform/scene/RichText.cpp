@@ -90,23 +90,27 @@ std::optional<Color> ParseColor(std::string_view v) {
     return Color::FromName(v);
 }
 
-// The value of attribute `key` in "sprite name="x" index=2" style contents.
+// The value of attribute `key` among the space-separated key=value tokens of a tag
+// ("sprite name="x" index=2"); quoted values may hold spaces.
 std::optional<std::string_view> Attribute(std::string_view contents, std::string_view key) {
     std::size_t at = 0;
     while (at < contents.size()) {
         while (at < contents.size() && contents[at] == ' ') ++at;
-        const std::size_t eq = contents.find('=', at);
-        if (eq == std::string_view::npos) return std::nullopt;
-        const std::string_view name = contents.substr(at, eq - at);
-        std::size_t end = eq + 1;
-        if (end < contents.size() && (contents[end] == '"' || contents[end] == '\'')) {
-            const std::size_t close = contents.find(contents[end], end + 1);
-            if (close == std::string_view::npos) return std::nullopt;
-            end = close + 1;
-        } else {
-            while (end < contents.size() && contents[end] != ' ') ++end;
+        std::size_t end = at;
+        std::size_t eq = std::string_view::npos;
+        while (end < contents.size() && contents[end] != ' ') {
+            if (contents[end] == '=' && eq == std::string_view::npos) {
+                eq = end;
+                if (end + 1 < contents.size() && (contents[end + 1] == '"' || contents[end + 1] == '\'')) {
+                    const std::size_t close = contents.find(contents[end + 1], end + 2);
+                    if (close == std::string_view::npos) return std::nullopt;
+                    end = close;
+                }
+            }
+            ++end;
         }
-        if (Lower(name) == key) return Unquote(contents.substr(eq + 1, end - eq - 1));
+        if (eq != std::string_view::npos && Lower(contents.substr(at, eq - at)) == key)
+            return Unquote(contents.substr(eq + 1, end - eq - 1));
         at = end;
     }
     return std::nullopt;
