@@ -22,6 +22,16 @@ void WalkGroups(const SceneObject& object, Visit&& visit) {
     }
 }
 
+// True unless a group on the walk has the flag off.
+bool AllGroupsHave(const SceneObject& object, bool (CanvasGroup::*flag)() const) {
+    bool on = true;
+    WalkGroups(object, [&](const CanvasGroup& g) {
+        on = (g.*flag)();
+        return on;
+    });
+    return on;
+}
+
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
@@ -35,22 +45,8 @@ float CanvasGroup::GroupAlpha(const SceneObject& object) {
     return alpha;
 }
 
-bool CanvasGroup::GroupsAllowInteraction(const SceneObject& object) {
-    bool allowed = true;
-    WalkGroups(object, [&](const CanvasGroup& g) {
-        allowed = g.Interactable();
-        return allowed;
-    });
-    return allowed;
-}
+bool CanvasGroup::GroupsAllowInteraction(const SceneObject& object) { return AllGroupsHave(object, &CanvasGroup::Interactable); }
 
-bool CanvasGroup::GroupsBlockRaycasts(const SceneObject& object) {
-    bool blocks = true;
-    WalkGroups(object, [&](const CanvasGroup& g) {
-        blocks = g.BlocksRaycasts();
-        return blocks;
-    });
-    return blocks;
-}
+bool CanvasGroup::GroupsBlockRaycasts(const SceneObject& object) { return AllGroupsHave(object, &CanvasGroup::BlocksRaycasts); }
 
 }  // namespace tapcast::platform::scene

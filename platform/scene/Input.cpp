@@ -16,6 +16,8 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool Lifted(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+
 }  // namespace
 
 Input::Finger& Input::FingerAt(int fingerId) {
@@ -74,7 +76,7 @@ void Input::Apply(Button& button) {
 void Input::BeginFrame() {
     for (Finger& f : fingers_) {
         Touch& t = f.touch;
-        if (f.active && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)) f.active = false;
+        if (f.active && Lifted(t.phase)) f.active = false;
         if (!f.active) {
             if (f.pendingDown) {
                 f.active = true;
@@ -123,10 +125,7 @@ const Touch& Input::GetTouch(int index) const {
 Vector2 Input::MousePosition() const { return MouseFromTouch() ? touches_.front().position : mouse_; }
 
 bool Input::GetMouseButton(int button) const {
-    if (button == 0 && MouseFromTouch()) {
-        const TouchPhase p = touches_.front().phase;
-        return p != TouchPhase::Ended && p != TouchPhase::Canceled;
-    }
+    if (button == 0 && MouseFromTouch()) return !Lifted(touches_.front().phase);
     return button >= 0 && button < kMouseButtons && buttons_[button].held;
 }
 
@@ -136,10 +135,7 @@ bool Input::GetMouseButtonDown(int button) const {
 }
 
 bool Input::GetMouseButtonUp(int button) const {
-    if (button == 0 && MouseFromTouch()) {
-        const TouchPhase p = touches_.front().phase;
-        return p == TouchPhase::Ended || p == TouchPhase::Canceled;
-    }
+    if (button == 0 && MouseFromTouch()) return Lifted(touches_.front().phase);
     return button >= 0 && button < kMouseButtons && buttons_[button].up;
 }
 
@@ -164,18 +160,10 @@ bool Input::AnyKeyDown() const {
 
 Vector2 Input::PointerPosition() const { return touches_.empty() ? mouse_ : touches_.front().position; }
 
-bool Input::PointerHeld() const {
-    if (touches_.empty()) return buttons_[0].held;
-    const TouchPhase p = touches_.front().phase;
-    return p != TouchPhase::Ended && p != TouchPhase::Canceled;
-}
+bool Input::PointerHeld() const { return touches_.empty() ? buttons_[0].held : !Lifted(touches_.front().phase); }
 
 bool Input::PointerDown() const { return touches_.empty() ? buttons_[0].down : touches_.front().phase == TouchPhase::Began; }
 
-bool Input::PointerUp() const {
-    if (touches_.empty()) return buttons_[0].up;
-    const TouchPhase p = touches_.front().phase;
-    return p == TouchPhase::Ended || p == TouchPhase::Canceled;
-}
+bool Input::PointerUp() const { return touches_.empty() ? buttons_[0].up : Lifted(touches_.front().phase); }
 
 }  // namespace tapcast::platform::scene

@@ -9,6 +9,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/LayoutComponents.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Screen.h"
 
@@ -37,6 +38,7 @@ Scene::Scene(FrameHost& host)
         events_->Process();
     });
     animationHook_ = host_->AddHook(FrameHook::Animation, [this] { StepAnimations(); });
+    layoutHook_ = host_->AddHook(FrameHook::Layout, [this] { FitLayouts(); });
     if (g_current == nullptr) g_current = this;
 }
 
@@ -46,6 +48,7 @@ Scene::~Scene() {
     FreeDestroyed();
     host_->RemoveHook(inputHook_);
     host_->RemoveHook(animationHook_);
+    host_->RemoveHook(layoutHook_);
     *alive_ = false;
     if (g_current == this) g_current = nullptr;
 }
@@ -278,28 +281,19 @@ std::optional<Vector2> Scene::SpriteSize(std::string_view spriteId) const {
     return it->second;
 }
 
-void Scene::RegisterAnimated(AnimatedComponent& component) { animated_.push_back(&component); }
-
-void Scene::UnregisterAnimated(AnimatedComponent& component) {
-    for (auto& a : animated_) {
-        if (a == &component) {
-            a = nullptr;
-            animatedRemoved_ = true;
-        }
-    }
-}
-
 void Scene::StepAnimations() {
     const float delta = static_cast<float>(host_->DeltaTime());
-    // By index: an end callback may add or remove animated components.
-    for (std::size_t i = 0; i < animated_.size(); ++i) {
-        AnimatedComponent* a = animated_[i];
-        if (a != nullptr && a->IsActiveAndEnabled()) a->Advance(delta);
-    }
-    if (animatedRemoved_) {
-        std::erase(animated_, nullptr);
-        animatedRemoved_ = false;
-    }
+    animated_.ForEach([&](AnimatedComponent& a) {
+        if (a.IsActiveAndEnabled()) a.Advance(delta);
+    });
+}
+
+void Scene::FitLayouts() {
+    fitters_.ForEach([](ContentSizeFitter& f) {
+        if (!f.IsActiveAndEnabled()) return;
+        f.SetLayoutHorizontal();
+        f.SetLayoutVertical();
+    });
 }
 
 }  // namespace tapcast::platform::scene

@@ -10,6 +10,7 @@
 //                   system dispatches pointer down / up / click and drags;
 //   Animation hook  animators, clip animations and particle systems advance by the scaled
 //                   delta, in creation order (tweens are another engine on the same hook);
+//   Layout hook     content size fitters size their rectangles to their labels;
 //   after the step  the memory of objects destroyed during it (or since the last step) is
 //                   freed.
 // Behaviours (Behaviour.h) are frame-host components of their own: Start, FixedUpdate,
@@ -35,6 +36,7 @@ namespace tapcast::platform::scene {
 
 class AnimatedComponent;
 class Camera;
+class ContentSizeFitter;
 class EventSystem;
 class Input;
 class Screen;
@@ -91,12 +93,43 @@ public:
     void SetSpriteSize(std::string spriteId, Vector2 size) { spriteSizes_[std::move(spriteId)] = size; }
     std::optional<Vector2> SpriteSize(std::string_view spriteId) const;
 
-    // For the components that advance with the animation hook.
-    void RegisterAnimated(AnimatedComponent& component);
-    void UnregisterAnimated(AnimatedComponent& component);
+    // For the components that advance with the animation hook or fit in the layout hook.
+    void RegisterAnimated(AnimatedComponent& component) { animated_.Add(&component); }
+    void UnregisterAnimated(AnimatedComponent& component) { animated_.Remove(&component); }
+    void RegisterFitter(ContentSizeFitter& fitter) { fitters_.Add(&fitter); }
+    void UnregisterFitter(ContentSizeFitter& fitter) { fitters_.Remove(&fitter); }
 
 private:
     friend class SceneObject;
+
+    // Components stepped by a hook, in registration order; removal during a step is safe.
+    template <class T>
+    class PhaseList {
+    public:
+        void Add(T* item) { items_.push_back(item); }
+        void Remove(T* item) {
+            for (auto& i : items_) {
+                if (i == item) {
+                    i = nullptr;
+                    removed_ = true;
+                }
+            }
+        }
+        template <class Visit>
+        void ForEach(Visit&& visit) {
+            // By index: a visit may add or remove items.
+            for (std::size_t i = 0; i < items_.size(); ++i)
+                if (T* item = items_[i]) visit(*item);
+            if (removed_) {
+                std::erase(items_, nullptr);
+                removed_ = false;
+            }
+        }
+
+    private:
+        std::vector<T*> items_;
+        bool removed_ = false;
+    };
 
     SceneObject& AddObject(std::unique_ptr<SceneObject> object, SceneObject* parent);
     std::vector<std::unique_ptr<SceneObject>>& SiblingsOf(const SceneObject& object);
@@ -109,6 +142,7 @@ private:
     void ScheduleFree();
     std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, class CloneMap& map);
     void StepAnimations();
+    void FitLayouts();
     std::vector<SceneObject*> TakeScratch();
     void ReturnScratch(std::vector<SceneObject*> scratch);
 
@@ -119,8 +153,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
-    std::vector<AnimatedComponent*> animated_;
-    bool animatedRemoved_ = false;
+    PhaseList<AnimatedComponent> animated_;
+    PhaseList<ContentSizeFitter> fitters_;
     std::vector<std::vector<SceneObject*>> scratch_;
     std::unordered_map<std::string, Vector2> spriteSizes_;
     std::shared_ptr<bool> alive_;
@@ -128,6 +162,7 @@ private:
     bool tearingDown_ = false;
     FrameHost::HookId inputHook_ = 0;
     FrameHost::HookId animationHook_ = 0;
+    FrameHost::HookId layoutHook_ = 0;
 };
 
 template <class T>

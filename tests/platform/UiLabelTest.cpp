@@ -6,6 +6,8 @@
 #include "platform/frame/FrameHost.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/LayoutComponents.h"
+#include "platform/scene/Renderer.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/RichText.h"
 #include "platform/scene/Scene.h"
@@ -174,6 +176,58 @@ TEST(UiLabel, TheFontMaterialIsTheLabelsOwnCopyOfTheSharedOne) {
 
     w.text.SetAlpha(0.25f);
     EXPECT_FLOAT_EQ(w.text.GetColor().a, 0.25f);
+}
+
+// The speech bubble's kind: its own vertical pass.
+class PaddedFitter final : public Cloneable<PaddedFitter, ContentSizeFitter> {
+public:
+    void SetLayoutVertical() override {
+        ContentSizeFitter::SetLayoutVertical();
+        RectTransform& rt = *GetRectTransform();
+        rt.SetSizeWithCurrentAnchors(RectAxis::Vertical, rt.Height() + 20);
+    }
+};
+
+TEST(UiLabel, AContentSizeFitterSizesItsRectangleToItsLabelInTheLayoutPhase) {
+    World w;
+    w.text.SetFontSize(20);
+    w.text.SetText("one two three");
+    ContentSizeFitter& fitter = w.label.AddComponent<ContentSizeFitter>();
+    fitter.horizontalFit = FitMode::PreferredSize;
+    fitter.verticalFit = FitMode::PreferredSize;
+    EXPECT_EQ(w.label.GetRectTransform()->SizeDelta(), (Vector2{200, 100}));
+    w.host.StepFrames(1);
+    EXPECT_EQ(w.label.GetRectTransform()->SizeDelta(), (Vector2{130, 24}));
+
+    fitter.horizontalFit = FitMode::Unconstrained;
+    w.label.GetRectTransform()->SetSizeDelta({70, 0});
+    w.host.StepFrames(1);
+    EXPECT_EQ(w.label.GetRectTransform()->SizeDelta(), (Vector2{70, 48}));
+
+    w.scene.Destroy(fitter);
+    SceneObject& bubble = w.scene.CreateUiObject("bubble", &w.canvas);
+    Label& said = bubble.AddComponent<Label>();
+    said.SetFontSize(20);
+    said.SetText("hi");
+    PaddedFitter& padded = bubble.AddComponent<PaddedFitter>();
+    padded.verticalFit = FitMode::PreferredSize;
+    w.host.StepFrames(1);
+    EXPECT_EQ(bubble.GetRectTransform()->Height(), 44);
+}
+
+TEST(UiLabel, RenderersSortByLayerIdsFromNames) {
+    EXPECT_EQ(Renderer::SortingLayerNameToId("Default"), 0);
+    const int back = Renderer::SortingLayerNameToId("Backs");
+    EXPECT_GT(back, 0);
+    EXPECT_EQ(Renderer::SortingLayerNameToId("Backs"), back);
+    World w;
+    SpriteRenderer& sprite = w.scene.CreateObject("box").AddComponent<SpriteRenderer>();
+    sprite.SetSortingLayerId(back);
+    sprite.SetSortingOrder(3);
+    sprite.SetSprite("box_1");
+    Renderer* renderer = &sprite;
+    EXPECT_NE(dynamic_cast<SpriteRenderer*>(renderer), nullptr);
+    EXPECT_EQ(w.scene.Instantiate(sprite.Owner()).GetComponent<SpriteRenderer>()->SortingOrder(), 3);
 }
 
 }  // namespace
