@@ -1,0 +1,57 @@
+#include "framework/console/PlixConsoleTabLogs.h"
+
+#include <exception>
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "framework/logger/PlixLogger.h"
+#include "platform/console/Console.h"
+#include "platform/time/CivilTime.h"
+
+namespace plix {
+
+PlixConsoleTabLogs::~PlixConsoleTabLogs() { Unsubscribe(); }
+
+void PlixConsoleTabLogs::Unsubscribe() {
+    if (subscription_ != 0) PlixLogger::EvLog.Unsubscribe(subscription_);
+    subscription_ = 0;
+}
+
+void PlixConsoleTabLogs::Init(float fontSize, const std::map<ELogType, tapcast::platform::scene::Color>& colors) {
+    fontSize_ = fontSize;
+    text_.clear();
+    ++revision_;
+    colors_.clear();
+    for (const auto& [type, color] : colors) colors_[type] = color.ToHex();
+    Unsubscribe();
+    subscription_ = PlixLogger::EvLog.Subscribe([this](const LogItem& log) { AddLog(log); });
+}
+
+void PlixConsoleTabLogs::AddLog(const LogItem& log) {
+    const auto civil = tapcast::platform::ToCivil(log.Time);
+    fmt::format_to(std::back_inserter(text_), "\n<color={0}>[{1:02}:{2:02}][{3}][{4}] {5}</color>", ColorText(log.Type),
+                   civil.minute, civil.second, EnumToString(log.Type), log.Tag, log.Msg);
+    ++revision_;
+}
+
+const std::string& PlixConsoleTabLogs::ColorText(ELogType type) const {
+    static const std::string white = "#FFFFFFFF";
+    const auto it = colors_.find(type);
+    return it == colors_.end() ? white : it->second;
+}
+
+void PlixConsoleTabLogs::Share() const {
+    const auto path = PlixLogger::GetFilePath();
+    if (!path || path->empty()) return;
+    try {
+        PlixLogger::SaveToFile();
+    } catch (const std::exception& e) {
+        // A button press must not take the frame down; the lines stay for the next write.
+        tapcast::platform::Console::LogError(e.what());
+        return;
+    }
+    tapcast::platform::Console::LogWarning(SHARE_DISABLED_WARNING);
+}
+
+}  // namespace plix
