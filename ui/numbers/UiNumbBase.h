@@ -1,0 +1,91 @@
+#pragma once
+// A number label that counts towards a new value in steps instead of jumping to it. It holds
+// the shown value (Curr) and the value counted to (Targ) and writes Curr to the label on the
+// same object; the kinds below decide how the steps go (UiNumbFastToFast, UiNumbFastToSlow).
+//
+// Text: without the idle-number form, Curr to the nearest whole number. With it, numbers
+// below 1000 show their whole part (unless fractions are wanted there too), the rest the
+// idle-number text with the label's fraction digits, trailing zeros kept.
+
+#include <array>
+#include <string>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Object.h"
+
+namespace tapcast::ui {
+
+class UiNumbBase : public platform::scene::Behaviour {
+public:
+    static constexpr int MAX_DIGITS_COUNT = 100;
+    // Fraction counts whose minimum steps are kept; others are worked out on each call.
+    static constexpr int CACHED_FRAC_COUNTS = 4;
+
+    // Scene settings.
+    bool UseStrNumb() const { return _useStrNumb; }
+    void SetUseStrNumb(bool on) { _useStrNumb = on; }
+    int FracCount() const { return _fracCount; }
+    void SetFracCount(int count) { _fracCount = count; }
+    // Numbers below 1000 get the idle-number text as well (so they may show fractions) and a
+    // minimum step of 0.01 instead of 1.
+    bool UseFracInSmallNumbs() const { return _useFracInSmallNumbs; }
+    void SetUseFracInSmallNumbs(bool on) { _useFracInSmallNumbs = on; }
+
+    float Curr() const { return _curr; }
+    float Targ() const { return _targ; }
+    virtual bool IsPlaying() const = 0;
+
+    // The label on the same object, looked up on first use. Throws std::logic_error when the
+    // object has none.
+    platform::scene::Label& Base();
+
+    void SetWithoutAnim(float value);
+    // Counts from Curr to value; a value within 0.01 of Curr only becomes the target.
+    void PlayChange(float value);
+    void ChangeCurr(float delta);
+    void SetCurrToTarg();
+    void UpdateText();
+
+    // The text of a shown value under the given settings.
+    static void NumbTextTo(std::string& out, float value, bool useStrNumb, int fracCount, bool fracInSmallNumbs);
+    static std::string NumbText(float value, bool useStrNumb, int fracCount, bool fracInSmallNumbs);
+
+    // The smallest step that changes the shown text of numb: one unit of its last shown
+    // digit. Cached per digit count and fraction count. NaN counts as 0, infinities as the
+    // largest finite values.
+    static float GetMinStepForNumb(float numb, int fracCount, bool fracInSmallNumbs);
+
+protected:
+    UiNumbBase() = default;
+    // A copy takes the scene settings; it shows nothing yet and finds its own label.
+    UiNumbBase(const UiNumbBase& other);
+
+    // Plans the steps from Curr to Targ (which differ by 0.01 or more).
+    virtual void PlayChangeAnim() = 0;
+
+    // The smaller of the minimum steps of Curr and Targ under this label's settings.
+    float MinStepOfChange() const;
+    // Seconds of scaled frame time.
+    double FrameTime() const;
+    void SetCurr(float value) {
+        _curr = value;
+        UpdateText();
+    }
+
+    // Whole steps in count (truncated), none for NaN or below 0, at most maxSteps.
+    static int WholeSteps(float count, int maxSteps);
+
+private:
+    bool _useStrNumb = false;
+    int _fracCount = 0;
+    bool _useFracInSmallNumbs = false;
+    float _curr = -1;
+    float _targ = 0;
+    platform::scene::Ref<platform::scene::Label> _base;
+    std::string _text;
+
+    static std::array<std::array<float, CACHED_FRAC_COUNTS>, MAX_DIGITS_COUNT> MinStepByDigitsCount;
+};
+
+}  // namespace tapcast::ui

@@ -1,0 +1,35 @@
+#pragma once
+// Counts in equal steps at a fixed pace: at most BASE_STEPS_COUNT steps BASE_DELTA_SECS apart,
+// each at least the minimum step, then the exact target. Used for the income per second.
+
+#include "platform/scene/Component.h"
+#include "ui/numbers/UiNumbBase.h"
+
+namespace tapcast::ui {
+
+class UiNumbFastToFast final : public platform::scene::Cloneable<UiNumbFastToFast, UiNumbBase> {
+public:
+    static constexpr int BASE_STEPS_COUNT = 30;
+    static constexpr double BASE_DELTA_SECS = 0.02;
+
+    UiNumbFastToFast() = default;
+    // A copy is idle.
+    UiNumbFastToFast(const UiNumbFastToFast& other) : Cloneable(other) {}
+
+    bool IsPlaying() const override { return _isPlaying; }
+    float StepDelta() const { return _stepDelta; }
+    int StepsLeft() const { return _stepsLeft; }
+
+    void Update() override;
+
+protected:
+    void PlayChangeAnim() override;
+
+private:
+    bool _isPlaying = false;
+    float _stepDelta = 0;
+    int _stepsLeft = 0;
+    double _nextStepTime = 0;
+};
+
+}  // namespace tapcast::ui
