@@ -1,0 +1,88 @@
+#include "ui/widgets/UiTimer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/shell/texts/StrHelper.h"
+#include "game/shell/types/ArgumentOutOfRange.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Scene.h"
+
+namespace tapcast::ui {
+
+namespace {
+constexpr float kSecsInHour = 3600;
+}
+
+UiTimer::UiTimer(const UiTimer& other) : Cloneable(other), _timerMode(other._timerMode), _text(other._text) {}
+
+void UiTimer::RemapReferences(const platform::scene::CloneMap& map) { map.Remap(_text); }
+
+void UiTimer::Init(bool useAnimatedTimers, std::string prefix) {
+    _useAnimatedTimers = useAnimatedTimers;
+    _prefix = std::move(prefix);
+    SetEnabled(useAnimatedTimers);
+}
+
+void UiTimer::ChangeTo(float secs, bool useCustomColor, std::string_view color1, std::string_view color2) {
+    if (_useAnimatedTimers) {
+        const float oldTarg = _targ;
+        _targ = secs;
+        if (secs > oldTarg) {
+            _isChanging = true;
+            const float d = secs - _curr;
+            const int steps = static_cast<int>(std::min(d / std::max(d / STEPS_MAX_COUNT, 1.0f), static_cast<float>(STEPS_MAX_COUNT)));
+            _stepsLeft = steps;
+            // Less than a second to add takes no step: the next tick shows the target.
+            _step = steps > 0 ? d / static_cast<float>(steps) : 0;
+            return;
+        }
+        // The lower target is taken when the running count-up ends.
+        if (_isChanging) return;
+    }
+    Set(secs, useCustomColor, color1, color2);
+}
+
+void UiTimer::Set(float secs, bool useCustomColor, std::string_view color1, std::string_view color2) {
+    _curr = _targ = secs;
+    Print(useCustomColor, color1, color2);
+}
+
+void UiTimer::Update() {
+    if (!_isChanging) return;
+    const double now = GetScene().Host().Time();
+    if (now < _nextChangeTime) return;
+    _nextChangeTime = now + DELAY;
+    if (_stepsLeft <= 0) {
+        _curr = _targ;
+        _isChanging = false;
+    } else {
+        --_stepsLeft;
+        _curr += _step;
+    }
+    Print(false, {}, {});
+}
+
+void UiTimer::Print(bool useCustomColor, std::string_view color1, std::string_view color2) {
+    std::string time;
+    switch (_timerMode) {
+        case ETimerMode::Dynamic:
+            time = _curr >= kSecsInHour ? shell::StrHelper::StrTimeHMS(_curr) : shell::StrHelper::StrTimeMS(_curr);
+            break;
+        case ETimerMode::Full: time = shell::StrHelper::StrTimeHMS(_curr); break;
+        case ETimerMode::HoursMins: time = shell::StrHelper::StrTimeHM(_curr); break;
+        case ETimerMode::MisSecs: time = shell::StrHelper::StrTimeMS(_curr); break;
+        default: shell::ThrowArgumentOutOfRange("_timerMode", static_cast<long long>(_timerMode));
+    }
+    std::string text;
+    if (useCustomColor) {
+        text.reserve(color1.size() + color2.size() + _prefix.size() + time.size() + 40);
+        text.append("<color=").append(color1).append(">").append(_prefix).append("</color><color=").append(color2).append(">");
+        text.append(time).append("</color>");
+    } else {
+        text = _prefix + time;
+    }
+    _text.Require().SetText(std::move(text));
+}
+
+}  // namespace tapcast::ui
