@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/console/Console.h"
+#include "platform/localization/LocalizedTextComponent.h"
 #include "platform/scene/AnimationClip.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/CanvasGroup.h"
@@ -17,6 +18,7 @@
 #include "ui/states/SceneObjectMultiple.h"
 #include "ui/states/StateComponentElements.h"
 #include "ui/states/StateImageElements.h"
+#include "ui/states/StateLocalization.h"
 #include "ui/states/StateSceneObjectMultiple.h"
 #include "ui/states/StateTransformElements.h"
 
@@ -244,6 +246,20 @@ TEST_F(UiStateKindsTest, TransformKindsWriteRotationsFromEulerOrQuaternionAndTak
     on._useVectorRotation = true;
     rs.SetState(1);
     EXPECT_NEAR(rect.LocalEulerAngles().z, 10, 1e-3);
+}
+
+TEST_F(UiStateKindsTest, LocalizationKindSetsTheStringReference) {
+    sc::SceneObject& title = world.Ui("title");
+    title.SetActive(false);  // no tables here: the reference alone is looked at
+    auto& text = title.AddComponent<platform::LocalizedTextComponent>();
+    text.SetReference("TextTable", "rate_choose");
+    auto& element = ElementOn<StateLocalization>(title, text);
+    element.States()[1]._string = platform::LocalizedString("TextTable", "rate_confirm");
+    element.SetState(1);
+    EXPECT_EQ(text.StringReference().EntryReference(), "rate_confirm");
+    element.SetState(0);
+    EXPECT_EQ(text.StringReference().EntryReference(), "rate_choose");
+    EXPECT_EQ(text.StringReference().TableReference(), "TextTable");
 }
 
 TEST_F(UiStateKindsTest, SharedObjectIsShownOnlyWhileNoVoterHidesIt) {

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/scene/Image.h"
-#include "ui/widgets/ActiveSafe.h"
+#include "game/shell/helpers/SceneObjectExtensions.h"
 
 namespace tapcast::ui {
 
@@ -32,8 +32,8 @@ void UiButtonCountdownLock::SetLocked(bool locked) {
     if (image == nullptr) image = button.GetComponent<platform::scene::Image>();
     if (image != nullptr) image->SetSprite(locked ? _spriteDisabled : _spriteEnabled);
     button.SetInteractable(!locked);
-    if (platform::scene::SceneObject* enabled = _enabledGO.Get()) widgets_detail::SetActiveSafe(*enabled, !locked);
-    widgets_detail::SetActiveSafe(_countDownText.Require().Owner(), locked);
+    if (platform::scene::SceneObject* enabled = _enabledGO.Get()) shell::SceneObjectExtensions::SetActiveSafe(*enabled, !locked);
+    shell::SceneObjectExtensions::SetActiveSafe(_countDownText.Require().Owner(), locked);
 }
 
 platform::scene::Routine UiButtonCountdownLock::CrCountdown() {

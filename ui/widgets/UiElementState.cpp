@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "ui/widgets/ActiveSafe.h"
+#include "game/shell/helpers/SceneObjectExtensions.h"
 
 namespace tapcast::ui {
 
@@ -17,7 +17,7 @@ decltype(auto) EntryOf(TArray& entries, int state) {
 
 void RuleGO::Set(int state) {
     const bool isActive = EntryOf(_isActive, state);
-    widgets_detail::SetActiveSafe(_go.Require(), isActive);
+    shell::SceneObjectExtensions::SetActiveSafe(_go.Require(), isActive);
 }
 
 void RuleButton::Set(int state) {

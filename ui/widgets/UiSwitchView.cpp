@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/widgets/ActiveSafe.h"
+#include "game/shell/helpers/SceneObjectExtensions.h"
 
 namespace tapcast::ui {
 
@@ -13,8 +13,8 @@ void UiSwitchView::Init(const shell::IContextForUi& context, std::function<void(
 }
 
 void UiSwitchView::Set(bool isOn) {
-    widgets_detail::SetActiveSafe(_pointOn.Require(), isOn);
-    widgets_detail::SetActiveSafe(_pointOff.Require(), !isOn);
+    shell::SceneObjectExtensions::SetActiveSafe(_pointOn.Require(), isOn);
+    shell::SceneObjectExtensions::SetActiveSafe(_pointOff.Require(), !isOn);
 }
 
 }  // namespace tapcast::ui
