@@ -2,6 +2,7 @@
 
 #include "platform/scene/Label.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tapcast::ui {
 
