@@ -166,12 +166,18 @@ TEST_F(UiStateGroupTest, StateIndexAndStateNameDriveAnotherElement) {
     EXPECT_EQ(byName.States()[1]._stateName, "b");
 }
 
-TEST(UiStateElementFailures, EmptyListsBadIndexesAndMissingTargetsFail) {
+// One colour element over an image, with no states yet.
+class UiStateElementFailures : public ::testing::Test {
+protected:
+    UiStateElementFailures() { element.SetTarget(&image); }
+
     UiWorld world;
     SceneObject& object = world.Ui("o");
     Image& image = object.AddComponent<Image>();
-    auto& element = object.AddComponent<StateImageColor>();
-    element.SetTarget(&image);
+    StateImageColor& element = object.AddComponent<StateImageColor>();
+};
+
+TEST_F(UiStateElementFailures, EmptyListsBadIndexesAndMissingTargetsFail) {
     EXPECT_THROW(element.SetState(0), std::out_of_range);
     EXPECT_EQ(element.MaxState(), 0);
     EXPECT_EQ(element.StateName(), "");
@@ -193,12 +199,7 @@ TEST(UiStateElementFailures, EmptyListsBadIndexesAndMissingTargetsFail) {
     EXPECT_EQ(image.GetColor(), (platform::scene::Color{1, 0, 0, 1}));
 }
 
-TEST(UiStateElementFailures, ADestroyedElementDropsItsStates) {
-    UiWorld world;
-    SceneObject& object = world.Ui("o");
-    Image& image = object.AddComponent<Image>();
-    auto& element = object.AddComponent<StateImageColor>();
-    element.SetTarget(&image);
+TEST_F(UiStateElementFailures, ADestroyedElementDropsItsStates) {
     element.States().resize(3);
     world.scene.Destroy(element);
     EXPECT_TRUE(element.States().empty());
