@@ -12,11 +12,6 @@ namespace tapcast::platform {
 
 namespace {
 
-AssetLoader*& CurrentLoader() {
-    static AssetLoader* current = nullptr;
-    return current;
-}
-
 const std::string& EmptyText() {
     static const std::string empty;
     return empty;
@@ -80,23 +75,12 @@ AssetLoader::AssetLoader(FrameHost& host) : AssetLoader(host, DefaultDataRoot())
 AssetLoader::AssetLoader(FrameHost& host, std::filesystem::path dataRoot)
     : host_(&host), dataRoot_(std::move(dataRoot)) {
     hook_ = host_->AddHook(FrameHook::Input, [this] { OnFrame(); });
-    if (CurrentLoader() == nullptr) CurrentLoader() = this;
 }
 
 AssetLoader::~AssetLoader() {
     host_->RemoveHook(hook_);
     for (auto& op : pending_) op->loader = nullptr;
-    if (CurrentLoader() == this) CurrentLoader() = nullptr;
 }
-
-AssetLoader* AssetLoader::Current() { return CurrentLoader(); }
-
-AssetLoader& AssetLoader::Require() {
-    if (CurrentLoader() == nullptr) throw std::logic_error("There is no asset loader.");
-    return *CurrentLoader();
-}
-
-void AssetLoader::MakeCurrent() { CurrentLoader() = this; }
 
 void AssetLoader::InjectFailure(std::string key, std::string text, int times) {
     failures_.insert_or_assign(std::move(key), Failure{std::move(text), times});

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/assets/AssetTypes.h"
+#include "platform/assets/CurrentInstance.h"
 #include "platform/frame/FrameHost.h"
 
 namespace tapcast::platform {
@@ -100,19 +101,16 @@ private:
     }
 };
 
-class AssetLoader {
+class AssetLoader : public CurrentInstance<AssetLoader> {
 public:
+    static constexpr const char* kNoCurrent = "There is no asset loader.";
+
     // Data folder: DefaultDataRoot() (DataRoot.h) unless given.
     explicit AssetLoader(FrameHost& host = FrameHost::Require());
     AssetLoader(FrameHost& host, std::filesystem::path dataRoot);
     AssetLoader(const AssetLoader&) = delete;
     AssetLoader& operator=(const AssetLoader&) = delete;
     ~AssetLoader();
-
-    static AssetLoader* Current();
-    // Throws std::logic_error when there is none.
-    static AssetLoader& Require();
-    void MakeCurrent();
 
     const std::filesystem::path& DataRoot() const { return dataRoot_; }
     void SetDataRoot(std::filesystem::path root) { dataRoot_ = std::move(root); }

@@ -13,11 +13,6 @@ namespace tapcast::platform {
 
 namespace {
 
-Localization*& CurrentLocalization() {
-    static Localization* current = nullptr;
-    return current;
-}
-
 std::string PickSelected(const std::vector<std::string>& locales, const std::string& previous) {
     for (const auto& l : locales)
         if (l == previous) return previous;
@@ -43,22 +38,7 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, std::s
 
 }  // namespace
 
-Localization::Localization() : changed_(std::make_shared<LocaleChangedEvent>()) {
-    if (CurrentLocalization() == nullptr) CurrentLocalization() = this;
-}
-
-Localization::~Localization() {
-    if (CurrentLocalization() == this) CurrentLocalization() = nullptr;
-}
-
-Localization* Localization::Current() { return CurrentLocalization(); }
-
-Localization& Localization::Require() {
-    if (CurrentLocalization() == nullptr) throw std::logic_error("There are no localisation tables.");
-    return *CurrentLocalization();
-}
-
-void Localization::MakeCurrent() { CurrentLocalization() = this; }
+Localization::Localization() : changed_(std::make_shared<LocaleChangedEvent>()) {}
 
 std::filesystem::path Localization::DefaultFolder() { return DefaultDataRoot() / "localization"; }
 

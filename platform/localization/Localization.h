@@ -25,25 +25,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/CurrentInstance.h"
 #include "platform/scene/UiEvent.h"
 
 namespace tapcast::platform {
 
-class Localization {
+class Localization : public CurrentInstance<Localization> {
 public:
+    static constexpr const char* kNoCurrent = "There are no localisation tables.";
     static constexpr std::string_view kFallbackLocale = "en";
     static constexpr std::string_view kLocalesFile = "locales.json";
     using LocaleChangedEvent = scene::UiEvent<const std::string&>;
 
     Localization();
-    Localization(const Localization&) = delete;
-    Localization& operator=(const Localization&) = delete;
-    ~Localization();
-
-    static Localization* Current();
-    // Throws std::logic_error when there is none.
-    static Localization& Require();
-    void MakeCurrent();
 
     // <DefaultDataRoot()>/localization.
     static std::filesystem::path DefaultFolder();
