@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "game/shell/texts/StrNumbExtension.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/InvariantFormat.h"
 #include "platform/text/Numbers.h"
+#include "ui/numbers/SameObjectLabel.h"
 
 namespace tapcast::ui {
 
@@ -48,13 +48,7 @@ UiNumbBase::UiNumbBase(const UiNumbBase& other)
       _fracCount(other._fracCount),
       _useFracInSmallNumbs(other._useFracInSmallNumbs) {}
 
-Label& UiNumbBase::Base() {
-    if (Label* label = _base.Get()) return *label;
-    Label* label = Owner().GetComponent<Label>();
-    if (label == nullptr) throw std::logic_error("A number label needs a label on its object.");
-    _base = label;
-    return *label;
-}
+Label& UiNumbBase::Base() { return SameObjectLabel(_base, *this); }
 
 void UiNumbBase::SetWithoutAnim(float value) {
     _curr = _targ = value;
@@ -117,6 +111,19 @@ float UiNumbBase::GetMinStepForNumb(float numb, int fracCount, bool fracInSmallN
     float& entry = MinStepByDigitsCount[digits][fracCount];
     if (entry <= 0) entry = compute();
     return entry;
+}
+
+void UiNumbBase::Update() {
+    if (!_isPlaying) return;
+    const double now = FrameTime();
+    if (now < _nextStepTime) return;
+    if (_stepsLeft <= 0) {
+        _isPlaying = false;
+        SetCurrToTarg();
+    } else {
+        _nextStepTime = now + Step();
+    }
+    --_stepsLeft;
 }
 
 float UiNumbBase::MinStepOfChange() const {

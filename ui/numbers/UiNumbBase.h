@@ -34,7 +34,10 @@ public:
 
     float Curr() const { return _curr; }
     float Targ() const { return _targ; }
-    virtual bool IsPlaying() const = 0;
+    bool IsPlaying() const { return _isPlaying; }
+    // The planned step and the steps left before the exact target is set.
+    float StepDelta() const { return _stepDelta; }
+    int StepsLeft() const { return _stepsLeft; }
 
     // The label on the same object, looked up on first use. Throws std::logic_error when the
     // object has none.
@@ -56,13 +59,25 @@ public:
     // largest finite values.
     static float GetMinStepForNumb(float numb, int fracCount, bool fracInSmallNumbs);
 
+    // Takes the next step once its time has come; after the last one, shows the exact target.
+    void Update() final;
+
 protected:
     UiNumbBase() = default;
     // A copy takes the scene settings; it shows nothing yet and finds its own label.
     UiNumbBase(const UiNumbBase& other);
 
-    // Plans the steps from Curr to Targ (which differ by 0.01 or more).
+    // Plans the steps from Curr to Targ (which differ by 0.01 or more) and starts them.
     virtual void PlayChangeAnim() = 0;
+    // Moves Curr by one planned step and returns the seconds until the next one.
+    virtual double Step() = 0;
+
+    // A copy of a playing label is idle: the plan is not copied.
+    void StartPlaying(float stepDelta, int steps) {
+        _stepDelta = stepDelta;
+        _stepsLeft = steps;
+        _isPlaying = true;
+    }
 
     // The smaller of the minimum steps of Curr and Targ under this label's settings.
     float MinStepOfChange() const;
@@ -84,6 +99,11 @@ private:
     float _targ = 0;
     platform::scene::Ref<platform::scene::Label> _base;
     std::string _text;
+    bool _isPlaying = false;
+    float _stepDelta = 0;
+    int _stepsLeft = 0;
+    // Kept when a change is replanned while playing.
+    double _nextStepTime = 0;
 
     static std::array<std::array<float, CACHED_FRAC_COUNTS>, MAX_DIGITS_COUNT> MinStepByDigitsCount;
 };

@@ -1,9 +1,8 @@
 #include "ui/numbers/UiNumbColor.h"
 
-#include <stdexcept>
-
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/numbers/SameObjectLabel.h"
 
 namespace tapcast::ui {
 
@@ -25,13 +24,7 @@ void UiNumbColor::SetColors(Color norm, Color inc, Color dec) {
     _colorDec = dec;
 }
 
-Label& UiNumbColor::Base() {
-    if (Label* label = _base.Get()) return *label;
-    Label* label = Owner().GetComponent<Label>();
-    if (label == nullptr) throw std::logic_error("A number colour needs a label on its object.");
-    _base = label;
-    return *label;
-}
+Label& UiNumbColor::Base() { return SameObjectLabel(_base, *this); }
 
 void UiNumbColor::SetLook(Color color, const std::shared_ptr<Material>& material) {
     Label& label = Base();

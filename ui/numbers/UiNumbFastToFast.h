@@ -12,24 +12,9 @@ public:
     static constexpr int BASE_STEPS_COUNT = 30;
     static constexpr double BASE_DELTA_SECS = 0.02;
 
-    UiNumbFastToFast() = default;
-    // A copy is idle.
-    UiNumbFastToFast(const UiNumbFastToFast& other) : Cloneable(other) {}
-
-    bool IsPlaying() const override { return _isPlaying; }
-    float StepDelta() const { return _stepDelta; }
-    int StepsLeft() const { return _stepsLeft; }
-
-    void Update() override;
-
 protected:
     void PlayChangeAnim() override;
-
-private:
-    bool _isPlaying = false;
-    float _stepDelta = 0;
-    int _stepsLeft = 0;
-    double _nextStepTime = 0;
+    double Step() override;
 };
 
 }  // namespace tapcast::ui

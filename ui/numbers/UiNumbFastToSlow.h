@@ -16,28 +16,18 @@ public:
     static constexpr int SLOWING_STEPS_COUNT = 10;
     static constexpr double SLOWING_STEP_TIME = 0.02;
 
-    UiNumbFastToSlow() = default;
-    // A copy is idle.
-    UiNumbFastToSlow(const UiNumbFastToSlow& other) : Cloneable(other) {}
-
-    bool IsPlaying() const override { return _isPlaying; }
-    float StepDelta() const { return _stepDelta; }
+    // The size of the slow steps (signed like the change).
     float StepMinDelta() const { return _stepMinDelta; }
-    int StepsLeft() const { return _stepsLeft; }
+    // Big steps left; 0 and below count the slow steps taken.
     int BeforeSlowingStepsLeft() const { return _beforeSlowingStepsLeft; }
-
-    void Update() override;
 
 protected:
     void PlayChangeAnim() override;
+    double Step() override;
 
 private:
-    bool _isPlaying = false;
-    float _stepDelta = 0;
     float _stepMinDelta = 0;
-    int _stepsLeft = 0;
     int _beforeSlowingStepsLeft = 0;
-    double _nextStepTime = 0;
 };
 
 }  // namespace tapcast::ui
