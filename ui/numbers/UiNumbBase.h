@@ -64,7 +64,7 @@ public:
 
 protected:
     UiNumbBase() = default;
-    // A copy takes the scene settings; it shows nothing yet and finds its own label.
+    // A copy takes the scene settings only: it is idle, shows nothing yet and finds its own label.
     UiNumbBase(const UiNumbBase& other);
 
     // Plans the steps from Curr to Targ (which differ by 0.01 or more) and starts them.
@@ -72,7 +72,7 @@ protected:
     // Moves Curr by one planned step and returns the seconds until the next one.
     virtual double Step() = 0;
 
-    // A copy of a playing label is idle: the plan is not copied.
+    // The next step comes when its time set by the last step has come (at once when idle long).
     void StartPlaying(float stepDelta, int steps) {
         _stepDelta = stepDelta;
         _stepsLeft = steps;
