@@ -87,9 +87,9 @@ void ScreenScaler::AllowLandscapeRotation(bool isOn) {
 }
 
 void ScreenScaler::AddBlackBarsIfRequired(Vector2 screenSize) {
-    const bool tablet = IsTablet(screenSize, GetScene().GetScreen().Dpi());
-    Need(_mainCamera, "the main camera").SetViewportRect(ViewportFor(screenSize, GetScene().GetScreen().Dpi()));
-    Need(_backCamera, "the back camera").Owner().SetActive(tablet);
+    const float dpi = GetScene().GetScreen().Dpi();
+    Need(_mainCamera, "the main camera").SetViewportRect(ViewportFor(screenSize, dpi));
+    Need(_backCamera, "the back camera").Owner().SetActive(IsTablet(screenSize, dpi));
 }
 
 Vector2 ScreenScaler::GetSafeOffsetsOnCanvas(Vector2 screenSize, Vector2 canvasSize) const {
