@@ -104,9 +104,11 @@ TEST(LocalizationLoad, TheGameDataLoads) {
     EXPECT_EQ(tables.LoadFrom(Localization::DefaultFolder()), "");
     ASSERT_FALSE(tables.Locales().empty());
     EXPECT_EQ(tables.Locales().front(), "en");
+    EXPECT_NE(tables.FindEntry("en", "AssetTable", "font"), nullptr);
     for (const auto& locale : tables.Locales()) {
         SCOPED_TRACE(locale);
-        EXPECT_NE(tables.FindEntry(locale, "AssetTable", "font"), nullptr);
+        ASSERT_TRUE(tables.SetSelectedLocale(locale));
+        EXPECT_TRUE(tables.GetAsset("AssetTable", "font").has_value());
     }
 }
 
