@@ -126,10 +126,15 @@ const std::string* Localization::FindEntry(std::string_view locale, std::string_
     return e == t->second.end() ? nullptr : &e->second;
 }
 
-const std::string* Localization::FindEntry(std::string_view table, std::string_view entry) const {
-    if (const std::string* text = FindEntry(selected_, table, entry)) return text;
-    if (selected_ == kFallbackLocale) return nullptr;
+const std::string* Localization::FindWithFallback(std::string_view locale, std::string_view table,
+                                                  std::string_view entry) const {
+    if (const std::string* text = FindEntry(locale, table, entry)) return text;
+    if (locale == kFallbackLocale) return nullptr;
     return FindEntry(kFallbackLocale, table, entry);
+}
+
+const std::string* Localization::FindEntry(std::string_view table, std::string_view entry) const {
+    return FindWithFallback(selected_, table, entry);
 }
 
 std::string Localization::GetString(std::string_view table, std::string_view entry) const {
@@ -137,8 +142,9 @@ std::string Localization::GetString(std::string_view table, std::string_view ent
     return text != nullptr ? *text : std::string();
 }
 
-std::optional<std::string> Localization::GetAsset(std::string_view table, std::string_view entry) const {
-    const std::string* key = FindEntry(table, entry);
+std::optional<std::string> Localization::GetAssetOf(std::string_view locale, std::string_view table,
+                                                    std::string_view entry) const {
+    const std::string* key = FindWithFallback(locale, table, entry);
     if (key == nullptr) return std::nullopt;
     return *key;
 }

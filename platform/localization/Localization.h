@@ -69,10 +69,16 @@ public:
     bool HasEntry(std::string_view table, std::string_view entry) const { return FindEntry(table, entry) != nullptr; }
     // One locale, without the fallback.
     const std::string* FindEntry(std::string_view locale, std::string_view table, std::string_view entry) const;
-    // An asset table's entry (an asset key or id) for the selected locale, with the fallback.
-    std::optional<std::string> GetAsset(std::string_view table, std::string_view entry) const;
+    // An asset table's entry (an asset key or id) for the selected locale, or for a given
+    // one, with the fallback.
+    std::optional<std::string> GetAsset(std::string_view table, std::string_view entry) const {
+        return GetAssetOf(selected_, table, entry);
+    }
+    std::optional<std::string> GetAssetOf(std::string_view locale, std::string_view table, std::string_view entry) const;
 
 private:
+    const std::string* FindWithFallback(std::string_view locale, std::string_view table, std::string_view entry) const;
+
     using Table = std::map<std::string, std::string, std::less<>>;
     using LocaleTables = std::map<std::string, Table, std::less<>>;
 

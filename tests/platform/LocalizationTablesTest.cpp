@@ -50,6 +50,9 @@ TEST_F(LocalizationTables, AssetTableFontPerLocale) {
     EXPECT_EQ(tables.GetAsset("AssetTable", "font"), "Font_Cyrillic");
     EXPECT_EQ(tables.GetAsset("AssetTable", "narrative_localization_asset"), "narrative/en/NarrativeLocalization.json");
     EXPECT_EQ(tables.GetAsset("AssetTable", "nothing"), std::nullopt);
+    // Another locale than the selected one, with the same fallback.
+    EXPECT_EQ(tables.GetAssetOf("en", "AssetTable", "font"), "Font_Latin");
+    EXPECT_EQ(tables.GetAssetOf("pt-BR", "AssetTable", "font"), "Font_Latin");
 }
 
 TEST_F(LocalizationTables, SelectionEventsOnlyOnChange) {
