@@ -50,11 +50,25 @@ protected:
     void OnDestroy() override;
 
 private:
-    // One step of the frame grid: scale to (sx, sy, 0) from frame `from` to frame `to`.
-    void Step(platform::TweenEngine& engine, const platform::scene::Ref<platform::scene::RectTransform>& rt, int from,
-              int to, float sx, float sy);
-    void MoveTimer(platform::TweenEngine& engine, float y, float width, double delay);
-    platform::TweenEngine& Engine();
+    using RectField = platform::scene::Ref<platform::scene::RectTransform> UIIconAnimCollapse::*;
+    // One step of the frame grid: the part's scale to (sx, sy, 0) from frame `from` to `to`.
+    struct Step {
+        RectField part;
+        int from;
+        int to;
+        float sx;
+        float sy;
+    };
+    struct Look {
+        Step steps[10];
+        float timerY;
+        float timerWidth;
+        double timerDelay;
+    };
+    static const Look kCollapsed;
+    static const Look kExpanded;
+
+    void Play(const Look& look);
 
     std::vector<platform::Tween> _tweens;
     platform::TweenEngine* _engine = nullptr;

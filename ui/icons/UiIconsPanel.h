@@ -4,21 +4,16 @@
 // as the wrong icon class throws std::bad_cast. The whole column slides in and out through
 // its panel shower.
 
-#include <map>
 #include <vector>
 
 #include "game/shell/types/EIconId.h"
 #include "platform/scene/Object.h"
+#include "ui/icons/IconsById.h"
 #include "ui/icons/UiIcon.h"
 #include "ui/icons/UiIconsPanelBase.h"
 #include "ui/screens/UiMainPanelShower.h"
 
 namespace tapcast::ui {
-
-struct IconData {
-    shell::EIconId Id = shell::EIconId::Gift;
-    platform::scene::Ref<UiIcon> Icon;
-};
 
 class UiIconsPanel : public UiIconsPanelBase {
 public:
@@ -41,16 +36,14 @@ public:
 
     template <class TIcon = UiIcon>
     TIcon& Get(shell::EIconId id) const {
-        return dynamic_cast<TIcon&>(Find(id));
+        return _icons.Get<TIcon>(id);
     }
 
     void ShowPanel(bool withAnim);
     void HidePanel(bool withAnim);
 
 private:
-    UiIcon& Find(shell::EIconId id) const;
-
-    std::map<shell::EIconId, platform::scene::Ref<UiIcon>> _idToIcon;
+    IconsById _icons;
 };
 
 }  // namespace tapcast::ui
