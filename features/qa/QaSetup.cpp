@@ -1,0 +1,196 @@
+#include "features/qa/QaSetup.h"
+
+#include <utility>
+
+#include "features/qa/QAFpsCounter.h"
+#include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
+#include "game/shell/contexts/IPlixContext.h"
+#include "game/shell/time/OfflineTimePassedEvent.h"
+#include "game/shell/time/TimeService.h"
+#include "framework/signals/PlixSignalsContext.h"
+#include "platform/console/Console.h"
+#include "platform/scene/Scene.h"
+#include "ui/console/UiConsole.h"
+
+namespace tapcast::features {
+
+namespace {
+
+using plix::ELogTag;
+using plix::PlixLogger;
+
+struct ActionRow {
+    const char* tab;
+    const char* label;
+    const char* hotKey;  // "" for none
+    void (*run)(QaSetup&);
+};
+
+// The console's action pages, in the order the buttons are added.
+constexpr ActionRow kActions[] = {
+    {"Actions", "+Money [0.01]", "", [](QaSetup& q) { q.AddMoney(0.01); }},
+    {"Actions", "+Money [0.05]", "", [](QaSetup& q) { q.AddMoney(0.05); }},
+    {"Actions", "+Money [0.1]", "", [](QaSetup& q) { q.AddMoney(0.1); }},
+    {"Actions", "+Money [0.2]", "", [](QaSetup& q) { q.AddMoney(0.2); }},
+    {"Actions", "+Money [0.5]", "", [](QaSetup& q) { q.AddMoney(0.5); }},
+    {"Actions", "Purchase all stuffs once", "", [](QaSetup& q) { q.BuyAllStuffsOnce(); }},
+    {"Actions", "Purchase all stuffs tier", "T", [](QaSetup& q) { q.BuyAllStuffsToNextTier(); }},
+    {"Actions", "Next area", "A", [](QaSetup& q) { q.ToNextArea(); }},
+    {"Actions", "Skip going narrative", "N", [](QaSetup& q) { q.SkipGoingNarrative(); }},
+    {"Actions", "Offline 1 hour", "Q", [](QaSetup& q) { q.SkipTimeOffline(3600); }},
+    {"Actions", "Offline 24 hours", "W", [](QaSetup& q) { q.SkipTimeOffline(86400); }},
+    {"Actions", "Subs Force Stage Complete", "", [](QaSetup& q) { q.SubsForceStageComplete(); }},
+    {"Actions", "Restart", "", [](QaSetup& q) { q.Restart(); }},
+    {"Add Time", "Add Game Delta 60 sec", "", [](QaSetup& q) { q.AddGameDeltaSecs(60); }},
+    {"Add Time", "Add Game Delta 3600 sec [1h]", "", [](QaSetup& q) { q.AddGameDeltaSecs(3600); }},
+    {"Add Time", "Add Game Delta 43200 sec [12h]", "", [](QaSetup& q) { q.AddGameDeltaSecs(43200); }},
+    {"Add Time", "Add Game Delta 86400 sec [24h]", "", [](QaSetup& q) { q.AddGameDeltaSecs(86400); }},
+    {"Offers", "Show progressive gold offer", "", [](QaSetup& q) { q.ShowProgressiveGoldOffer(); }},
+    {"Offers", "Show supply for ad offer", "", [](QaSetup& q) { q.ShowAdSupplyOffer(); }},
+    {"Offers", "Show gift offer", "", [](QaSetup& q) { q.ShowGiftOffer(); }},
+    {"Race", "Race Win", "", [](QaSetup& q) { q.RaceWin(); }},
+    {"Race", "Race Lose", "", [](QaSetup& q) { q.RaceLose(); }},
+    {"Race", "Race Finish", "", [](QaSetup& q) { q.RaceFinish(); }},
+    {"Race", "Race Skip Cooldown", "", [](QaSetup& q) { q.RaceSkipCooldown(); }},
+    {"StreamerCompetition", "IconTapped", "", [](QaSetup& q) { q.IconTapped(); }},
+    {"StreamerCompetition", "ForceStart", "", [](QaSetup& q) { q.ForceStart(); }},
+    {"StreamerCompetition", "ForceEnd", "", [](QaSetup& q) { q.ForceEnd(); }},
+    {"StreamerCompetition", "SkipCooldown", "", [](QaSetup& q) { q.SkipCooldown(); }},
+};
+
+}  // namespace
+
+QaSetup::QaSetup(ContextLookup findContext, QaNotificationsHooks notifications)
+    : _findContext(std::move(findContext)), _notifications(std::move(notifications)) {}
+
+void QaSetup::Setup() {
+    platform::scene::Scene& scene = GetScene();
+    if (auto* fps = scene.FindComponent<QAFpsCounter>(true)) fps->Owner().SetActive(true);
+
+    ui::UiConsole* console = scene.FindComponent<ui::UiConsole>(true);
+    if (console == nullptr) {
+        PlixLogger::Err(ELogTag::Debug, "QaSetup: Setup -> no debug console in the scene");
+        return;
+    }
+    console->Init();
+
+    // The console may outlive this component; an action of a destroyed one does nothing.
+    const platform::scene::Ref<QaSetup> self(this);
+    plix::PlixConsoleTab* tab = nullptr;
+    std::string_view tabName;
+    for (const ActionRow& row : kActions) {
+        if (tab == nullptr || tabName != row.tab) {
+            tab = &console->AddTab(row.tab);
+            tabName = row.tab;
+        }
+        tab->AddAction(row.label, row.hotKey, [self, run = row.run] {
+            if (QaSetup* qa = self.Get()) run(*qa);
+        });
+    }
+
+    plix::PlixConsoleTabNotifications& notifications = console->TabNotifications();
+    notifications.SetGenerationFunc([self]() -> plix::PlixConsoleNotificationList {
+        QaSetup* qa = self.Get();
+        return qa != nullptr ? qa->GenerateNotificationsSchedule() : plix::PlixConsoleNotificationList{};
+    });
+    notifications.SetForceUpdateAction([self](const plix::PlixConsoleNotificationList& rows) {
+        if (QaSetup* qa = self.Get()) qa->ForceUpdateNotificationsSchedule(rows);
+    });
+    notifications.SetClearScheduleAction([self] {
+        if (QaSetup* qa = self.Get()) qa->ClearNotificationSchedule();
+    });
+}
+
+shell::IContextForSystems* QaSetup::Context(std::string_view action) {
+    shell::IContextForSystems* context = _findContext ? _findContext() : nullptr;
+    if (context == nullptr) PlixLogger::Warn(ELogTag::Debug, "QaSetup: {0} -> no game context", action);
+    return context;
+}
+
+void QaSetup::NotAvailableYet(std::string_view action) {
+    PlixLogger::Warn(ELogTag::Debug, "QaSetup: {0} -> {1}", action, NOT_AVAILABLE);
+}
+
+// ---- actions whose features are not in the game yet ----
+
+void QaSetup::AddMoney(double fraction) {
+    (void)fraction;
+    NotAvailableYet("AddMoney");
+}
+
+void QaSetup::BuyAllStuffsOnce() { NotAvailableYet("BuyAllStuffsOnce"); }
+
+void QaSetup::BuyAllStuffsToNextTier() { NotAvailableYet("BuyAllStuffsToNextTier"); }
+
+void QaSetup::ToNextArea() { NotAvailableYet("ToNextArea"); }
+
+void QaSetup::SkipGoingNarrative() { NotAvailableYet("SkipGoingNarrative"); }
+
+void QaSetup::SubsForceStageComplete() { NotAvailableYet("SubsForceStageComplete"); }
+
+void QaSetup::Restart() {
+    platform::Console::Log(RESTART_LOG);
+    NotAvailableYet("Restart");
+}
+
+void QaSetup::ShowProgressiveGoldOffer() { NotAvailableYet("ShowProgressiveGoldOffer"); }
+
+void QaSetup::ShowAdSupplyOffer() { NotAvailableYet("ShowAdSupplyOffer"); }
+
+void QaSetup::ShowGiftOffer() { NotAvailableYet("ShowGiftOffer"); }
+
+void QaSetup::RaceWin() { NotAvailableYet("RaceWin"); }
+
+void QaSetup::RaceLose() { NotAvailableYet("RaceLose"); }
+
+void QaSetup::RaceFinish() { NotAvailableYet("RaceFinish"); }
+
+void QaSetup::RaceSkipCooldown() { NotAvailableYet("RaceSkipCooldown"); }
+
+void QaSetup::IconTapped() { NotAvailableYet("IconTapped"); }
+
+void QaSetup::ForceStart() { NotAvailableYet("ForceStart"); }
+
+void QaSetup::ForceEnd() { NotAvailableYet("ForceEnd"); }
+
+void QaSetup::SkipCooldown() { NotAvailableYet("SkipCooldown"); }
+
+// ---- time ----
+
+void QaSetup::SkipTimeOffline(float secs) {
+    shell::IContextForSystems* context = Context("SkipTimeOffline");
+    if (context == nullptr) return;
+    context->Plix().Signals().Get<shell::OfflineTimePassedEvent>().Add().Secs = secs;
+}
+
+void QaSetup::AddGameDeltaSecs(double secs) {
+    SubsForceStageComplete();
+    shell::IContextForSystems* context = Context("AddGameDeltaSecs");
+    if (context == nullptr) return;
+    context->Services().Get<shell::TimeService>().AddGameDeltaSecs(secs);
+}
+
+// ---- the notifications page ----
+
+plix::PlixConsoleNotificationList QaSetup::GenerateNotificationsSchedule() {
+    if (!_notifications.Generate) {
+        NotAvailableYet("GenerateNotificationsSchedule");
+        return {};
+    }
+    shell::IContextForSystems* context = Context("GenerateNotificationsSchedule");
+    return context != nullptr ? _notifications.Generate(*context) : plix::PlixConsoleNotificationList{};
+}
+
+void QaSetup::ForceUpdateNotificationsSchedule(const plix::PlixConsoleNotificationList& rows) {
+    if (!_notifications.ForceUpdate) return NotAvailableYet("ForceUpdateNotificationsSchedule");
+    if (shell::IContextForSystems* context = Context("ForceUpdateNotificationsSchedule"))
+        _notifications.ForceUpdate(*context, rows);
+}
+
+void QaSetup::ClearNotificationSchedule() {
+    if (!_notifications.Clear) return NotAvailableYet("ClearNotificationSchedule");
+    if (shell::IContextForSystems* context = Context("ClearNotificationSchedule")) _notifications.Clear(*context);
+}
+
+}  // namespace tapcast::features
