@@ -1,0 +1,65 @@
+#include "world/stuffs/WorldStuffsOnSlaves.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/assets/ObjectTemplate.h"
+#include "world/scene/WorldTemplates.h"
+
+namespace tapcast::world {
+
+namespace {
+
+auto SameRecord(const WorldSlaveAsset& record) {
+    return [&record](const WorldStuffsOnSlaves::Instance& i) { return i.SlaveAsset == &record; };
+}
+
+}  // namespace
+
+std::string WorldStuffsOnSlaves::Instance::DebugStr() const { return fmt::format("({0}, {1})", Area, SlaveAsset->Id); }
+
+WorldStuffsOnSlaves::WorldStuffsOnSlaves(std::shared_ptr<const WorldAssets> worldAssets, platform::scene::SceneObject& root)
+    : _worldAssets(std::move(worldAssets)),
+      _root(root),
+      _instances([this](Instance& i) -> WorldSceneObject& {
+          return WorldTemplates::CreateSlave(*i.AssetRef.Asset<platform::ObjectTemplate>(), *_root);
+      }) {}
+
+void WorldStuffsOnSlaves::StartLoadingArea(int area) {
+    _instances.MoveReleasingToLoading(area);
+    for (const WorldSlaveAsset& record : _worldAssets->EnumerateSlaves(area)) {
+        if (_instances.IsLoadingOrLoaded(SameRecord(record))) continue;
+        _instances.StartLoading(std::make_unique<Instance>(area, record));
+    }
+}
+
+void WorldStuffsOnSlaves::Show(const shell::WorldStuffDesc& desc) {
+    const auto [slaveRecord, stuff] = _worldAssets->FindSlaveStuff(desc);
+    if (slaveRecord == nullptr) throw std::invalid_argument(desc.ToString() + " is not for slaves");
+    Instance* instance = _instances.ForceLoadOrCreate(SameRecord(*slaveRecord), [&] {
+        return std::make_unique<Instance>(desc.Area, *slaveRecord);
+    });
+    if (instance == nullptr) throw std::runtime_error("slave " + slaveRecord->Id + " not loaded after force loading");
+    WorldSlave& slave = *instance->Slave();
+    if (!slave.IsShownOrShowing()) slave.PlayShow();
+    slave.PlayStuffShow(stuff->SpineItem, stuff->SpineItemHighlightA, _tracks.Get(stuff->SpineAnimShortName),
+                        "SWITCH/" + stuff->SpineAnimShortName + "_appear");
+}
+
+void WorldStuffsOnSlaves::Hide(const shell::WorldStuffDesc& desc) {
+    const auto [slaveRecord, stuff] = _worldAssets->FindSlaveStuff(desc);
+    if (stuff == nullptr) throw std::invalid_argument(desc.ToString() + " is not for slaves");
+    Instance* instance = _instances.FindLoadedOrReleasingWithObj(SameRecord(*slaveRecord));
+    if (instance == nullptr) return;
+    WorldSlave& slave = *instance->Slave();
+    slave.PlayStuffHide(stuff->SpineItem, stuff->SpineItemHighlightB, _tracks.Get(stuff->SpineAnimShortName),
+                        "SWITCH/" + stuff->SpineAnimShortName + "_switch");
+    if (_instances.IsReleasing(SameRecord(*slaveRecord)) && !slave.IsHiddenOrHiding()) slave.PlayHide();
+}
+
+void WorldStuffsOnSlaves::SetRenderersEnabled(bool isEnabled) {
+    _instances.EnumerateAllWithObj([isEnabled](const Instance& i) { i.Slave()->SetRendererEnabled(isEnabled); });
+}
+
+}  // namespace tapcast::world
