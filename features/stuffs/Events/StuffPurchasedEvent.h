@@ -1,0 +1,16 @@
+#pragma once
+// Levels were added to an item: a purchase, a reward, a free raise or the end of a
+// postponement. One-frame; added only by the purchase system.
+
+#include "framework/signals/IPlixSignal.h"
+#include "game/shell/types/EStuffId.h"
+
+namespace tapcast::features {
+
+struct StuffPurchasedEvent : plix::IPlixSignal {
+    shell::EStuffId Id{};
+    int LvlBefore = 0;
+    int LvlAfter = 0;  // the level the item really has now
+};
+
+}  // namespace tapcast::features
