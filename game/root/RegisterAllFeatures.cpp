@@ -1,5 +1,7 @@
 #include "game/root/RegisterAllFeatures.h"
 
+#include "features/audio/RegisterAudio.h"
+#include "features/vibration/RegisterVibration.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
@@ -16,6 +18,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     shell::RegisterShellScreens(services);
     shell::RegisterShellStartup(systems);
     RegisterNotifications(services);
+    features::RegisterAudio(systems);
+    features::RegisterVibration(systems);
     // ui::RegisterUiScreens joins once the UI context implements the screens lookup.
 }
 
