@@ -7,7 +7,7 @@
 // event carries or implies the new state), so the system needs neither service.
 
 #include "features/audio/Commands/AudioSingleSwitchPlayCmd.h"
-#include "features/audio/Neighbours/SettingsOptionChangedEvent.h"
+#include "features/settings/Events/SettingsOptionChangedEvent.h"
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"
 #include "game/shell/signals/AudioPlayCmd.h"

@@ -4,8 +4,8 @@
 // caught money bubble (light), then any one vibration command. Nothing while the player's
 // vibration switch is off; a switch change seen in the frame applies before anything else.
 
-#include "features/audio/Neighbours/SettingsOptionChangedEvent.h"
-#include "features/vibration/Neighbours/MoneyBubbleCatchEvent.h"
+#include "features/settings/Events/SettingsOptionChangedEvent.h"
+#include "features/money-bubble/Events/MoneyBubbleCatchEvent.h"
 #include "features/stuffs/Events/StuffPurchasedEvent.h"
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"

@@ -1,8 +1,7 @@
 #pragma once
 // One-frame: the player flipped a switch (the saved setting already holds the new value).
-// Owned by the settings feature; declared here until its folder exists.
 
-#include "features/audio/Neighbours/ESettingType.h"
+#include "features/settings/Events/ESettingType.h"
 #include "framework/signals/IPlixSignal.h"
 
 namespace tapcast::features {

@@ -1,6 +1,5 @@
 #pragma once
-// The player's three switches, as settings-changed events name them. Owned by the settings
-// feature; declared here until its folder exists.
+// The player's three switches, as settings-changed events name them.
 
 #include <cstdint>
 
