@@ -16,19 +16,16 @@ auto SameDesc(const shell::WorldStuffDesc& desc) {
 }  // namespace
 
 WorldStuffsOnScene::WorldStuffsOnScene(std::shared_ptr<const WorldAssets> worldAssets, platform::scene::SceneObject& root)
-    : _worldAssets(std::move(worldAssets)),
-      _root(root),
-      _instances([this](Instance& i) -> WorldSceneObject& {
-          return WorldTemplates::CreateSceneObject(*i.AssetRef.Asset<platform::ObjectTemplate>(), *_root);
-      }) {}
+    : WorldLoadingPart(std::move(worldAssets), root,
+                       [](const platform::ObjectTemplate& t, platform::scene::SceneObject& parent) -> WorldSceneObject& {
+                           return WorldTemplates::CreateSceneObject(t, parent);
+                       }) {}
 
 void WorldStuffsOnScene::StartLoadingArea(int area) {
-    _instances.MoveReleasingToLoading(area);
-    for (const WorldSceneStuffAsset& record : _worldAssets->EnumerateAllSceneStuffs(area)) {
-        const shell::WorldStuffDesc desc(area, record.Id, record.Tier, record.Variant);
-        if (_instances.IsLoadingOrLoaded(SameDesc(desc))) continue;
-        _instances.StartLoading(std::make_unique<Instance>(desc, record));
-    }
+    const auto descOf = [area](const WorldSceneStuffAsset& r) { return shell::WorldStuffDesc(area, r.Id, r.Tier, r.Variant); };
+    StartLoadingRecords(
+        area, _worldAssets->EnumerateAllSceneStuffs(area), [&](const WorldSceneStuffAsset& r) { return SameDesc(descOf(r)); },
+        [&](const WorldSceneStuffAsset& r) { return std::make_unique<Instance>(descOf(r), r); });
 }
 
 void WorldStuffsOnScene::Show(const shell::WorldStuffDesc& desc, bool withAnim) {

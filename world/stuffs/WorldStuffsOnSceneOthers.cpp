@@ -19,24 +19,20 @@ auto SameRecord(const WorldSceneOtherAsset& record) {
 
 }  // namespace
 
-std::string WorldStuffsOnSceneOthers::Instance::DebugStr() const {
+std::string WorldStuffsOnSceneOthersInstance::DebugStr() const {
     return fmt::format("({0}, {1}, {2})", Area, plix::EnumToString(Asset->Id), Asset->Index);
 }
 
 WorldStuffsOnSceneOthers::WorldStuffsOnSceneOthers(std::shared_ptr<const WorldAssets> worldAssets,
                                                    platform::scene::SceneObject& root)
-    : _worldAssets(std::move(worldAssets)),
-      _root(root),
-      _instances([this](Instance& i) -> WorldSceneObject& {
-          return WorldTemplates::CreateSceneObject(*i.AssetRef.Asset<platform::ObjectTemplate>(), *_root);
-      }) {}
+    : WorldLoadingPart(std::move(worldAssets), root,
+                       [](const platform::ObjectTemplate& t, platform::scene::SceneObject& parent) -> WorldSceneObject& {
+                           return WorldTemplates::CreateSceneObject(t, parent);
+                       }) {}
 
 void WorldStuffsOnSceneOthers::StartLoadingArea(int area) {
-    _instances.MoveReleasingToLoading(area);
-    for (const WorldSceneOtherAsset& record : _worldAssets->EnumerateOthers(area)) {
-        if (_instances.IsLoadingOrLoaded(SameRecord(record))) continue;
-        _instances.StartLoading(std::make_unique<Instance>(area, record));
-    }
+    StartLoadingRecords(area, _worldAssets->EnumerateOthers(area), SameRecord,
+                        [area](const WorldSceneOtherAsset& r) { return std::make_unique<Instance>(area, r); });
 }
 
 bool WorldStuffsOnSceneOthers::ShouldBeShown(const shell::WorldStuffDesc& desc, const WorldSceneOtherAsset& record) {

@@ -17,21 +17,17 @@ auto SameRecord(const WorldSlaveAsset& record) {
 
 }  // namespace
 
-std::string WorldStuffsOnSlaves::Instance::DebugStr() const { return fmt::format("({0}, {1})", Area, SlaveAsset->Id); }
+std::string WorldStuffsOnSlavesInstance::DebugStr() const { return fmt::format("({0}, {1})", Area, SlaveAsset->Id); }
 
 WorldStuffsOnSlaves::WorldStuffsOnSlaves(std::shared_ptr<const WorldAssets> worldAssets, platform::scene::SceneObject& root)
-    : _worldAssets(std::move(worldAssets)),
-      _root(root),
-      _instances([this](Instance& i) -> WorldSceneObject& {
-          return WorldTemplates::CreateSlave(*i.AssetRef.Asset<platform::ObjectTemplate>(), *_root);
-      }) {}
+    : WorldLoadingPart(std::move(worldAssets), root,
+                       [](const platform::ObjectTemplate& t, platform::scene::SceneObject& parent) -> WorldSceneObject& {
+                           return WorldTemplates::CreateSlave(t, parent);
+                       }) {}
 
 void WorldStuffsOnSlaves::StartLoadingArea(int area) {
-    _instances.MoveReleasingToLoading(area);
-    for (const WorldSlaveAsset& record : _worldAssets->EnumerateSlaves(area)) {
-        if (_instances.IsLoadingOrLoaded(SameRecord(record))) continue;
-        _instances.StartLoading(std::make_unique<Instance>(area, record));
-    }
+    StartLoadingRecords(area, _worldAssets->EnumerateSlaves(area), SameRecord,
+                        [area](const WorldSlaveAsset& r) { return std::make_unique<Instance>(area, r); });
 }
 
 void WorldStuffsOnSlaves::Show(const shell::WorldStuffDesc& desc) {
