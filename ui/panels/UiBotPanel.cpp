@@ -12,14 +12,6 @@
 
 namespace tapcast::ui {
 
-namespace {
-
-void InitIfPlaced(const UiWidgetSlot<IUiPanelWidget>& slot, const shell::IContextForUi& context) {
-    if (IUiPanelWidget* widget = slot.Face()) widget->Init(context);
-}
-
-}  // namespace
-
 void UiBotPanel::Init(const shell::IContextForUi& context) {
     for (int i = 0; i < kTogglesCount; ++i)
         if (IUiStuffToggle* toggle = _toggles[static_cast<std::size_t>(i)].Face())

@@ -2,20 +2,6 @@
 
 namespace tapcast::ui {
 
-namespace {
-
-template <class TFace>
-void InitIfPlaced(const UiWidgetSlot<TFace>& slot, const shell::IContextForUi& context) {
-    if (TFace* widget = slot.Face()) widget->Init(context);
-}
-
-template <class TFace>
-void FreeIfPlaced(const UiWidgetSlot<TFace>& slot) {
-    if (TFace* widget = slot.Face()) widget->Free();
-}
-
-}  // namespace
-
 void UiMainPanels::Init(const shell::IContextForUi& context) const {
     TopPanel->Init(context);
     BotPanel->Init(context);
@@ -39,22 +25,23 @@ void UiMainPanels::Free() const {
     FreeIfPlaced(MoneyBubbleGold);
 }
 
-void UiMainPanels::SetShownAll(bool withAnim) const {
-    TopPanel->ShowPanel(withAnim);
-    BotPanel->ShowPanel(withAnim);
-    OffersRightPanel->ShowPanel(withAnim);
-    OffersLeftPanel->ShowPanel(withAnim);
-    if (IUiHudPanel* tasks = TasksPanel.Face()) tasks->ShowPanel(withAnim);
-    SuppliesPanel->ShowPanel(withAnim);
-}
+void UiMainPanels::SetShownAll(bool withAnim) const { SetShown(true, withAnim); }
 
-void UiMainPanels::SetShownNone(bool withAnim) const {
-    TopPanel->HidePanel(withAnim);
-    BotPanel->HidePanel(withAnim);
-    OffersRightPanel->HidePanel(withAnim);
-    OffersLeftPanel->HidePanel(withAnim);
-    if (IUiHudPanel* tasks = TasksPanel.Face()) tasks->HidePanel(withAnim);
-    SuppliesPanel->HidePanel(withAnim);
+void UiMainPanels::SetShownNone(bool withAnim) const { SetShown(false, withAnim); }
+
+void UiMainPanels::SetShown(bool isShown, bool withAnim) const {
+    const auto apply = [isShown, withAnim](auto& panel) {
+        if (isShown)
+            panel.ShowPanel(withAnim);
+        else
+            panel.HidePanel(withAnim);
+    };
+    apply(*TopPanel);
+    apply(*BotPanel);
+    apply(*OffersRightPanel);
+    apply(*OffersLeftPanel);
+    if (IUiHudPanel* tasks = TasksPanel.Face()) apply(*tasks);
+    apply(*SuppliesPanel);
 }
 
 }  // namespace tapcast::ui

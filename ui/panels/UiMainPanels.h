@@ -44,6 +44,9 @@ struct UiMainPanels {
     // Top and bottom panels, right and left offers, tasks and supplies, in that order.
     void SetShownAll(bool withAnim) const;
     void SetShownNone(bool withAnim) const;
+
+private:
+    void SetShown(bool isShown, bool withAnim) const;
 };
 
 }  // namespace tapcast::ui

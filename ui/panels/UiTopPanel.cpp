@@ -6,14 +6,6 @@
 
 namespace tapcast::ui {
 
-namespace {
-
-void InitIfPlaced(const UiWidgetSlot<IUiPanelWidget>& slot, const shell::IContextForUi& context) {
-    if (IUiPanelWidget* widget = slot.Face()) widget->Init(context);
-}
-
-}  // namespace
-
 void UiTopPanel::Init(const shell::IContextForUi& context) {
     _screenShowCmd = &context.PlixSignals().Get<shell::ScreenShowCmd>();
     InitIfPlaced(AreaButton, context);

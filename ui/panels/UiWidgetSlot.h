@@ -16,6 +16,10 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneObject.h"
 
+namespace tapcast::shell {
+class IContextForUi;
+}
+
 namespace tapcast::ui {
 
 template <class TFace = platform::scene::Component>
@@ -44,5 +48,16 @@ public:
         return dynamic_cast<T&>(Widget.Require());
     }
 };
+
+// The panels' init and free steps of a placed widget; an empty place is skipped.
+template <class TFace>
+void InitIfPlaced(const UiWidgetSlot<TFace>& slot, const shell::IContextForUi& context) {
+    if (TFace* widget = slot.Face()) widget->Init(context);
+}
+
+template <class TFace>
+void FreeIfPlaced(const UiWidgetSlot<TFace>& slot) {
+    if (TFace* widget = slot.Face()) widget->Free();
+}
 
 }  // namespace tapcast::ui
