@@ -30,6 +30,7 @@ public:
     // ---- scene fields ----
     void SetWorld(world::WorldContext& world) { _world = &world; }
     void SetUi(UiContext& ui) { _ui = &ui; }
+    bool HasUi() const { return _ui != nullptr; }
     // The screen scaler, seen as the screen helper.
     void SetScreenHelper(ui::IScreenHelper& screenHelper) { _screenHelper = &screenHelper; }
     void SetAudioManager(features::AudioManager& audioManager) { _audioManager = &audioManager; }

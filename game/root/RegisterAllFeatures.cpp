@@ -1,14 +1,15 @@
 #include "game/root/RegisterAllFeatures.h"
 
-#include "features/audio/RegisterAudio.h"
-#include "features/vibration/RegisterVibration.h"
 #include "game/root/notifications/RegisterNotifications.h"
+#include "game/root/ui/UiContext.h"
+#include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
 #include "game/shell/screens/RegisterShellScreens.h"
 #include "game/shell/services/ShellServices.h"
 #include "game/shell/startup/RegisterShellStartup.h"
 #include "game/shell/time/ShellSystems.h"
+#include "ui/screens/RegisterUiScreens.h"
 
 namespace tapcast::root {
 
@@ -18,9 +19,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     shell::RegisterShellScreens(services);
     shell::RegisterShellStartup(systems);
     RegisterNotifications(services);
-    features::RegisterAudio(systems);
-    features::RegisterVibration(systems);
-    // ui::RegisterUiScreens joins once the UI context implements the screens lookup.
+    ui::RegisterUiScreens(systems, [](shell::IContextForSystems& context) -> ui::IScreensLookup& { return context.Ui(); });
 }
 
 }  // namespace tapcast::root

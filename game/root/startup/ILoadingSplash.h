@@ -1,0 +1,16 @@
+#pragma once
+// The splash the start-up shows while it works, as the start-up drives it. The scene's
+// loading splash is handed over through this, so a test can watch the progress.
+
+namespace tapcast::root {
+
+class ILoadingSplash {
+public:
+    virtual ~ILoadingSplash() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    // 0 to 1.
+    virtual void SetProgress(float progress) = 0;
+};
+
+}  // namespace tapcast::root

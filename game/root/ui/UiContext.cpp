@@ -1,0 +1,37 @@
+#include "game/root/ui/UiContext.h"
+
+#include "framework/signals/PlixSignalsContext.h"
+#include "game/shell/contexts/IContextForUi.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/screens/UiScreenLocker.h"
+
+namespace tapcast::root {
+
+void UiContext::SetScreenLocker(ui::UiScreenLocker* locker) { _screenLocker = locker; }
+
+ui::UiScreenLocker* UiContext::ScreenLocker() const { return _screenLocker.Get(); }
+
+void UiContext::Init(shell::IContextForUi& context) {
+    _map.Clear();
+    for (const ScreenEntry& entry : _screens) entry.Register(_map);
+    if (_mainPanels.Init) _mainPanels.Init(context);
+    for (const ScreenEntry& entry : _screens) entry.Screen.Require().Init(context);
+    _bulkModeSwitched = &context.PlixSignals().Get<features::StuffsBulkModeSwitchedEvent>();
+    if (_tutorialOverlay.Init) _tutorialOverlay.Init(context);
+    if (ui::UiScreenLocker* locker = _screenLocker.Get()) locker->Init(context, [this] { OnLockerTap(); });
+}
+
+void UiContext::Free() {
+    for (const ScreenEntry& entry : _screens)
+        if (ui::UiScreenBase* screen = entry.Screen.Get()) screen->Free();
+    if (_mainPanels.Free) _mainPanels.Free();
+    if (_tutorialOverlay.Free) _tutorialOverlay.Free();
+    if (_holdHint.Free) _holdHint.Free();
+}
+
+void UiContext::OnLockerTap() {
+    if (_bulkModeSwitched != nullptr) _bulkModeSwitched->Add();
+}
+
+}  // namespace tapcast::root
