@@ -1,0 +1,219 @@
+// tapcast: the game on this machine's stand-ins (scene, SDK, ad network, store, notifications).
+
+#include <atomic>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/logger/PlixLogger.h"
+#include "game/root/scene/GameScene.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/assets/DataRoot.h"
+#include "platform/device/AppPackage.h"
+#include "platform/files/AppPaths.h"
+#include "platform/frame/FrameHost.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SimulatedStore.h"
+#include "platform/store/StoreCatalog.h"
+
+namespace {
+
+constexpr std::string_view kVersionName = "1.0.0";
+
+constexpr std::string_view kHelp = R"(usage: tapcast [options]
+
+  --data-dir DIR        where saves, logs, preferences and the stand-ins' records live
+                        (default: $XDG_DATA_HOME/tapcast, else ~/.local/share/tapcast)
+  --frames N            run N frames, then quit as the app quits (saves on the way out)
+  --simulate            fixed 1/60 s per frame as fast as the CPU allows, the UTC clock
+                        moving in step; without it, real time at the target frame rate
+  --preset debug|release  settings of a debug or a release build (default: release)
+  --locale CODE         the device's language, optionally with its region (de, pt_BR)
+  --time-server URL     the network-time endpoint (default: the bundled time server,
+                        http://127.0.0.1:47600/)
+  --opened-by-notification ID  start as if the notification ID had been tapped
+  --help                this text
+
+Signals: SIGINT and SIGTERM quit (saving first); SIGTSTP pauses (saving) and stops the
+process; SIGCONT resumes it.
+)";
+
+struct Options {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> frames;
+    bool simulate = false;
+    tapcast::root::ESettingsPreset preset = tapcast::root::ESettingsPreset::Release;
+    std::optional<std::string> locale;
+    std::optional<std::string> timeServer;
+    std::optional<std::string> openedByNotification;
+    bool help = false;
+};
+
+std::atomic<bool> g_quit{false};
+std::atomic<bool> g_stop{false};
+
+void OnQuitSignal(int) { g_quit.store(true); }
+void OnStopSignal(int) { g_stop.store(true); }
+
+int Fail(std::string_view message) {
+    std::cerr << "tapcast: " << message << '\n';
+    return 2;
+}
+
+// Empty on success, else the one line to print.
+std::string Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&](std::string_view name) -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            (void)name;
+            return std::string(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--simulate") {
+            options.simulate = true;
+        } else if (arg == "--data-dir" || arg == "--frames" || arg == "--preset" || arg == "--locale" ||
+                   arg == "--time-server" || arg == "--opened-by-notification") {
+            const std::optional<std::string> v = value(arg);
+            if (!v) return std::string(arg) + " needs a value";
+            if (arg == "--data-dir") {
+                if (v->empty()) return "--data-dir needs a folder";
+                options.dataDir = *v;
+            } else if (arg == "--frames") {
+                std::uint64_t n = 0;
+                const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+                if (ec != std::errc() || end != v->data() + v->size())
+                    return "--frames needs a whole number of frames, not '" + *v + "'";
+                options.frames = n;
+            } else if (arg == "--preset") {
+                const auto preset = tapcast::root::ParseSettingsPreset(*v);
+                if (!preset) return "--preset is debug or release, not '" + *v + "'";
+                options.preset = *preset;
+            } else if (arg == "--locale") {
+                options.locale = *v;
+            } else if (arg == "--time-server") {
+                options.timeServer = *v;
+            } else {
+                options.openedByNotification = *v;
+            }
+        } else {
+            return "unknown option '" + std::string(arg) + "' (see --help)";
+        }
+    }
+    return {};
+}
+
+// The folder exists and takes a file.
+bool IsWritableFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) return false;
+    const std::filesystem::path probe = folder / ".tapcast-write-probe";
+    {
+        std::ofstream out(probe);
+        if (!(out << "ok") || !out.flush()) return false;
+    }
+    std::filesystem::remove(probe, ec);
+    return true;
+}
+
+tapcast::platform::DeviceLocaleInfo LocaleOf(std::string_view code) {
+    tapcast::platform::DeviceLocaleInfo info;
+    const std::size_t cut = code.find_first_of("_-");
+    std::string lang(code.substr(0, cut));
+    std::string region(cut == std::string_view::npos ? std::string_view{} : code.substr(cut + 1));
+    for (char& c : lang) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : region) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    info.language = lang;
+    info.region = region;
+    return info;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    namespace platform = tapcast::platform;
+    Options options;
+    if (const std::string error = Parse(argc, argv, options); !error.empty()) return Fail(error);
+    if (options.help) {
+        std::cout << kHelp;
+        return 0;
+    }
+    if (options.locale && LocaleOf(*options.locale).language.empty())
+        return Fail("--locale needs a language code, not '" + *options.locale + "'");
+
+    const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : platform::DataDirectory();
+    if (!IsWritableFolder(dataDir)) return Fail("the data folder " + dataDir.string() + " is not writable");
+    platform::SetDataDirectory(dataDir);
+    plix::PlixLogger::SetLogFolder(dataDir);
+
+    platform::FrameHostSettings hostSettings;
+    hostSettings.mode = options.simulate ? platform::FrameMode::Simulated : platform::FrameMode::RealTime;
+    platform::FrameHost host(hostSettings);
+    platform::scene::Scene scene(host);
+    // Before the ads manager subscribes: the network takes revenue-paid subscribers only
+    // until the SDK's set-up.
+    platform::SimulatedAdNetwork adNetwork(host);
+
+    const std::filesystem::path dataRoot = platform::DefaultDataRoot();
+    const std::filesystem::path catalog = dataRoot / "store" / platform::StoreCatalog::FILE_NAME;
+    if (std::filesystem::exists(catalog))
+        platform::SimulatedStore::ConfigureInstance(platform::StoreCatalog::LoadFile(catalog), {});
+    platform::AppPackage::Instance().SetVersionName(std::string(kVersionName));
+    if (options.openedByNotification)
+        platform::LocalNotifications::Instance().SetOpenedByNotification(*options.openedByNotification);
+
+    tapcast::root::GameSceneOptions sceneOptions;
+    sceneOptions.Preset = options.preset;
+    sceneOptions.DataRoot = dataRoot;
+    sceneOptions.Environment.FilesDirectory = dataDir;
+    if (options.locale) sceneOptions.Environment.DeviceLocale = LocaleOf(*options.locale);
+    if (options.timeServer) sceneOptions.Environment.Offline.url = *options.timeServer;
+    tapcast::root::GameScene game(scene, std::move(sceneOptions));
+    if (!game.ModesError().empty()) std::cerr << "tapcast: configs: " << game.ModesError() << '\n';
+
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+    std::signal(SIGTSTP, OnStopSignal);
+
+    int code = 0;
+    std::uint64_t frames = 0;
+    bool reported = false;
+    while (!host.HasQuit()) {
+        if (g_quit.load()) {
+            host.Quit();
+            break;
+        }
+        if (g_stop.exchange(false)) {
+            // As a phone app going to the background: the pause path, then stopped until
+            // SIGCONT, then the resume path.
+            host.Pause(true);
+            std::signal(SIGTSTP, SIG_DFL);
+            std::raise(SIGTSTP);
+            std::signal(SIGTSTP, OnStopSignal);
+            host.Pause(false);
+            continue;
+        }
+        if (options.frames && frames >= *options.frames) {
+            host.Quit();
+            break;
+        }
+        host.Step();
+        ++frames;
+        if (game.Startup().HasFailed() && !reported) {
+            reported = true;
+            std::cerr << "tapcast: start-up failed: " << game.Startup().Failure() << '\n';
+            code = 1;
+            host.Quit();
+        }
+    }
+    return code;
+}
