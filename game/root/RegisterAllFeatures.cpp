@@ -1,7 +1,6 @@
 #include "game/root/RegisterAllFeatures.h"
 
 #include "features/ad-stuff/RegisterAdStuff.h"
-#include "features/area/RegisterArea.h"
 #include "features/stuffs/RegisterStuffs.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/UiContext.h"
@@ -24,7 +23,6 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     RegisterNotifications(services);
     features::RegisterStuffs(systems, services);
     features::RegisterAdStuff(services);
-    features::RegisterArea(services);
     ui::RegisterUiScreens(systems, [](shell::IContextForSystems& context) -> ui::IScreensLookup& { return context.Ui(); });
 }
 
