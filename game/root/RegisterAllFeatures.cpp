@@ -1,7 +1,5 @@
 #include "game/root/RegisterAllFeatures.h"
 
-#include "features/ad-stuff/RegisterAdStuff.h"
-#include "features/stuffs/RegisterStuffs.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/UiContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
@@ -21,8 +19,6 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     shell::RegisterShellScreens(services);
     shell::RegisterShellStartup(systems);
     RegisterNotifications(services);
-    features::RegisterStuffs(systems, services);
-    features::RegisterAdStuff(services);
     ui::RegisterUiScreens(systems, [](shell::IContextForSystems& context) -> ui::IScreensLookup& { return context.Ui(); });
 }
 
