@@ -3,6 +3,8 @@
 // shop icon and the ticket shop on, then lets its keys decide those, the ticket products and
 // the piggy bank's numbers. The feature's other fields join these in the asset's order.
 
+#include <vector>
+
 namespace tapcast::features {
 
 class ConfigDonates {
@@ -14,6 +16,22 @@ public:
         int GoldMaxBase = 0;                // capacity in area 0
         int GoldMaxStepPerArea = 0;
         int PurchsBetweenFill = 0;          // counted purchases per fill; 1 or more
+
+        // One possible gold of a fill and its weight.
+        struct GoldAndChancePair {
+            int Gold = 0;
+            float Chance = 0;
+        };
+        // The possible golds of one fill in an area.
+        struct GoldsAndChances {
+            std::vector<GoldAndChancePair> GoldAndChancePairs;
+        };
+
+        int FillExtraGoldPerNumber = 0;                        // extra gold per fill for each piggy number
+        std::vector<GoldsAndChances> FillGoldsAndChancesByArea;  // one per reachable area
+        std::vector<float> GoldMultsByNumber;                  // bonus factor by piggy number; the last serves the rest
+        int FillsBetweenNotif = 0;                             // notification pacing over fills
+        int PurchsBetweenNotifFull = 0;                        // notification pacing over purchases while full
     };
 
     bool EnableDonateShopIcon = false;               // the shop button in the bottom panel
