@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -76,6 +77,24 @@ std::string ErrorOf(const std::function<void()>& load) {
     return "no error";
 }
 
+// One field of a valid file replaced by a wrong value, and what the error must say.
+struct FaultCase {
+    const char* field;
+    json value;
+    const char* expected;
+};
+
+void ExpectFaults(const json& valid, std::initializer_list<FaultCase> cases, const char* file,
+                  const std::function<void(const json&)>& load) {
+    for (const FaultCase& c : cases) {
+        json j = valid;
+        j[c.field] = c.value;
+        const std::string error = ErrorOf([&] { load(j); });
+        EXPECT_NE(error.find(file), std::string::npos) << error;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
 TEST(StuffsConfigsJsonTest, AreaConfigReadsEveryField) {
     const auto area = ConfigArea::FromJson(AreaJson(), "ConfigArea.json");
     EXPECT_EQ(area->MaxLvl(), 19);
@@ -85,12 +104,7 @@ TEST(StuffsConfigsJsonTest, AreaConfigReadsEveryField) {
 }
 
 TEST(StuffsConfigsJsonTest, AreaConfigFaultsNameFileAndField) {
-    struct Case {
-        const char* field;
-        json value;
-        const char* expected;
-    };
-    const Case cases[] = {
+    ExpectFaults(AreaJson(), {
         {"LvlsInArea", 0, "\"LvlsInArea\": must be positive"},
         {"LvlsInTier", -5, "\"LvlsInTier\": must be positive"},
         {"Count", 0, "\"Count\": must be positive"},
@@ -99,14 +113,7 @@ TEST(StuffsConfigsJsonTest, AreaConfigFaultsNameFileAndField) {
         {"AreaRelocateDurations", {0, 1, 2}, "\"AreaRelocateDurations\": 3 entries"},
         {"IncomeMults", "many", "\"IncomeMults\": an array is expected"},
         {"Count", nullptr, "\"Count\": missing"},
-    };
-    for (const Case& c : cases) {
-        json j = AreaJson();
-        j[c.field] = c.value;
-        const std::string error = ErrorOf([&] { ConfigArea::FromJson(j, "ConfigArea.json"); });
-        EXPECT_NE(error.find("ConfigArea.json"), std::string::npos) << error;
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
+    }, "ConfigArea.json", [](const json& j) { ConfigArea::FromJson(j, "ConfigArea.json"); });
 }
 
 TEST(StuffsConfigsJsonTest, StuffsConfigReadsFieldsAndPostponementsFirstEntryWins) {
@@ -123,30 +130,38 @@ TEST(StuffsConfigsJsonTest, StuffsConfigReadsFieldsAndPostponementsFirstEntryWin
 }
 
 TEST(StuffsConfigsJsonTest, StuffsConfigFaults) {
-    struct Case {
-        const char* field;
-        json value;
-        const char* expected;
-    };
-    const Case cases[] = {
+    ExpectFaults(StuffsJson(), {
         {"CostBasePerArea", {10}, "\"CostBasePerArea\": 1 entries, one per area (2) is expected"},
         {"IncomeTierMultPerArea", {1, 2, 3}, "\"IncomeTierMultPerArea\": 3 entries"},
         {"IncomeTapRatios", {0.5, 0.5}, "\"IncomeTapRatios\": one ratio per equipment type"},
         {"IncomeTapRatios", {0.5, 0.5, 1.5, 0}, "\"IncomeTapRatios[2]\": must lie in 0..1"},
         {"IncomeDelta", "two", "\"IncomeDelta\": a number is expected"},
         {"IsBulkModeAvailable", 1, "\"IsBulkModeAvailable\": true or false is expected"},
-    };
-    for (const Case& c : cases) {
-        json j = StuffsJson();
-        j[c.field] = c.value;
-        const std::string error = ErrorOf([&] { ConfigStuffs::FromJson(j, "ConfigStuffs.json", 2); });
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
+    }, "ConfigStuffs.json", [](const json& j) { ConfigStuffs::FromJson(j, "ConfigStuffs.json", 2); });
     json j = StuffsJson();
     j["DelayedUpgrades"][0]["Config"].erase("TierUpgradeDurationBase");
     EXPECT_NE(ErrorOf([&] { ConfigStuffs::FromJson(j, "ConfigStuffs.json", 2); })
                   .find("\"DelayedUpgrades[0].Config.TierUpgradeDurationBase\": missing"),
               std::string::npos);
+}
+
+TEST(StuffsConfigsJsonTest, TheModeLoaderFormChecksPerAreaArraysAgainstTheAreasLater) {
+    const auto area = AreaJson().get<ConfigArea>();
+    EXPECT_EQ(area.Count, 2);
+    const auto stuffs = StuffsJson().get<ConfigStuffs>();
+    EXPECT_EQ(stuffs.Validate(area), "");
+    ConfigArea three = area;
+    three.Count = 3;
+    EXPECT_EQ(stuffs.Validate(three),
+              "ConfigStuffs.json: field \"CostBasePerArea\": 2 entries, one per area (3) is expected");
+
+    json j = StuffsJson();
+    j["CostSumKPerArea"] = {3};  // the arrays disagree among themselves
+    EXPECT_NE(ErrorOf([&] { j.get<ConfigStuffs>(); }).find("\"CostSumKPerArea\": 1 entries, one per area (2)"),
+              std::string::npos);
+    j = AreaJson();
+    j["LvlsInTier"] = 0;
+    EXPECT_NE(ErrorOf([&] { j.get<ConfigArea>(); }).find("ConfigArea.json: field \"LvlsInTier\""), std::string::npos);
 }
 
 TEST(StuffsConfigsJsonTest, PostponementDurationsByAreaAndTier) {

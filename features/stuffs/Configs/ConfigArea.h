@@ -45,4 +45,7 @@ private:
     std::vector<float> _incomeMults;
 };
 
+// For the mode loader's json.get<ConfigArea>(): FromJson under kFileName.
+void from_json(const nlohmann::json& json, ConfigArea& config);
+
 }  // namespace tapcast::features

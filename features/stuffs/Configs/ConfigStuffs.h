@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "game/shell/types/EStuffType.h"
 
 namespace tapcast::features {
+
+class ConfigArea;
 
 class ConfigStuffs {
 public:
@@ -75,12 +78,30 @@ public:
     float TapRatio(shell::EStuffType type) const { return IncomeTapRatios.at(static_cast<std::size_t>(type)); }
 
     // Throws std::runtime_error naming `file` and the field for a missing or wrong field and
-    // for a per-area array without `areasCount` entries.
+    // for a per-area array without `areasCount` entries (areasCount below 0: the arrays need
+    // only agree with each other; Validate checks them against the areas later).
     static std::shared_ptr<ConfigStuffs> FromJson(const nlohmann::json& json, std::string_view file, int areasCount);
 
+    // One line naming the file and the first per-area array without one entry per area of
+    // `area`; empty when every array fits.
+    std::string Validate(const ConfigArea& area) const;
+
 private:
+    // The per-area arrays by field name.
+    std::array<std::pair<const char*, const std::vector<float>*>, 5> PerAreaArrays() const {
+        return {{{"CostBasePerArea", &CostBasePerArea},
+                 {"CostPowKPerArea", &CostPowKPerArea},
+                 {"CostSumKPerArea", &CostSumKPerArea},
+                 {"CostTierMultPerArea", &CostTierMultPerArea},
+                 {"IncomeTierMultPerArea", &IncomeTierMultPerArea}}};
+    }
+
     std::vector<ConfigDelayedStuffUpgradePair> _delayedUpgradesConfig;
     mutable std::optional<std::map<shell::EStuffId, ConfigDelayedStuffUpgrade>> _delayedStuffUpgrades;
 };
+
+// For the mode loader's json.get<ConfigStuffs>(): FromJson under kFileName, the per-area
+// arrays checked against the areas by Validate.
+void from_json(const nlohmann::json& json, ConfigStuffs& config);
 
 }  // namespace tapcast::features

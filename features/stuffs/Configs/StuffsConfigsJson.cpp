@@ -152,11 +152,9 @@ std::shared_ptr<ConfigStuffs> ConfigStuffs::FromJson(const nlohmann::json& json,
     c->CostSumKPerArea = r.Floats("CostSumKPerArea");
     c->CostTierMultPerArea = r.Floats("CostTierMultPerArea");
     c->IncomeTierMultPerArea = r.Floats("IncomeTierMultPerArea");
-    r.NeedCount("CostBasePerArea", c->CostBasePerArea.size(), areasCount);
-    r.NeedCount("CostPowKPerArea", c->CostPowKPerArea.size(), areasCount);
-    r.NeedCount("CostSumKPerArea", c->CostSumKPerArea.size(), areasCount);
-    r.NeedCount("CostTierMultPerArea", c->CostTierMultPerArea.size(), areasCount);
-    r.NeedCount("IncomeTierMultPerArea", c->IncomeTierMultPerArea.size(), areasCount);
+    const int count = areasCount >= 0 ? areasCount : static_cast<int>(c->CostBasePerArea.size());
+    if (count == 0) r.Fail("CostBasePerArea", "one entry per area is expected");
+    for (const auto& [name, values] : c->PerAreaArrays()) r.NeedCount(name, values->size(), count);
     c->VisualIncomePercentBase = r.Float("VisualIncomePercentBase");
     c->IsPurchaseForAdAvailable = r.Bool("IsPurchaseForAdAvailable");
     c->PurchaseForAdStartArea = r.Int("PurchaseForAdStartArea");
@@ -183,6 +181,22 @@ std::shared_ptr<ConfigStuffs> ConfigStuffs::FromJson(const nlohmann::json& json,
     }
     c->SetDelayedUpgradesConfig(std::move(pairs));
     return c;
+}
+
+std::string ConfigStuffs::Validate(const ConfigArea& area) const {
+    for (const auto& [name, values] : PerAreaArrays())
+        if (values->size() != static_cast<std::size_t>(area.Count))
+            return fmt::format("{}: field \"{}\": {} entries, one per area ({}) is expected", kFileName, name,
+                               values->size(), area.Count);
+    return {};
+}
+
+void from_json(const nlohmann::json& json, ConfigArea& config) {
+    config = std::move(*ConfigArea::FromJson(json, ConfigArea::kFileName));
+}
+
+void from_json(const nlohmann::json& json, ConfigStuffs& config) {
+    config = std::move(*ConfigStuffs::FromJson(json, ConfigStuffs::kFileName, -1));
 }
 
 }  // namespace tapcast::features

@@ -11,6 +11,10 @@ struct StuffPurchasedEvent : plix::IPlixSignal {
     shell::EStuffId Id{};
     int LvlBefore = 0;
     int LvlAfter = 0;  // the level the item really has now
+
+    friend bool operator==(const StuffPurchasedEvent& a, const StuffPurchasedEvent& b) {
+        return a.Id == b.Id && a.LvlBefore == b.LvlBefore && a.LvlAfter == b.LvlAfter;
+    }
 };
 
 }  // namespace tapcast::features

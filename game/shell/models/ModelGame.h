@@ -49,6 +49,9 @@ struct ModelGame {
     int32_t CurrentRelocateDuration = 0;
     int32_t CurrentRelocateTimer = 0;
     int32_t RelocateRVs = 0;
+    // The relocation's charge is taken and its free raises are not all applied yet; a start
+    // that finds it set raises the items again without charging.
+    bool IsRelocationInProgress = false;
     std::vector<std::optional<ModelTask>> Tasks;  // the slots; an empty slot holds no task
     std::vector<int32_t> TasksLvlsMap;            // by ETaskType
     std::vector<int32_t> TasksRepeatsMap;         // by ETaskType
@@ -121,7 +124,8 @@ struct ModelGame {
 TAPCAST_RECORD_JSON(ModelGame, AbMode, GameSecsFromGameStart, GameSecsFromAreaStart, RealSecsFromGameStart,
                     RealSecsFromAreaStart, Money, Gold, AdSkipTicket, AdSkipTicketTotalGained, Subs, SubsStage,
                     IsStuffsPurchaseBulkMode, Stuffs, StuffDelayedUpgrades, Upgrades, Supplies, Area,
-                    IsRelocateRewardGiven, CurrentRelocateDuration, CurrentRelocateTimer, RelocateRVs, Tasks,
+                    IsRelocateRewardGiven, CurrentRelocateDuration, CurrentRelocateTimer, RelocateRVs,
+                    IsRelocationInProgress, Tasks,
                     TasksLvlsMap, TasksRepeatsMap, IsFireboostGiftActivated, FireboostSecsLeft, FireboostMult,
                     AdPassiveBoostSecsLeft, AdTapBoostSecsLeft, AdMoneyDeniesCount, AdGoldDeniesCount,
                     AdProgressiveRewardSecsLeft, AdProgressiveRewardUnlockedCount, AdProgressiveRewardLastArea,

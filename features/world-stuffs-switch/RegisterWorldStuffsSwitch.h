@@ -1,0 +1,12 @@
+#pragma once
+// The world's equipment switch system.
+
+namespace tapcast::shell {
+class SystemsRegistry;
+}  // namespace tapcast::shell
+
+namespace tapcast::features {
+
+void RegisterWorldStuffsSwitch(shell::SystemsRegistry& systems);
+
+}  // namespace tapcast::features

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/serializer/BinarySerializer.h"
+#include "tests/features/StuffsWorld.h"
+
+namespace tapcast::features {
+namespace {
+
+using shell::EStuffId;
+
+StuffPurchasedEvent Purchased(EStuffId id, int before, int after) {
+    StuffPurchasedEvent e;
+    e.Id = id;
+    e.LvlBefore = before;
+    e.LvlAfter = after;
+    return e;
+}
+
+class StuffsPurchasesTest : public ::testing::Test {
+protected:
+    // The save as it would be written now, loaded into a fresh game: the same levels, money,
+    // held levels and mode, and the same purchasing state for every item.
+    void ExpectSameAfterSaveAndLoad() {
+        std::string error;
+        const auto bytes = platform::Serialize(world.Models());
+        ASSERT_FALSE(bytes.empty());
+        const auto loaded = platform::Deserialize<shell::ModelsContext>(bytes, &error);
+        ASSERT_NE(loaded, nullptr) << error;
+        test::StuffsWorld again;
+        again.Configs().Stuffs = world.Configs().Stuffs;
+        again.UseModels(*loaded);
+        again.Start();
+        EXPECT_EQ(again.Game().Stuffs, world.Game().Stuffs);
+        EXPECT_EQ(again.Game().StuffDelayedUpgrades, world.Game().StuffDelayedUpgrades);
+        EXPECT_EQ(again.Game().Money, world.Game().Money);
+        EXPECT_EQ(again.Game().IsStuffsPurchaseBulkMode, world.Game().IsStuffsPurchaseBulkMode);
+        for (int i = 0; i < 17; ++i) {
+            const auto id = static_cast<EStuffId>(i);
+            world.State().ForceUpdateState(id);
+            EXPECT_EQ(again.State().GetStuffPurchasingState(id), world.State().GetStuffPurchasingState(id)) << i;
+        }
+    }
+
+    test::StuffsWorld world;
+};
+
+TEST_F(StuffsPurchasesTest, ASingleLevelChargesItsPriceAndIsSaved) {
+    world.Game().Money = 100;
+    world.Start();
+    const auto frame = world.Buy(EStuffId::House, 7);  // the count of a paid purchase is not read
+    EXPECT_EQ(frame.purchased, (std::vector{Purchased(EStuffId::House, 1, 2)}));
+    EXPECT_EQ(frame.moneyDeltas, (std::vector<float>{-20}));
+    EXPECT_FLOAT_EQ(world.Game().Money, 80);
+    EXPECT_NE(std::find(frame.readyChanged.begin(), frame.readyChanged.end(), EStuffId::House), frame.readyChanged.end());
+    ExpectSameAfterSaveAndLoad();
+}
+
+TEST_F(StuffsPurchasesTest, ASecondPurchaseInTheFrameSeesTheMoneyTheFirstLeft) {
+    world.Game().Money = 30;
+    world.Start();
+    const auto frame = world.Frame([](plix::PlixSignalsContext& s) {
+        for (int i = 0; i < 2; ++i) {
+            auto& cmd = s.Get<StuffPurchaseCmd>().Add();
+            cmd.Id = EStuffId::House;
+            cmd.LvlCount = 1;
+        }
+    });
+    EXPECT_EQ(frame.purchased.size(), 1u);
+    EXPECT_EQ(frame.moneyDeltas, (std::vector<float>{-20}));
+    EXPECT_EQ(world.Stuffs().GetStuffLvl(EStuffId::House), 2);
+}
+
+TEST_F(StuffsPurchasesTest, BulkModeBuysEveryAffordableLevelAndChargesTheirSum) {
+    world.Game().Money = 100;
+    world.Start();
+    const auto frame = world.Frame([](plix::PlixSignalsContext& s) {
+        s.Get<StuffsBulkModeSwitchCmd>().Add();  // switched earlier in the same frame
+        auto& cmd = s.Get<StuffPurchaseCmd>().Add();
+        cmd.Id = EStuffId::House;
+        cmd.LvlCount = 1;
+    });
+    EXPECT_EQ(frame.bulkSwitched, 1);
+    EXPECT_EQ(frame.purchased, (std::vector{Purchased(EStuffId::House, 1, 4)}));
+    EXPECT_EQ(frame.moneyDeltas, (std::vector<float>{-85}));
+    EXPECT_FLOAT_EQ(world.Game().Money, 15);
+    ExpectSameAfterSaveAndLoad();
+}
+
+TEST_F(StuffsPurchasesTest, AnUnlockBuysTheWholeFirstTierForTheUnlockPrice) {
+    world.Game().Money = 300;
+    world.Start();
+    const auto frame = world.Buy(EStuffId::Mic);
+    EXPECT_EQ(frame.purchased, (std::vector{Purchased(EStuffId::Mic, 0, 5)}));
+    EXPECT_EQ(frame.moneyDeltas, (std::vector<float>{-204}));
+    EXPECT_FALSE(world.Stuffs().IsStuffLockedByDefaultNow(EStuffId::Mic));
+    ExpectSameAfterSaveAndLoad();
+
+    world.Game().Money = 203;
+    EXPECT_TRUE(world.Buy(EStuffId::Light).purchased.empty());  // not enough for the whole tier
+    EXPECT_FLOAT_EQ(world.Game().Money, 203);
+}
+
+TEST_F(StuffsPurchasesTest, ATierCrossingPurchaseChargesInFullAndMayBeHeldBack) {
+    world.PostponeTierUpgrades(EStuffId::Cam);
+    world.Game().Money = 300;
+    world.Start();
+    world.SetLevels({4, 1, 1, 1, 1, 4, 1, 0, 0, 1, 1, 0, 1, 1, 1, 1, 1});
+
+    auto frame = world.Buy(EStuffId::House);  // no postponement settings
+    EXPECT_EQ(frame.purchased, (std::vector{Purchased(EStuffId::House, 4, 5)}));
+    EXPECT_EQ(frame.moneyDeltas, (std::vector<float>{-104}));
+    EXPECT_TRUE(frame.postponed.empty());
+
+    frame = world.Buy(EStuffId::Cam);
+    EXPECT_EQ(frame.moneyDeltas, (std::vector<float>{-104}));
+    EXPECT_EQ(frame.purchased, (std::vector{Purchased(EStuffId::Cam, 4, 4)}));  // one below the boundary
+    ASSERT_EQ(frame.postponed.size(), 1u);
+    EXPECT_TRUE(frame.postponed[0].IsActive);
+    EXPECT_EQ(frame.postponed[0].Id, EStuffId::Cam);
+    EXPECT_EQ(frame.postponed[0].LvlMilestone, 5);
+    EXPECT_EQ(frame.postponed[0].UpgradeDurationConfig, std::chrono::seconds(60));
+    EXPECT_EQ(frame.postponed[0].UpgradeDurationActual, std::chrono::milliseconds(0));
+    EXPECT_EQ(world.Game().StuffDelayedUpgrades[5].PendingLevels, 1);
+    EXPECT_EQ(world.State().GetStuffPurchasingState(EStuffId::Cam).State,
+              EStuffPurchasingState::DelayedUpgrade);  // 92 left, the next level costs 104
+    ExpectSameAfterSaveAndLoad();
+}
+
+TEST_F(StuffsPurchasesTest, VideosAndTicketsShortenTheItemQueuedFirst) {
+    world.PostponeTierUpgrades(EStuffId::Cam);
+    world.Game().Money = 300;
+    world.Start();
+    world.SetLevels({1, 1, 1, 1, 1, 4, 1, 0, 0, 1, 1, 0, 1, 1, 1, 1, 1});
+    world.Buy(EStuffId::Cam);
+    ASSERT_EQ(world.Stuffs().GetPostponedUpgradeTimer(EStuffId::Cam), 60);
+
+    const auto reward = [](plix::PlixSignalsContext& s, shell::EAdId id, bool ticket) {
+        if (ticket)
+            s.Get<AdSkipTicketUsedEvent>().Add().Id = id;
+        else
+            s.Get<AdWatchedEvent>().Add().Id = id;
+    };
+    world.Frame([&](plix::PlixSignalsContext& s) { reward(s, shell::EAdId::AdStuffDelayedUpgrade, false); });
+    EXPECT_EQ(world.Stuffs().GetPostponedUpgradeTimer(EStuffId::Cam), 60);  // nothing queued
+    // A request that did not pay stays queued for the next reward of the placement.
+    world.Frame([](plix::PlixSignalsContext& s) { s.Get<StuffDecreaseUpgradeTimerCmd>().Add().Id = EStuffId::Cam; });
+    world.Frame([&](plix::PlixSignalsContext& s) { reward(s, shell::EAdId::AdMoney, false); });
+    EXPECT_EQ(world.Stuffs().GetPostponedUpgradeTimer(EStuffId::Cam), 60);  // another placement
+    world.Frame([&](plix::PlixSignalsContext& s) { reward(s, shell::EAdId::AdStuffDelayedUpgrade, true); });
+    EXPECT_EQ(world.Stuffs().GetPostponedUpgradeTimer(EStuffId::Cam), 50);
+    world.Frame([&](plix::PlixSignalsContext& s) {
+        s.Get<StuffDecreaseUpgradeTimerCmd>().Add().Id = EStuffId::Cam;
+        reward(s, shell::EAdId::AdStuffDelayedUpgrade, false);
+    });
+    EXPECT_EQ(world.Stuffs().GetPostponedUpgradeTimer(EStuffId::Cam), 40);
+    EXPECT_EQ(world.Game().StuffDelayedUpgrades[5].RVsCount, 2);
+}
+
+TEST_F(StuffsPurchasesTest, AGiftPassesTheCapsAndChargesNothing) {
+    world.Start();
+    world.SetLevels({8, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 1, 1, 1, 1, 1});
+    const auto frame = world.Buy(EStuffId::House, 5, true);
+    EXPECT_EQ(frame.purchased, (std::vector{Purchased(EStuffId::House, 8, 13)}));
+    EXPECT_TRUE(frame.moneyDeltas.empty());
+    ExpectSameAfterSaveAndLoad();
+}
+
+TEST_F(StuffsPurchasesTest, AFreeRaiseReportsTheLevelReallyGiven) {
+    world.Start();
+    auto frame = world.RaiseFree(EStuffId::Car, 40);  // beyond MaxLvl 29
+    EXPECT_EQ(frame.purchased, (std::vector{Purchased(EStuffId::Car, 1, 29)}));
+    EXPECT_EQ(world.Stuffs().GetStuffLvl(EStuffId::Car), 29);
+    frame = world.RaiseFree(EStuffId::Road, 1);  // already there
+    EXPECT_TRUE(frame.purchased.empty());
+    frame = world.RaiseFree(EStuffId::Road, 10);
+    EXPECT_EQ(frame.purchased, (std::vector{Purchased(EStuffId::Road, 1, 10)}));
+    EXPECT_TRUE(frame.moneyDeltas.empty());
+    ExpectSameAfterSaveAndLoad();
+}
+
+TEST_F(StuffsPurchasesTest, TwoSwitchesInAFrameFlipBulkModeOnce) {
+    world.Start();
+    const auto frame = world.Frame([](plix::PlixSignalsContext& s) {
+        s.Get<StuffsBulkModeSwitchCmd>().Add();
+        s.Get<StuffsBulkModeSwitchCmd>().Add();
+    });
+    EXPECT_EQ(frame.bulkSwitched, 1);
+    EXPECT_TRUE(world.Game().IsStuffsPurchaseBulkMode);
+    ExpectSameAfterSaveAndLoad();
+}
+
+TEST_F(StuffsPurchasesTest, ReadyChangesFollowMoneyWindowsAndRelocations) {
+    world.Game().Money = 30;
+    world.Start();
+    world.Frame();
+    // 30 -> 40: no item's window breaks (House-like items buy one level until 47).
+    auto frame = world.Frame([&](plix::PlixSignalsContext& s) {
+        world.Game().Money = 40;
+        s.Get<shell::MoneyChangedEvent>().Add().Delta = 10;
+    });
+    EXPECT_TRUE(frame.readyChanged.empty());
+    frame = world.Frame([&](plix::PlixSignalsContext& s) {
+        world.Game().Money = 50;
+        s.Get<shell::MoneyChangedEvent>().Add().Delta = 10;
+    });
+    EXPECT_EQ(frame.readyChanged.size(), 14u);  // every unlocked item now reaches level 3
+    frame = world.Frame([](plix::PlixSignalsContext& s) { s.Get<shell::AreaRelocatedEvent>().Add(); });
+    EXPECT_EQ(frame.readyChanged.size(), 17u);
+}
+
+}  // namespace
+}  // namespace tapcast::features

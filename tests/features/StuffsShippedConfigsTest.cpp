@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/features/StuffsWorld.h"
+
+namespace tapcast::features {
+namespace {
+
+nlohmann::json ReadShipped(const std::string& name) {
+    const char* root = std::getenv("TAPCAST_SOURCE_DIR");
+    const std::string path = std::string(root != nullptr ? root : ".") + "/data/configs/Ab18Main/" + name;
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << path;
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The default content must make a playable progression: every price positive and well
+// inside a 32-bit float, tier factors that never shrink a step, and income that never
+// falls from one level to the next, relocations included.
+TEST(StuffsShippedConfigsTest, DefaultModeLoadsAndItsCurvesStaySound) {
+    auto area = ConfigArea::FromJson(ReadShipped("ConfigArea.json"), "ConfigArea.json");
+    auto stuffs = ConfigStuffs::FromJson(ReadShipped("ConfigStuffs.json"), "ConfigStuffs.json", area->Count);
+    EXPECT_EQ(area->Count, 9);
+    EXPECT_TRUE(stuffs->DelayedUpgradesConfig().empty());
+    for (int a = 0; a < area->Count; ++a) {
+        EXPECT_GE(stuffs->CostTierMultPerArea[static_cast<std::size_t>(a)], 1) << a;
+        EXPECT_GE(stuffs->IncomeTierMultPerArea[static_cast<std::size_t>(a)], 1) << a;
+    }
+
+    test::StuffsWorld world;
+    world.Configs().Area = area;
+    world.Configs().Stuffs = stuffs;
+    world.Start();
+    StuffsIncomeService& income = world.Services().Get<StuffsIncomeService>();
+    for (int lvl = 0; lvl <= area->MaxLvl(); ++lvl) {
+        const float price = world.Cost().GetLvlCost(lvl);
+        EXPECT_GT(price, 0) << lvl;
+        EXPECT_LT(price, 1e12f) << lvl;
+        if (lvl > 0) {
+            EXPECT_GT(income.GetTotalIncome(lvl), income.GetTotalIncome(lvl - 1)) << lvl;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tapcast::features
