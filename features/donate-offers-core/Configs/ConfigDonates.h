@@ -38,6 +38,10 @@ public:
     ConfigPiggy Piggy;
     bool UseExtendedAdSkipTicketDonateShop = false;  // the shop sells ad-skip-ticket packs
     bool AdSkipTicketIAP = false;                    // ticket packs as in-app products, not for gold
+    float GoldKPerArea = 0;                          // shop gold scale per area
+    float GoldKPerPiggyNumber = 0;                   // shop gold scale per piggy bank bought
+    float GoldKPiggyCountMax = 0;                    // cap of the piggy bank count in that scale
+    bool UseNoAdsFull = false;                       // the no-ads-full product is on sale
 };
 
 }  // namespace tapcast::features

@@ -1,5 +1,8 @@
 #include "game/shell/models/RewardCombined.h"
 
+#include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
+
 namespace tapcast::shell {
 
 namespace {
@@ -10,6 +13,33 @@ bool SameReward(const RewardBase* a, const RewardBase* b) {
 }
 
 }  // namespace
+
+const std::vector<std::shared_ptr<RewardBase>>& RewardCombined::Nesteds() {
+    if (_nesteds) return *_nesteds;
+    if (!_configs) {
+        static const std::vector<std::shared_ptr<RewardBase>> none;
+        plix::PlixLogger::Err(plix::ELogTag::Mixed, "_configs is null in RewardCombined");
+        return none;
+    }
+    std::vector<std::shared_ptr<RewardBase>> resolved(_configs->size());
+    for (std::size_t i = 0; i < _configs->size(); ++i) {
+        const ConfigRewardRef& ref = (*_configs)[i];
+        if (ref.Asset == nullptr) {
+            plix::PlixLogger::Err(plix::ELogTag::Mixed, "_configs[{}] is null in RewardCombined", i);
+            continue;
+        }
+        resolved[i] = ref.Asset->GetInst();
+    }
+    return _nesteds.emplace(std::move(resolved));
+}
+
+void RewardCombined::SetNesteds(const std::vector<std::shared_ptr<RewardBase>>* value) {
+    if (value == nullptr) {
+        plix::PlixLogger::Warn(plix::ELogTag::Mixed, "Setting Nesteds to null is not allowed, ignoring.");
+        return;
+    }
+    _nesteds = *value;
+}
 
 bool operator==(const RewardCombined& a, const RewardCombined& b) {
     if (a._type != b._type || a._configs != b._configs) return false;

@@ -25,6 +25,13 @@ public:
     // kept in the save comes back whole.
     std::optional<std::vector<std::shared_ptr<RewardBase>>> _nesteds;
 
+    // The list given directly, else the assets' own rewards, resolved on the first read and
+    // kept. A missing entry, or one whose asset was not found, logs its index and leaves an
+    // empty slot, which readers skip. Without either list: logged, empty, nothing cached.
+    const std::vector<std::shared_ptr<RewardBase>>& Nesteds();
+    // A copy of the list becomes the nested rewards; no list is refused with a warning.
+    void SetNesteds(const std::vector<std::shared_ptr<RewardBase>>* value);
+
     // Equal stored content: the kind, the asset ids and, without an asset list, the nested
     // rewards by content.
     friend bool operator==(const RewardCombined& a, const RewardCombined& b);

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include <fmt/format.h>
@@ -23,6 +24,37 @@ struct KindRow {
     std::unique_ptr<RewardBase> (*read)(const Json&);
 };
 
+// What a save says is checked before anything acts on it: the kind it mirrors, the ids it
+// names and the counts it adds. A reward that fails is refused like an unknown kind.
+[[noreturn]] void ThrowBadField(const RewardBase& r, std::string_view field, std::string_view why) {
+    throw std::runtime_error(fmt::format("{}.{} {}", RewardKindName(r.Type()), field, why));
+}
+
+template <class E>
+void RequireDefined(const RewardBase& r, std::string_view field, E value) {
+    if (!plix::EnumIsDefined(value))
+        ThrowBadField(r, field, fmt::format("{} names no {}", static_cast<int>(value), plix::EnumTypeName<E>()));
+}
+
+void RequireNotNegative(const RewardBase& r, std::string_view field, std::int32_t value) {
+    if (value < 0) ThrowBadField(r, field, fmt::format("{} must not be negative", value));
+}
+
+template <class T>
+void CheckStored(const T& r) {
+    if constexpr (requires { r._type; }) {
+        if (r._type != T::KIND)
+            ThrowBadField(r, "_type", fmt::format("{} does not match the kind {}", static_cast<int>(r._type),
+                                                  static_cast<int>(T::KIND)));
+    }
+    if constexpr (std::is_same_v<T, RewardSupplyFixed> || std::is_same_v<T, RewardSupplyShop> ||
+                  std::is_same_v<T, RewardStuff>) {
+        RequireDefined(r, "Id", r.Id);
+        RequireNotNegative(r, "Count", r.Count);
+    }
+    if constexpr (std::is_same_v<T, RewardAdSkipTicketFixed>) RequireNotNegative(r, "TicketCount", r.TicketCount);
+}
+
 template <class T>
 KindRow Row(std::string_view name) {
     return {
@@ -33,6 +65,7 @@ KindRow Row(std::string_view name) {
         [](const Json& in) -> std::unique_ptr<RewardBase> {
             auto r = std::make_unique<T>();
             from_json(in, *r);
+            CheckStored(*r);
             return r;
         },
     };

@@ -1,0 +1,50 @@
+#pragma once
+// The reward assets of one configuration set, by their stable ids. A saved combined reward
+// names its assets by id; Resolve points those references at the loaded assets, so a reward
+// read back from a save gives the same nested rewards as the one that was saved.
+//
+// Asset JSON: {"AssetId": "gold_small", "AssetKind": "ConfigRewardGoldFixed",
+//              "_reward": {"Amount": 40}}
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/shell/models/ConfigReward.h"
+#include "game/shell/models/RewardBase.h"
+
+namespace tapcast::shell {
+struct ModelGame;
+}
+
+namespace tapcast::features {
+
+class RewardAssets {
+public:
+    // Throws std::invalid_argument for no asset, an empty id and an id already held.
+    void Add(std::shared_ptr<shell::ConfigReward> asset);
+    // Null when no asset has the id.
+    std::shared_ptr<shell::ConfigReward> Find(std::string_view id) const;
+    std::size_t Count() const { return _byId.size(); }
+
+    // Points every asset reference of the combined rewards in the tree at the asset of its
+    // id. References to unknown ids stay unresolved; their ids are returned, in tree order.
+    std::vector<std::string> Resolve(shell::RewardBase& reward) const;
+    // The assets' own combined rewards, once every asset is added.
+    std::vector<std::string> ResolveAssets() const;
+    // Every reward kept in the saved game: task slots, the race prize, the multi-reward
+    // offer and the competition prizes.
+    std::vector<std::string> ResolveSaved(shell::ModelGame& game) const;
+
+    // One asset from its JSON; throws std::runtime_error naming what is wrong.
+    static std::shared_ptr<shell::ConfigReward> ReadAsset(const nlohmann::json& in);
+
+private:
+    std::map<std::string, std::shared_ptr<shell::ConfigReward>, std::less<>> _byId;
+};
+
+}  // namespace tapcast::features
