@@ -5,6 +5,10 @@
 
 #include "game/shell/services/ServiceBase.h"
 
+namespace tapcast::shell {
+struct ModelGame;
+}
+
 namespace tapcast::features {
 
 class AdMultiRvService : public shell::ServiceBase {
@@ -18,6 +22,9 @@ public:
 protected:
     // Creates ModelGame.AdMultiRv when missing.
     void InitImpl(shell::ConfigsContext& configs, shell::ModelsContext& models, shell::ServicesContext& services) override;
+
+private:
+    shell::ModelGame* _game = nullptr;
 };
 
 }  // namespace tapcast::features
