@@ -13,6 +13,7 @@
 
 #include "framework/logger/PlixLogger.h"
 #include "game/root/scene/GameScene.h"
+#include "modules/remote/DM_RemoteConfigHelper.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/assets/DataRoot.h"
 #include "platform/device/AppPackage.h"
@@ -215,5 +216,8 @@ int main(int argc, char** argv) {
             host.Quit();
         }
     }
+    // The remote values helper unsubscribes from the SDK facades' event when it goes; both are
+    // process-wide, so end it here while the facades still exist.
+    tapcast::modules::DM_RemoteConfigHelper::DestroyInstance();
     return code;
 }

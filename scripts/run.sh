@@ -1,12 +1,29 @@
 #!/usr/bin/env bash
-# Builds and starts the game. Arguments are passed to the tapcast executable.
+# Builds and starts the game with the bundled network-time server beside it. Arguments are
+# passed to the tapcast executable (see build/release/app/tapcast --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j "$(nproc)"
-if [ ! -x build/release/app/tapcast ]; then
-  echo "run: the tapcast executable is not built yet (it arrives with the start-up sequence)" >&2
+cmake --build build/release -j "$(nproc)" --target tapcast tapcast_timeserver
+
+# The time server picks a free port and prints it ("listening on 127.0.0.1:PORT").
+log=$(mktemp)
+build/release/app/timeserver/tapcast_timeserver --port 0 >"$log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$log"' EXIT
+port=
+for _ in $(seq 1 50); do
+  port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$log")
+  [ -n "$port" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "run: the time server did not start: $(cat "$log")" >&2
   exit 1
 fi
-exec build/release/app/tapcast "$@"
+# Not exec: the trap stops the server when the game ends (Ctrl-C quits the game, saving).
+status=0
+build/release/app/tapcast --time-server "http://127.0.0.1:$port/" "$@" || status=$?
+exit $status

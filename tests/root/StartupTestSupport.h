@@ -4,12 +4,20 @@
 // notifications and saves in that folder, and a splash that records what it was told.
 // Launches over one folder follow each other as runs of the app do.
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "features/ad-offers-core/Configs/ConfigAdOffers.h"
+#include "features/subscribers/Configs/ConfigSubs.h"
+#include "features/supplies/Configs/ConfigSupplies.h"
 #include "game/root/notifications/ConfigNotificationStatic.h"
 #include "game/root/notifications/ConfigNotifs.h"
 #include "game/root/startup/GameStartup.h"
@@ -43,9 +51,25 @@ public:
     std::vector<float> Values;
 };
 
+inline nlohmann::json ShippedConfigJson(std::string_view name) {
+    const char* source = std::getenv("TAPCAST_SOURCE_DIR");
+    const std::filesystem::path file =
+        std::filesystem::path(source != nullptr ? source : ".") / "data" / "configs" / "Ab18Main" / (std::string(name) + ".json");
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
 inline shell::AbModesCollection TestModes(shell::EAbMode mode = shell::EAbMode::Ab18Main) {
     shell::AbModesCollection collection;
     shell::ConfigsContext configs = tapcast::testing::MakeTunedConfigs();
+    // The shipped area and equipment tables: the Main group's services need playable ones.
+    configs.Area = features::ConfigArea::FromJson(ShippedConfigJson("ConfigArea"), "ConfigArea.json");
+    configs.Stuffs = features::ConfigStuffs::FromJson(ShippedConfigJson("ConfigStuffs"), "ConfigStuffs.json", configs.Area->Count);
+    if (!configs.AdOffers) configs.AdOffers = std::make_shared<features::ConfigAdOffers>();
+    if (!configs.Supplies) configs.Supplies = std::make_shared<features::ConfigSupplies>();
+    if (!configs.Subs) configs.Subs = std::make_shared<features::ConfigSubs>();
+    configs.Money->SecsBetweenPassive = 1;
+    configs.Money->SecsBetweenTapInHold = 0.1f;
     configs.Notifs = std::make_shared<features::ConfigNotifs>();
     configs.Notifs->HourMin = 0;
     configs.Notifs->HourMax = 23;

@@ -1,7 +1,7 @@
 #include "game/root/configs/AbModesLoader.h"
 
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -10,13 +10,12 @@
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/assets/SpriteLookupAssetsLoader.h"
-#include "game/shell/types/ConfigExtra.h"
+#include "world/assets/WorldAssetsLoader.h"
 
 namespace tapcast::root {
 
 namespace {
 
-// The JSON of one config file; the error names the file.
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
@@ -27,43 +26,56 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
     }
 }
 
-template <class T>
-std::shared_ptr<T> LoadRecord(const std::filesystem::path& folder, std::string_view className) {
-    const std::filesystem::path file = folder / fmt::format("{}.json", className);
-    const nlohmann::json json = ReadJson(file);
-    try {
-        return std::make_shared<T>(json.get<T>());
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), e.what()));
+// Empty on success, else "<field>: <file>: <what>".
+std::string LoadConfigs(shell::ConfigsContext& configs, const ConfigReaders& readers, const std::filesystem::path& folder,
+                        std::vector<std::string_view>& unbuilt) {
+    for (const ConfigReader& entry : readers.Entries()) {
+        if (!entry.Read) {
+            unbuilt.push_back(entry.Field);
+            continue;
+        }
+        const std::filesystem::path file = folder / fmt::format("{}.json", entry.ClassName);
+        try {
+            entry.Read(configs, ReadJson(file), file.string());
+        } catch (const std::exception& e) {
+            return fmt::format("{}: {}", entry.Field, e.what());
+        }
     }
+    return {};
 }
 
 }  // namespace
 
 std::string AbModesLoader::LoadMode(shell::AbModesCollection& collection, shell::EAbMode mode,
-                                    const std::filesystem::path& dataRoot, platform::AssetLoader& assets) {
+                                    const std::filesystem::path& dataRoot, platform::AssetLoader& assets,
+                                    const ConfigReaders* readers) {
+    ConfigReaders built;
+    if (readers == nullptr) {
+        RegisterConfigReaders(built);
+        readers = &built;
+    }
     const std::string modeName = plix::EnumToString(mode);
-    const std::filesystem::path folder = dataRoot / "configs" / modeName;
     shell::AbModeData data;
     data.AbMode = mode;
-    std::string error;
-    try {
-        data.Configs.Extra = LoadRecord<shell::ConfigExtra>(folder, "ConfigExtra");
-        error = shell::SpriteLookupAssetsLoader::Load(data.Assets, assets);
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
+    std::vector<std::string_view> unbuilt;
+    std::string error = LoadConfigs(data.Configs, *readers, dataRoot / "configs" / modeName, unbuilt);
+    if (error.empty()) error = shell::SpriteLookupAssetsLoader::Load(data.Assets, assets);
     if (error.empty()) {
-        const auto configs = data.Configs.MissingFields();
-        const auto sets = data.Assets.MissingFields();
-        if (!configs.empty() || !sets.empty())
-            error = fmt::format("no data for {}{}{}", fmt::join(configs, ", "),
-                                !configs.empty() && !sets.empty() ? ", " : "", fmt::join(sets, ", "));
+        try {
+            error = world::WorldAssetsLoader::Load(data.Assets, assets);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
     }
     if (!error.empty()) {
         plix::PlixLogger::Err(plix::ELogTag::AbMode, "AbModesLoader: mode {} refused: {}", modeName, error);
         return error;
     }
+    const auto unbuiltSets = data.Assets.MissingFields();
+    unbuilt.insert(unbuilt.end(), unbuiltSets.begin(), unbuiltSets.end());
+    if (!unbuilt.empty())
+        plix::PlixLogger::Info(plix::ELogTag::AbMode, "AbModesLoader: mode {}: not built yet, left empty: {}", modeName,
+                               fmt::join(unbuilt, ", "));
     collection.Modes.push_back(std::move(data));
     return {};
 }

@@ -2,7 +2,12 @@
 
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
+#include "features/bug-catcher/BugCatcher.h"
+#include "features/narrative/Localization/LocalizationNarrative.h"
+#include "features/qa/QaSetup.h"
+#include "features/vibration/Services/VibrationManager.h"
 #include "game/root/configs/AbModesLoader.h"
+#include "game/root/notifications/NotificationService.h"
 #include "game/root/startup/ILoadingSplash.h"
 #include "game/root/ui/UiContext.h"
 #include "game/shell/language/FontsSetup.h"
@@ -67,6 +72,23 @@ GameScene::GameScene(platform::scene::Scene& scene, GameSceneOptions options) : 
     parts.SetupFonts = [&fonts] { fonts.Setup(); };
     parts.AllowedLanguages = [&lang] { return lang.AllowedLanguages(); };
     if (ui::UiConsole* console = ui::UiConsoleBuilder::Build(scene, _startup->Game().IsQA)) (void)console;
+
+    // The error overlay sits above the whole UI, inactive until the first exception.
+    platform::scene::SceneObject& catcherObject = scene.CreateUiObject("BugCatcher", &uiRoot);
+    auto& catcher = catcherObject.AddComponent<features::BugCatcher>();
+    catcher.SetTexts(scene.CreateUiObject("InfoText", &catcherObject).AddComponent<platform::scene::Label>(),
+                     scene.CreateUiObject("StackText", &catcherObject).AddComponent<platform::scene::Label>());
+    parts.InitBugCatcher = [&catcher](GameStartup& startup) { catcher.Init(startup); };
+
+    GameStartup* startup = _startup;
+    auto& qa = root.AddComponent<features::QaSetup>(
+        [startup]() -> shell::IContextForSystems* {
+            return startup->Context().HasPlix() ? &startup->Context() : nullptr;
+        },
+        features::QaNotificationsHooks::Of<NotificationService>());
+    parts.RunQaSetup = [&qa](GameStartup&) { qa.Setup(); };
+    parts.CreateVibrationManager = [] { return std::make_shared<features::VibrationManager>(); };
+    parts.CreateLocalizationNarrative = [] { return std::make_shared<features::LocalizationNarrative>(); };
 }
 
 GameScene::~GameScene() {

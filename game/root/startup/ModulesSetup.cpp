@@ -1,5 +1,7 @@
 #include "game/root/startup/ModulesSetup.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "framework/logger/ELogTag.h"
@@ -57,7 +59,16 @@ platform::Task<bool> ModulesSetup::FetchRemoteConfig(shell::ConfigsContext& conf
     PlixLogger::Info(ELogTag::Startup,
                      "AbModesManager: ModulesSetup: FetchRemoteConfig -> | DefaultAbMode = {} | UseAbServerMap = {}",
                      plix::EnumToString(settings.DefaultAbMode), settings.UseAbServerMap ? "True" : "False");
-    co_return co_await RetrieveRemoteTuning(manager, &configs, std::move(cbProgress), kRemoteProgressSeconds);
+    // While some tuned configs have no feature built, the step waits for the mode alone: the
+    // tuning would write into configs that are not there.
+    shell::ConfigsContext* tuned = &configs;
+    try {
+        (void)RemoteTunedConfigs(configs).ForcedSwitchesWarning();
+    } catch (const std::invalid_argument& e) {
+        PlixLogger::Info(ELogTag::Startup, "ModulesSetup: FetchRemoteConfig -> no remote tuning: {}", e.what());
+        tuned = nullptr;
+    }
+    co_return co_await RetrieveRemoteTuning(manager, tuned, std::move(cbProgress), kRemoteProgressSeconds);
 }
 
 std::unique_ptr<modules::PaymentsManager> ModulesSetup::CreatePaymentsManager(

@@ -1,0 +1,38 @@
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/stuffs/Configs/ConfigArea.h"
+#include "features/stuffs/Configs/ConfigStuffs.h"
+#include "game/root/configs/ConfigNotifsJson.h"
+#include "game/root/configs/ConfigReaders.h"
+#include "game/shell/types/ConfigExtra.h"
+
+namespace tapcast::root {
+
+void RegisterConfigReaders(ConfigReaders& readers) {
+    readers.Set("Area", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Area = features::ConfigArea::FromJson(json, file);
+    });
+    readers.Set("DonatesProducts", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.DonatesProducts = features::ConfigDonatesProducts::FromJson(json, file);
+    });
+    readers.Set("Extra", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        try {
+            c.Extra = std::make_shared<shell::ConfigExtra>(json.get<shell::ConfigExtra>());
+        } catch (const nlohmann::json::exception& e) {
+            throw std::runtime_error(std::string(file) + ": " + e.what());
+        }
+    });
+    readers.Set("Notifs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Notifs = ConfigNotifsFromJson(json, file);
+    });
+    // The equipment table is per area: it needs the area count read before it.
+    readers.Set("Stuffs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Stuffs = features::ConfigStuffs::FromJson(json, file, c.Area->Count);
+    });
+}
+
+}  // namespace tapcast::root

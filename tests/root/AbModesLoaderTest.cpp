@@ -1,0 +1,133 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "features/stuffs/Configs/ConfigArea.h"
+#include "game/root/configs/AbModesLoader.h"
+#include "game/root/configs/ConfigReaders.h"
+#include "game/root/notifications/ConfigNotifs.h"
+#include "game/shell/types/ConfigExtra.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/frame/FrameHost.h"
+
+namespace tapcast::root {
+namespace {
+
+std::filesystem::path RepoData() {
+    const char* source = std::getenv("TAPCAST_SOURCE_DIR");
+    return std::filesystem::path(source != nullptr ? source : ".") / "data";
+}
+
+// A writable copy of the shipped data, to break one file at a time.
+class AbModesLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("tapcast-abmodes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(RepoData(), root, std::filesystem::copy_options::recursive);
+        loader.MakeCurrent();
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    std::filesystem::path Config(std::string_view name) const { return root / "configs" / "Ab18Main" / name; }
+    void Write(std::string_view name, std::string_view text) const { std::ofstream(Config(name)) << text; }
+    std::string Load(const ConfigReaders* readers = nullptr) {
+        return AbModesLoader::LoadMode(modes, shell::EAbMode::Ab18Main, root, loader, readers);
+    }
+
+    std::filesystem::path root;
+    platform::FrameHost host;
+    platform::AssetLoader loader{host, RepoData()};
+    shell::AbModesCollection modes;
+};
+
+// The table names every field of the configs context once, in its declared order.
+TEST(ConfigReaders, OneEntryPerConfigField) {
+    const ConfigReaders readers;
+    const auto fields = shell::ConfigsContext{}.MissingFields();
+    ASSERT_EQ(readers.Entries().size(), fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(readers.Entries()[i].Field, fields[i]);
+        EXPECT_EQ(readers.Entries()[i].ClassName, "Config" + std::string(fields[i]));
+    }
+    ConfigReaders changed;
+    EXPECT_THROW(changed.Set("Nope", {}), std::logic_error);
+}
+
+TEST_F(AbModesLoaderTest, ShippedModeLoadsItsBuiltConfigsAndLeavesTheRestEmpty) {
+    ASSERT_EQ(Load(), "");
+    shell::ConfigsContext& configs = modes.GetConfigs(shell::EAbMode::Ab18Main);
+    ASSERT_NE(configs.Extra, nullptr);
+    ASSERT_NE(configs.Area, nullptr);
+    EXPECT_NE(configs.Stuffs, nullptr);
+    EXPECT_NE(configs.DonatesProducts, nullptr);
+    ASSERT_NE(configs.Notifs, nullptr);
+    EXPECT_EQ(configs.Notifs->Invalid(), "");
+    EXPECT_FALSE(configs.Notifs->Notifications.empty());
+    EXPECT_GT(configs.Extra->GameRestartRewardGold, 0);
+    EXPECT_GT(configs.Area->Count, 0);
+    ConfigReaders built;
+    RegisterConfigReaders(built);
+    for (const ConfigReader& entry : built.Entries()) {
+        if (!entry.Read) {
+            EXPECT_NE(std::string(entry.Field), "Extra");
+        }
+    }
+    EXPECT_NE(modes.GetAssets(shell::EAbMode::Ab18Main).World, nullptr);
+}
+
+// A file that has a reader but is missing or wrong refuses the mode, naming the file and field.
+TEST_F(AbModesLoaderTest, BrokenFileRefusesTheModeNamingFileAndField) {
+    struct Case {
+        const char* file;
+        const char* text;  // null: the file is removed
+        const char* field;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"ConfigExtra.json", nullptr, "Extra", "cannot be read"},
+        {"ConfigNotifs.json", "{ not json", "Notifs", "parse"},
+        {"ConfigNotifs.json", R"({"SecsBeforeGiftWithRequest":1,"SecsAfterGiftWithRequest":1,"HourMin":"9",
+            "HourMax":22,"NotificationsInterval":30,"MinimalAllowedScheduleTime":10,"Notifications":[]})",
+         "Notifs", "HourMin"},
+        {"ConfigNotifs.json", R"({"SecsBeforeGiftWithRequest":1,"SecsAfterGiftWithRequest":1,"HourMin":24,
+            "HourMax":22,"NotificationsInterval":30,"MinimalAllowedScheduleTime":10,"Notifications":[]})",
+         "Notifs", "HourMin 24"},
+        {"ConfigNotifs.json", R"({"SecsBeforeGiftWithRequest":1,"SecsAfterGiftWithRequest":1,"HourMin":9,
+            "HourMax":22,"NotificationsInterval":30,"MinimalAllowedScheduleTime":10,
+            "Notifications":[{"Kind":"Weekly","Id":"w"}]})",
+         "Notifs", "Notifications[0].Kind"},
+        {"ConfigArea.json", nullptr, "Area", "ConfigArea.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.detail);
+        modes.Modes.clear();
+        SetUp();
+        if (c.text == nullptr) std::filesystem::remove(Config(c.file));
+        else Write(c.file, c.text);
+        const std::string error = Load();
+        EXPECT_NE(error.find(c.file), std::string::npos) << error;
+        EXPECT_EQ(error.rfind(c.field, 0), 0u) << error;
+        EXPECT_NE(error.find(c.detail), std::string::npos) << error;
+        EXPECT_TRUE(modes.Modes.empty());
+        EXPECT_THROW(modes.GetData(shell::EAbMode::Ab18Main), std::out_of_range);
+    }
+}
+
+// A config without a reader is not even opened: its file may be absent or broken.
+TEST_F(AbModesLoaderTest, ConfigWithoutReaderStaysEmpty) {
+    Write("ConfigExtra.json", "{ broken");
+    ConfigReaders readers;
+    RegisterConfigReaders(readers);
+    readers.Set("Extra", {});
+    ASSERT_EQ(Load(&readers), "");
+    EXPECT_EQ(modes.GetConfigs(shell::EAbMode::Ab18Main).Extra, nullptr);
+    EXPECT_NE(modes.GetConfigs(shell::EAbMode::Ab18Main).Notifs, nullptr);
+}
+
+}  // namespace
+}  // namespace tapcast::root
