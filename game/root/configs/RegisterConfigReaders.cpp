@@ -5,6 +5,7 @@
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
+#include "features/supplies/Configs/ConfigSupplies.h"
 #include "game/root/configs/ConfigNotifsJson.h"
 #include "game/root/configs/ConfigReaders.h"
 #include "game/shell/types/ConfigExtra.h"
@@ -32,6 +33,9 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Stuffs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
         c.Stuffs = features::ConfigStuffs::FromJson(json, file, c.Area->Count);
+    });
+    readers.Set("Supplies", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Supplies = features::ConfigSupplies::FromJson(json, file);
     });
 }
 
