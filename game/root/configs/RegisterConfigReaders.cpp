@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/money/Configs/ConfigMoney.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "game/root/configs/ConfigNotifsJson.h"
@@ -24,6 +25,9 @@ void RegisterConfigReaders(ConfigReaders& readers) {
         } catch (const nlohmann::json::exception& e) {
             throw std::runtime_error(std::string(file) + ": " + e.what());
         }
+    });
+    readers.Set("Money", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Money = features::ConfigMoney::FromJson(json, file);
     });
     readers.Set("Notifs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Notifs = ConfigNotifsFromJson(json, file);
