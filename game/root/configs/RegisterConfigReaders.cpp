@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/area/Configs/IdleLoopConfigCheck.h"
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
 #include "features/money/Configs/ConfigMoney.h"
 #include "features/stuffs/Configs/ConfigArea.h"
@@ -36,6 +37,7 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Stuffs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
         c.Stuffs = features::ConfigStuffs::FromJson(json, file, c.Area->Count);
+        features::RequireIdleLoopConfigs(c);
     });
 }
 
