@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
+#include "features/area/Configs/IdleLoopConfigCheck.h"
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/money/Configs/ConfigMoney.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
@@ -32,6 +34,9 @@ void RegisterConfigReaders(ConfigReaders& readers) {
             throw std::runtime_error(std::string(file) + ": " + e.what());
         }
     });
+    readers.Set("Money", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Money = features::ConfigMoney::FromJson(json, file);
+    });
     readers.Set("Notifs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Notifs = ConfigNotifsFromJson(json, file);
     });
@@ -43,6 +48,7 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Stuffs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
         c.Stuffs = features::ConfigStuffs::FromJson(json, file, c.Area->Count);
+        features::RequireIdleLoopConfigs(c);
     });
     readers.Set("Supplies", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Supplies = features::ConfigSupplies::FromJson(json, file);
