@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
+#include "features/subscribers/Configs/ConfigSubs.h"
+#include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "game/root/configs/ConfigNotifsJson.h"
 #include "game/root/configs/ConfigReaders.h"
 #include "game/shell/types/ConfigExtra.h"
@@ -14,6 +17,10 @@ namespace tapcast::root {
 void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Area", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Area = features::ConfigArea::FromJson(json, file);
+    });
+    readers.Set("Donates", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Donates = features::ConfigDonates::FromJson(json, file, c.Area->Count);
     });
     readers.Set("DonatesProducts", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.DonatesProducts = features::ConfigDonatesProducts::FromJson(json, file);
@@ -32,6 +39,13 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Stuffs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
         c.Stuffs = features::ConfigStuffs::FromJson(json, file, c.Area->Count);
+    });
+    readers.Set("Subs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Subs = features::ConfigSubs::FromJson(json, file, c.Area->Count);
+    });
+    readers.Set("Upgrades", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Upgrades = features::ConfigUpgrades::FromJson(json, file);
     });
 }
 
