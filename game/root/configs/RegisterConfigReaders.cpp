@@ -4,12 +4,15 @@
 
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/area/Configs/IdleLoopConfigCheck.h"
+#include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
 #include "features/money/Configs/ConfigMoney.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
+#include "features/subscribers/Configs/ConfigSubs.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
+#include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "game/root/configs/ConfigNotifsJson.h"
 #include "game/root/configs/ConfigReaders.h"
 #include "game/shell/types/ConfigExtra.h"
@@ -23,6 +26,10 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("AdOffers", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
         c.AdOffers = features::ConfigAdOffers::FromJson(json, file, c.Area->Count);
+    });
+    readers.Set("Donates", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Donates = features::ConfigDonates::FromJson(json, file, c.Area->Count);
     });
     readers.Set("DonatesProducts", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.DonatesProducts = features::ConfigDonatesProducts::FromJson(json, file);
@@ -52,6 +59,13 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     });
     readers.Set("Supplies", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Supplies = features::ConfigSupplies::FromJson(json, file);
+    });
+    readers.Set("Subs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Subs = features::ConfigSubs::FromJson(json, file, c.Area->Count);
+    });
+    readers.Set("Upgrades", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Upgrades = features::ConfigUpgrades::FromJson(json, file);
     });
 }
 
