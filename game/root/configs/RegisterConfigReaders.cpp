@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
@@ -16,6 +18,10 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Area", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Area = features::ConfigArea::FromJson(json, file);
     });
+    readers.Set("AdOffers", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.AdOffers = features::ConfigAdOffers::FromJson(json, file, c.Area->Count);
+    });
     readers.Set("DonatesProducts", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.DonatesProducts = features::ConfigDonatesProducts::FromJson(json, file);
     });
@@ -28,6 +34,10 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     });
     readers.Set("Notifs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Notifs = ConfigNotifsFromJson(json, file);
+    });
+    readers.Set("Offline", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Offline = features::ConfigOffline::FromJson(json, file, c.Area->Count);
     });
     // The equipment table is per area: it needs the area count read before it.
     readers.Set("Stuffs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
