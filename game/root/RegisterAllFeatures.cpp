@@ -1,6 +1,28 @@
 #include "game/root/RegisterAllFeatures.h"
 
+#include "features/ad-boosts/RegisterAdBoosts.h"
+#include "features/ad-multi-rv/RegisterAdMultiRv.h"
+#include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
+#include "features/ad-stuff/RegisterAdStuff.h"
+#include "features/area/RegisterArea.h"
+#include "features/audio/RegisterAudio.h"
+#include "features/fireboost/RegisterFireboost.h"
+#include "features/gold/RegisterGold.h"
+#include "features/income/RegisterIncome.h"
+#include "features/money/RegisterMoney.h"
+#include "features/narrative/RegisterNarrative.h"
+#include "features/no-ads-full/RegisterNoAdsFull.h"
+#include "features/offline-income/RegisterOfflineIncome.h"
+#include "features/rewards/RegisterRewards.h"
+#include "features/stuffs/RegisterStuffs.h"
+#include "features/subscribers/RegisterSubscribers.h"
+#include "features/supplies/RegisterSupplies.h"
+#include "features/tap-hold/RegisterTapHold.h"
+#include "features/upgrades/RegisterUpgrades.h"
+#include "features/vibration/RegisterVibration.h"
+#include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
 #include "game/root/notifications/RegisterNotifications.h"
+#include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/contexts/SystemsRegistry.h"
@@ -9,17 +31,41 @@
 #include "game/shell/services/ShellServices.h"
 #include "game/shell/startup/RegisterShellStartup.h"
 #include "game/shell/time/ShellSystems.h"
+#include "ui/panels/RegisterUiPanels.h"
 #include "ui/screens/RegisterUiScreens.h"
 
 namespace tapcast::root {
 
 void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistry& services) {
+    const ui::UiPanelsAccess panels = GameUiPanelsAccess();
     shell::RegisterShellServices(services);
     shell::RegisterShellSystems(systems);
     shell::RegisterShellScreens(services);
     shell::RegisterShellStartup(systems);
     RegisterNotifications(services);
+    features::RegisterAudio(systems);
+    features::RegisterVibration(systems);
+    features::RegisterRewards(systems, services);
+    features::RegisterMoney(systems, services);
+    features::RegisterSubscribers(systems, services);
+    features::RegisterStuffs(systems, services);
+    features::RegisterAdStuff(services);
+    features::RegisterNarrative(services);
+    features::RegisterArea(systems, services);
+    features::RegisterFireboost(systems, services);
+    features::RegisterUpgrades(systems, services);
+    features::RegisterSupplies(systems, services);
+    features::RegisterIncome(systems, services);
+    features::RegisterGold(systems, services);
+    features::RegisterAdBoosts(services);
+    features::RegisterNoAdsFull(services);
+    features::RegisterAdMultiRv(services);
+    features::RegisterOfflineIncome(services);
+    features::RegisterAdSkipTickets(services);
+    features::RegisterWorldStuffsSwitch(systems);
+    features::RegisterTapHold(systems, services, panels.MainPanels);
     ui::RegisterUiScreens(systems, [](shell::IContextForSystems& context) -> ui::IScreensLookup& { return context.Ui(); });
+    ui::RegisterUiPanels(systems, panels);
 }
 
 }  // namespace tapcast::root

@@ -13,14 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "features/ad-offers-core/Configs/ConfigAdOffers.h"
-#include "features/subscribers/Configs/ConfigSubs.h"
-#include "features/supplies/Configs/ConfigSupplies.h"
 #include "game/root/scene/GameScene.h"
 #include "game/root/startup/GameStartup.h"
 #include "game/root/startup/ILoadingSplash.h"
 #include "game/root/ui/UiContext.h"
-#include "game/shell/configs/AbModesCollection.h"
 #include "modules/notifications/NotificationAgentAndroid.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
 #include "modules/sdk/SdkFacades.h"
@@ -31,7 +27,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdk/SdkStandIn.h"
 #include "tests/platform/FilesTestSupport.h"
-#include "tests/root/RemoteTestConfigs.h"
 
 namespace tapcast::root::test {
 
@@ -51,32 +46,6 @@ public:
 inline std::filesystem::path RepoData() {
     const char* source = std::getenv("TAPCAST_SOURCE_DIR");
     return std::filesystem::path(source != nullptr ? source : ".") / "data";
-}
-
-// The configs the shipped mode does not hold yet, from the tuned set.
-inline void FillUnshippedConfigs(shell::AbModesCollection& modes) {
-    shell::ConfigsContext tuned = tapcast::testing::MakeTunedConfigs();
-    if (!tuned.AdOffers) tuned.AdOffers = std::make_shared<features::ConfigAdOffers>();
-    if (!tuned.Supplies) tuned.Supplies = std::make_shared<features::ConfigSupplies>();
-    if (!tuned.Subs) tuned.Subs = std::make_shared<features::ConfigSubs>();
-    tuned.Money->SecsBetweenPassive = 1;
-    tuned.Money->SecsBetweenTapInHold = 0.1f;
-    for (shell::AbModeData& mode : modes.Modes) {
-        shell::ConfigsContext& c = mode.Configs;
-        const auto fill = [](auto& field, auto& from) {
-            if (!field) field = from;
-        };
-        fill(c.AdOffers, tuned.AdOffers);
-        fill(c.Donates, tuned.Donates);
-        fill(c.Money, tuned.Money);
-        fill(c.MoneyBubble, tuned.MoneyBubble);
-        fill(c.Offline, tuned.Offline);
-        fill(c.Race, tuned.Race);
-        fill(c.StreamerCompetition, tuned.StreamerCompetition);
-        fill(c.Subs, tuned.Subs);
-        fill(c.Supplies, tuned.Supplies);
-        fill(c.Upgrades, tuned.Upgrades);
-    }
 }
 
 // The game's own scene over the shipped data of the default mode.
@@ -103,7 +72,6 @@ struct StartupLaunch {
         env.Offline.useDeviceClock = true;
         env.CreateNotificationAgent = [this] { return std::make_unique<modules::NotificationAgentAndroid>(device); };
         game = std::make_unique<GameScene>(scene, std::move(options));
-        FillUnshippedConfigs(game->Modes());
         startup = &game->Startup();
         ui = &game->Ui();
         if (configure) configure(*startup);
