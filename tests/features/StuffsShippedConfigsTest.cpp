@@ -21,7 +21,7 @@ TEST(StuffsShippedConfigsTest, DefaultModeLoadsAndItsCurvesStaySound) {
     auto area = ConfigArea::FromJson(ReadShippedConfig("ConfigArea.json"), "ConfigArea.json");
     auto stuffs = ConfigStuffs::FromJson(ReadShippedConfig("ConfigStuffs.json"), "ConfigStuffs.json", area->Count);
     EXPECT_EQ(area->Count, 9);
-    EXPECT_TRUE(stuffs->DelayedUpgradesConfig().empty());
+    EXPECT_EQ(stuffs->DelayedStuffUpgrades().size(), 6u);
     for (int a = 0; a < area->Count; ++a) {
         EXPECT_GE(stuffs->CostTierMultPerArea[static_cast<std::size_t>(a)], 1) << a;
         EXPECT_GE(stuffs->IncomeTierMultPerArea[static_cast<std::size_t>(a)], 1) << a;
