@@ -66,6 +66,7 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     });
     readers.Set("Upgrades", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Upgrades = features::ConfigUpgrades::FromJson(json, file);
+        features::RequireIdleLoopConfigs(c);  // the battery over every HoldMax level
     });
 }
 

@@ -1,0 +1,417 @@
+#pragma once
+// The idle loop headless: the services of the real feature registrations and the Main group in
+// its order (game/root/SystemsOrder.h) over the shipped configs of the default mode and a new
+// game (or a given save), run by a start-up component inside each simulated engine frame.
+// Configs the data folder does not ship yet get neutral stand-ins (every upgrade at value 1,
+// no supplies going, no subscribers). Screens are one stand-in screen for every type, so a
+// shown screen is whatever the screen manager was last told to show; the test plays the
+// player who closes it. Commands given between frames go into the next frame, ahead of every
+// system; each frame's events are kept for the test.
+//
+// Header-only, and free of the test framework, so the benchmarks build on it too.
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "features/ad-boosts/RegisterAdBoosts.h"
+#include "features/ad-multi-rv/RegisterAdMultiRv.h"
+#include "features/ad-offers-core/Configs/ConfigAdOffers.h"
+#include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
+#include "features/ad-stuff/RegisterAdStuff.h"
+#include "features/area/Commands/AreaRelocateCmd.h"
+#include "features/area/Events/AreaPostponedRelocateEvent.h"
+#include "features/area/RegisterArea.h"
+#include "features/area/Services/AreaService.h"
+#include "features/fireboost/RegisterFireboost.h"
+#include "features/gold/RegisterGold.h"
+#include "features/income/RegisterIncome.h"
+#include "features/income/Services/IncomeService.h"
+#include "features/money/Configs/ConfigMoney.h"
+#include "features/money/RegisterMoney.h"
+#include "features/money/Services/MoneyService.h"
+#include "features/narrative/RegisterNarrative.h"
+#include "features/no-ads-full/RegisterNoAdsFull.h"
+#include "features/offline-income/Configs/ConfigOffline.h"
+#include "features/offline-income/RegisterOfflineIncome.h"
+#include "features/rewards/RegisterRewards.h"
+#include "features/stuffs/Commands/StuffPurchaseCmd.h"
+#include "features/stuffs/Commands/StuffsBulkModeSwitchCmd.h"
+#include "features/stuffs/Events/StuffPurchasedEvent.h"
+#include "features/stuffs/RegisterStuffs.h"
+#include "features/stuffs/Services/StuffsCostService.h"
+#include "features/stuffs/Services/StuffsPurchasingStateService.h"
+#include "features/stuffs/Services/StuffsService.h"
+#include "features/subscribers/Configs/ConfigSubs.h"
+#include "features/subscribers/RegisterSubscribers.h"
+#include "features/supplies/Configs/ConfigSupplies.h"
+#include "features/supplies/RegisterSupplies.h"
+#include "features/tap-hold/Events/TapHoldInputEvent.h"
+#include "features/tap-hold/Events/TapHoldRestoreEvent.h"
+#include "features/tap-hold/Events/TapHoldTickEvent.h"
+#include "features/tap-hold/RegisterTapHold.h"
+#include "features/tap-hold/Services/TapHoldService.h"
+#include "features/upgrades/Configs/ConfigUpgrades.h"
+#include "features/upgrades/RegisterUpgrades.h"
+#include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
+#include "game/root/PlixContext.h"
+#include "game/root/PlixOrderedSystemsContainer.h"
+#include "game/root/configs/ConfigReaders.h"
+#include "game/root/notifications/RegisterNotifications.h"
+#include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/contexts/SystemsRegistry.h"
+#include "game/shell/models/ModelsContext.h"
+#include "game/shell/screens/RegisterShellScreens.h"
+#include "game/shell/screens/ScreenHideCmd.h"
+#include "game/shell/screens/ScreensService.h"
+#include "game/shell/services/ServicesContext.h"
+#include "game/shell/services/ServicesRegistry.h"
+#include "game/shell/services/ShellServices.h"
+#include "game/shell/signals/AreaRelocatedEvent.h"
+#include "game/shell/signals/IncomeChangedEvent.h"
+#include "game/shell/signals/MoneyChangedEvent.h"
+#include "game/shell/signals/TapHoldEndedEvent.h"
+#include "game/shell/signals/TapHoldStartedEvent.h"
+#include "game/shell/startup/RegisterShellStartup.h"
+#include "game/shell/startup/StartupSwitchEndedEvent.h"
+#include "game/shell/time/ShellSystems.h"
+#include "modules/ads/AdsManager.h"
+#include "modules/time/OfflineManager.h"
+#include "platform/frame/FrameHost.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Scene.h"
+#include "tests/features/PiggyTestConfigs.h"
+#include "tests/features/SceneStandIns.h"
+#include "tests/support/TestContextForSystems.h"
+#include "ui/screens/UiScreensSystem.h"
+
+namespace tapcast::root::test {
+
+// The default mode's configs as shipped, through the start-up's readers; configs the data
+// folder does not ship yet are neutral stand-ins.
+inline shell::ConfigsContext ShippedIdleLoopConfigs() {
+    const char* source = std::getenv("TAPCAST_SOURCE_DIR");
+    const std::filesystem::path folder =
+        std::filesystem::path(source != nullptr ? source : ".") / "data" / "configs" / "Ab18Main";
+    ConfigReaders readers;
+    RegisterConfigReaders(readers);
+    shell::ConfigsContext c;
+    for (const ConfigReader& entry : readers.Entries()) {
+        if (!entry.Read) continue;
+        const std::filesystem::path file = folder / (std::string(entry.ClassName) + ".json");
+        std::ifstream in(file);
+        if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+        entry.Read(c, nlohmann::json::parse(in), file.string());
+    }
+    if (c.Upgrades == nullptr) {
+        std::vector<features::ConfigUpgrade> upgrades(16);
+        for (features::ConfigUpgrade& u : upgrades) {
+            u.LvlsCount = 10;
+            u.CostBase = 10;
+            u.CostDelta = 10;
+            u.ValueBase = 1;
+        }
+        c.Upgrades = std::make_shared<features::ConfigUpgrades>(std::move(upgrades));
+    }
+    if (c.Supplies == nullptr) {
+        std::vector<features::ConfigSupply> supplies(7);
+        for (features::ConfigSupply& s : supplies) {
+            s.CostSingle = 5;
+            s.CostBulk = 20;
+            s.DurationSecs = 60;
+            s.Value = 2;
+        }
+        c.Supplies = std::make_shared<features::ConfigSupplies>(5, std::move(supplies));
+    }
+    if (c.Subs == nullptr) c.Subs = std::make_shared<features::ConfigSubs>();
+    if (c.AdOffers == nullptr) c.AdOffers = std::make_shared<features::ConfigAdOffers>();
+    if (c.Donates == nullptr) c.Donates = features::test::PiggyDonatesConfig();
+    if (c.Offline == nullptr) c.Offline = std::make_shared<features::ConfigOffline>();
+    return c;
+}
+
+// What the Main group added in one frame.
+struct IdleLoopFrame {
+    std::vector<shell::MoneyChangedEvent> money;
+    int incomeChanged = 0;
+    std::vector<features::StuffPurchasedEvent> purchased;
+    int relocated = 0;
+    std::vector<features::AreaPostponedRelocateEvent> postponedRelocate;
+    int startupSwitchEnded = 0;
+    std::vector<bool> holdInputs;
+    int holdStarted = 0;
+    int holdEnded = 0;
+    std::vector<float> holdTicks;     // HoldRatio of each
+    std::vector<float> holdRestores;  // HoldRatio of each
+
+    // Empties the lists and keeps their storage, so keeping the events allocates nothing.
+    void Clear() {
+        money.clear();
+        incomeChanged = 0;
+        purchased.clear();
+        relocated = 0;
+        postponedRelocate.clear();
+        startupSwitchEnded = 0;
+        holdInputs.clear();
+        holdStarted = holdEnded = 0;
+        holdTicks.clear();
+        holdRestores.clear();
+    }
+
+    // The sum of the frame's money changes from one source.
+    float MoneyFrom(shell::ESource source) const {
+        float sum = 0;
+        for (const shell::MoneyChangedEvent& e : money)
+            if (e.Source == source) sum += e.Delta;
+        return sum;
+    }
+};
+
+class IdleLoopHarness {
+public:
+    // Frames of 1/32 s by default, exact in binary.
+    static constexpr double kDelta = 1.0 / 32;
+
+    explicit IdleLoopHarness(double frameDelta = kDelta, shell::ConfigsContext configs = ShippedIdleLoopConfigs())
+        : _host(Frames(frameDelta)), _scene(_host), _configs(std::move(configs)), _prefs(PrefsFile()) {
+        _models.FixNulls();
+        RegisterFeatures();
+        _context.configs = &_configs;
+        _context.screenHelper = &_screenHelper;
+        _context.offline = &_offline;
+        _context.ads = &_ads;
+        _driver = &_scene.CreateObject("Startup").AddComponent<Driver>();
+        _driver->harness = this;
+        _host.SetStartupComponent(_driver);
+    }
+    ~IdleLoopHarness() {
+        _host.SetStartupComponent(nullptr);
+        if (_plix != nullptr) _plix->Free();
+        _plix.reset();
+        _services.reset();
+        std::error_code ignored;
+        std::filesystem::remove(PrefsFile(), ignored);
+    }
+    IdleLoopHarness(const IdleLoopHarness&) = delete;
+    IdleLoopHarness& operator=(const IdleLoopHarness&) = delete;
+
+    shell::ConfigsContext& Configs() { return _configs; }
+    shell::ModelsContext& Models() { return _models; }
+    shell::ModelGame& Game() { return *_models.Game; }
+    // Replaces the save (before Start).
+    void UseModels(const shell::ModelsContext& models) { _models = models; }
+    // The save as the saver writes it, and a save read back from that text.
+    std::string SaveText() const { return nlohmann::json(_models).dump(); }
+    static shell::ModelsContext LoadText(const std::string& text) {
+        return nlohmann::json::parse(text).get<shell::ModelsContext>();
+    }
+
+    // Builds the services and the Main group over the configs and the save and activates the
+    // group. Frames then run the start-up switch; RunUntilStartupSwitchEnded waits for it.
+    void Start() {
+        MakeCurrent();
+        _services = std::make_unique<shell::ServicesContext>(_servicesRegistry, shell::ServiceConstructionArgs{}, _configs,
+                                                             _models);
+        _context.services = _services.get();
+        _plix = std::make_unique<PlixContext>(_context, _systems);
+        _context.plix = _plix.get();
+        _plix->Init();
+    }
+    // Frames until the start-up switch has ended (holds are refused before it).
+    void RunUntilStartupSwitchEnded(int maxFrames = 32 * 60) {
+        for (int i = 0; i < maxFrames; ++i)
+            if (Step().startupSwitchEnded > 0) return;
+        throw std::runtime_error("the start-up switch did not end");
+    }
+
+    // One engine frame with the Main group's run inside it. A system's exception passes out.
+    // The frame's events stay valid until the next step.
+    const IdleLoopFrame& Step() {
+        MakeCurrent();
+        _host.Step();
+        if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
+        return _last;
+    }
+    // Frames while `each` (given every frame) says go on, at most `frames` of them.
+    void Step(int frames, const std::function<void(const IdleLoopFrame&)>& each = {}) {
+        for (int i = 0; i < frames; ++i) {
+            const IdleLoopFrame& f = Step();
+            if (each) each(f);
+        }
+    }
+    // Simulated seconds since the harness was made.
+    double Now() const { return _host.Time(); }
+    double FrameDelta() const { return _host.SimulatedDelta(); }
+
+    // ---- the player, for the next frame ----
+    void Buy(shell::EStuffId id) { _next.push_back([id](plix::PlixSignalsContext& s) { s.Get<features::StuffPurchaseCmd>().Add().Id = id; }); }
+    void Relocate() { _next.push_back([](plix::PlixSignalsContext& s) { s.Get<features::AreaRelocateCmd>().Add(); }); }
+    void SwitchBulkMode() {
+        _next.push_back([](plix::PlixSignalsContext& s) { s.Get<features::StuffsBulkModeSwitchCmd>().Add(); });
+    }
+    // Closes the screen shown now, as its close button would.
+    void CloseShownScreen() {
+        const shell::ScreenType shown = Screens().ShownScreenType();
+        if (shown.IsNull()) return;
+        _next.push_back([shown](plix::PlixSignalsContext& s) { s.Get<shell::ScreenHideCmd>().Add().ScreenType = shown; });
+    }
+    // Any other signal for the next frame.
+    void Add(std::function<void(plix::PlixSignalsContext&)> add) { _next.push_back(std::move(add)); }
+    void FingerDown() { _scene.GetInput().TouchDown({100, 100}); }
+    void FingerUp() { _scene.GetInput().TouchUp(); }
+    void SetOverUi(bool over) { _scene.Events().SetPointerOverUIOverride(over); }
+
+    // ---- the services ----
+    template <class T>
+    T& Service() {
+        return _services->Get<T>();
+    }
+    features::MoneyService& Money() { return Service<features::MoneyService>(); }
+    features::IncomeService& Income() { return Service<features::IncomeService>(); }
+    features::StuffsService& Stuffs() { return Service<features::StuffsService>(); }
+    features::StuffsCostService& Cost() { return Service<features::StuffsCostService>(); }
+    features::StuffsPurchasingStateService& Purchasing() { return Service<features::StuffsPurchasingStateService>(); }
+    features::AreaService& Area() { return Service<features::AreaService>(); }
+    features::TapHoldService& TapHold() { return Service<features::TapHoldService>(); }
+    shell::ScreensService& Screens() { return Service<shell::ScreensService>(); }
+    plix::PlixSignalsContext& Signals() { return _plix->Signals(); }
+    plix::PlixSystemsGroup& MainGroup() { return _plix->Groups().GetGroup(shell::ESystemsGroupId::Main); }
+    const shell::SystemsRegistry& SystemsRegistry() const { return _systems; }
+
+private:
+    class Context final : public tapcast::testing::TestContextForSystems {
+    public:
+        ui::IScreenHelper* screenHelper = nullptr;
+        modules::OfflineManager* offline = nullptr;
+        modules::AdsManager* ads = nullptr;
+        ui::IScreenHelper& ScreenHelper() const override { return Need(screenHelper, "ScreenHelper"); }
+        modules::OfflineManager& OfflineManager() const override { return Need(offline, "OfflineManager"); }
+        modules::AdsManager& AdsManager() const override { return Need(ads, "AdsManager"); }
+    };
+
+    // The start-up component's frame step: this frame's commands, the group's run, the
+    // frame's events kept, then the end of frame of the pools.
+    class Driver final : public platform::scene::Cloneable<Driver, platform::scene::Behaviour> {
+    public:
+        IdleLoopHarness* harness = nullptr;
+
+    protected:
+        void Update() override {
+            if (harness == nullptr || harness->_plix == nullptr) return;
+            try {
+                harness->RunFrame();
+            } catch (...) {
+                harness->_failure = std::current_exception();
+            }
+        }
+    };
+
+    // Systems read the engine's frame time and the scene's input through the current ones;
+    // several games may live side by side in one test.
+    void MakeCurrent() {
+        _host.MakeCurrent();
+        _scene.MakeCurrent();
+    }
+
+    static platform::FrameHostSettings Frames(double delta) {
+        platform::FrameHostSettings settings;
+        settings.simulatedDelta = delta;
+        return settings;
+    }
+    static std::filesystem::path PrefsFile() {
+        return std::filesystem::temp_directory_path() / "tapcast-idleloop-prefs.json";
+    }
+
+    // The Main group's features as the composition root registers them. The screen manager
+    // shows the stand-in screen; the hold's bar and the audio and vibration outputs, which
+    // need the scene's panels and devices, are left out.
+    void RegisterFeatures() {
+        shell::RegisterShellServices(_servicesRegistry);
+        shell::RegisterShellSystems(_systems);
+        shell::RegisterShellScreens(_servicesRegistry);
+        shell::RegisterShellStartup(_systems);
+        RegisterNotifications(_servicesRegistry);
+        features::RegisterRewards(_systems);
+        features::RegisterMoney(_systems, _servicesRegistry);
+        features::RegisterSubscribers(_servicesRegistry);
+        features::RegisterStuffs(_systems, _servicesRegistry);
+        features::RegisterAdStuff(_servicesRegistry);
+        features::RegisterNarrative(_servicesRegistry);
+        features::RegisterArea(_systems, _servicesRegistry);
+        features::RegisterFireboost(_servicesRegistry);
+        features::RegisterUpgrades(_servicesRegistry);
+        features::RegisterSupplies(_servicesRegistry);
+        features::RegisterIncome(_systems, _servicesRegistry);
+        features::RegisterGold(_systems, _servicesRegistry);
+        features::RegisterAdBoosts(_servicesRegistry);
+        features::RegisterNoAdsFull(_servicesRegistry);
+        features::RegisterAdMultiRv(_servicesRegistry);
+        features::RegisterOfflineIncome(_servicesRegistry);
+        features::RegisterAdSkipTickets(_servicesRegistry);
+        features::RegisterWorldStuffsSwitch(_systems);
+        features::RegisterTapHold(_systems, _servicesRegistry, {});
+        _systems.Register("UiScreensSystem", [this] {
+            return std::unique_ptr<plix::IPlixSystem>(std::make_unique<ui::UiScreensSystem>(
+                [this](shell::IContextForSystems&) -> ui::IScreensLookup& { return _screen; }));
+        });
+    }
+
+    void RunFrame() {
+        plix::PlixSignalsContext& s = _plix->Signals();
+        for (const auto& add : _next) add(s);
+        _next.clear();
+        try {
+            _plix->Groups().Run();
+        } catch (...) {
+            s.OnFrameEnd();
+            throw;
+        }
+        _last.Clear();
+        for (const auto& e : s.Get<shell::MoneyChangedEvent>()) _last.money.push_back(e);
+        _last.incomeChanged = s.Get<shell::IncomeChangedEvent>().Count();
+        for (const auto& e : s.Get<features::StuffPurchasedEvent>()) _last.purchased.push_back(e);
+        _last.relocated = s.Get<shell::AreaRelocatedEvent>().Count();
+        for (const auto& e : s.Get<features::AreaPostponedRelocateEvent>()) _last.postponedRelocate.push_back(e);
+        _last.startupSwitchEnded = s.Get<shell::StartupSwitchEndedEvent>().Count();
+        for (const auto& e : s.Get<features::TapHoldInputEvent>()) _last.holdInputs.push_back(e.IsHolding);
+        _last.holdStarted = s.Get<shell::TapHoldStartedEvent>().Count();
+        _last.holdEnded = s.Get<shell::TapHoldEndedEvent>().Count();
+        for (const auto& e : s.Get<features::TapHoldTickEvent>()) _last.holdTicks.push_back(e.HoldRatio);
+        for (const auto& e : s.Get<features::TapHoldRestoreEvent>()) _last.holdRestores.push_back(e.HoldRatio);
+        s.OnFrameEnd();
+    }
+
+    platform::FrameHost _host;
+    platform::scene::Scene _scene;
+    shell::ConfigsContext _configs;
+    shell::ModelsContext _models;
+    platform::Preferences _prefs;
+    modules::OfflineManager _offline{{}, _prefs};
+    modules::AdsManager _ads;
+    features::test::FakeScreenHelper _screenHelper;
+    features::test::OneScreen _screen;
+    shell::ServicesRegistry _servicesRegistry;
+    shell::SystemsRegistry _systems = PlixOrderedSystemsContainer::CreateRegistry();
+    Context _context;
+    // Declared after what they point into, so they go first.
+    std::unique_ptr<shell::ServicesContext> _services;
+    std::unique_ptr<PlixContext> _plix;
+    Driver* _driver = nullptr;
+    std::vector<std::function<void(plix::PlixSignalsContext&)>> _next;
+    IdleLoopFrame _last;
+    std::exception_ptr _failure;
+};
+
+}  // namespace tapcast::root::test
