@@ -1,12 +1,23 @@
 #include "features/supplies/RegisterSupplies.h"
 
 #include "features/supplies/Services/SuppliesService.h"
+#include "features/supplies/Systems/SuppliesApplySystem.h"
+#include "features/supplies/Systems/SuppliesBulkSwitchSystem.h"
+#include "features/supplies/Systems/SuppliesPurchaseSystem.h"
+#include "features/supplies/Systems/SuppliesUseSystem.h"
+#include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
 
 namespace tapcast::features {
 
-void RegisterSupplies(shell::ServicesRegistry& services) {
-    services.Register<SuppliesService>();
+void RegisterSupplies(shell::ServicesRegistry& services) { services.Register<SuppliesService>(); }
+
+void RegisterSupplies(shell::SystemsRegistry& systems, shell::ServicesRegistry& services) {
+    RegisterSupplies(services);
+    systems.Register<SuppliesBulkSwitchSystem>("SuppliesBulkSwitchSystem");
+    systems.Register<SuppliesPurchaseSystem>("SuppliesPurchaseSystem");
+    systems.Register<SuppliesUseSystem>("SuppliesUseSystem");
+    systems.Register<SuppliesApplySystem>("SuppliesApplySystem");
 }
 
 }  // namespace tapcast::features

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "features/supplies/Services/SuppliesHelper.h"
 #include "game/shell/models/RewardCombined.h"
 #include "game/shell/models/RewardHolder.h"
 #include "game/shell/models/RewardJson.h"
@@ -190,8 +189,6 @@ public:
 TEST(RewardsApplyTest, AFailingCommandIsDroppedWithAnErrorAndTheOthersStillApply) {
     shell::testing::LogCapture log;
     RewardsWorld world;
-    world.Game().Supplies = SuppliesHelper::CreateSuppliesModels();
-    world.Game().Supplies.pop_back();  // the save lost the last supply's record
     world.Start();
     auto money = Make<shell::RewardMoneyFixed>([](auto& r) { r.Amount = 5; });
     world.Grant(money, ESource::Gift);
@@ -200,7 +197,7 @@ TEST(RewardsApplyTest, AFailingCommandIsDroppedWithAnErrorAndTheOthersStillApply
                     std::vector<std::shared_ptr<shell::IRewardFixed>>{money, std::make_shared<RewardLottery>()}),
                 ESource::Race);
     world.Grant(nullptr, ESource::Task);
-    world.Grant(Supply(ESupplyId::Rewind2, 1, true, false, false), ESource::Shop);
+    world.Grant(Supply(static_cast<ESupplyId>(7), 1, true, false, false), ESource::Shop);  // no such supply
     world.Grant(Make<shell::RewardGoldFixed>([](auto& r) { r.Amount = 7; }), ESource::Ad);
 
     EXPECT_EQ(world.Frame(), (Lines{"money 5 reward Gift", "gold 7 Ad"}));

@@ -145,11 +145,20 @@ TEST_F(StuffsPurchasesTest, VideosAndTicketsShortenTheItemQueuedFirst) {
     };
     world.Frame([&](plix::PlixSignalsContext& s) { reward(s, shell::EAdId::AdStuffDelayedUpgrade, false); });
     EXPECT_EQ(world.Stuffs().GetPostponedUpgradeTimer(EStuffId::Cam), 60);  // nothing queued
-    // A request that did not pay stays queued for the next reward of the placement.
+    // A request that did not pay is dropped at the end of its run: a later reward of the
+    // placement finds nothing queued.
     world.Frame([](plix::PlixSignalsContext& s) { s.Get<StuffDecreaseUpgradeTimerCmd>().Add().Id = EStuffId::Cam; });
-    world.Frame([&](plix::PlixSignalsContext& s) { reward(s, shell::EAdId::AdMoney, false); });
-    EXPECT_EQ(world.Stuffs().GetPostponedUpgradeTimer(EStuffId::Cam), 60);  // another placement
     world.Frame([&](plix::PlixSignalsContext& s) { reward(s, shell::EAdId::AdStuffDelayedUpgrade, true); });
+    EXPECT_EQ(world.Stuffs().GetPostponedUpgradeTimer(EStuffId::Cam), 60);
+    world.Frame([&](plix::PlixSignalsContext& s) {
+        s.Get<StuffDecreaseUpgradeTimerCmd>().Add().Id = EStuffId::Cam;
+        reward(s, shell::EAdId::AdMoney, false);
+    });
+    EXPECT_EQ(world.Stuffs().GetPostponedUpgradeTimer(EStuffId::Cam), 60);  // another placement
+    world.Frame([&](plix::PlixSignalsContext& s) {
+        s.Get<StuffDecreaseUpgradeTimerCmd>().Add().Id = EStuffId::Cam;
+        reward(s, shell::EAdId::AdStuffDelayedUpgrade, true);
+    });
     EXPECT_EQ(world.Stuffs().GetPostponedUpgradeTimer(EStuffId::Cam), 50);
     world.Frame([&](plix::PlixSignalsContext& s) {
         s.Get<StuffDecreaseUpgradeTimerCmd>().Add().Id = EStuffId::Cam;

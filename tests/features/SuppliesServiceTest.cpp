@@ -80,13 +80,15 @@ TEST(SuppliesServiceTest, ValuesGrowByTheirStepPerArea) {
     EXPECT_FLOAT_EQ(world.Supplies().GetValueForAd(ESupplyId::Rewind0, 0.2f, 0.05f), 0.3f);
 }
 
-TEST(SuppliesServiceTest, AnIdWithoutARecordIsAnError) {
+TEST(SuppliesServiceTest, ASaveFromBeforeASupplyGetsItsRecordAndAnUnknownIdIsAnError) {
     IncomeWorld world;
     world.Game().Supplies = SuppliesHelper::CreateSuppliesModels();
     world.Game().Supplies.pop_back();  // a save from before Rewind2
     world.Start();
     EXPECT_NO_THROW(world.Supplies().IsGoing(ESupplyId::Rewind1));
-    EXPECT_THROW(world.Supplies().IsGoing(ESupplyId::Rewind2), std::out_of_range);
+    EXPECT_FALSE(world.Supplies().IsGoing(ESupplyId::Rewind2));
+    EXPECT_EQ(world.Supplies().GetCount(ESupplyId::Rewind2), 0);
+    EXPECT_THROW(world.Supplies().IsGoing(static_cast<ESupplyId>(7)), std::out_of_range);
 }
 
 }  // namespace

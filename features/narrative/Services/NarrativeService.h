@@ -23,8 +23,9 @@ public:
 
     // Build setting: narrative scenes are played.
     bool IsNarrativeOn() const { return _isNarrativeOn; }
-    // A scene is playing.
-    bool IsGoing() const { return false; }
+    // A scene is playing; set by the scene player while it plays one.
+    bool IsGoing() const { return _isGoing; }
+    void SetGoing(bool isGoing) { _isGoing = isGoing; }
     // Every known scene is completed (saved ModelGame.NarrativeSceneIdx); with no scenes
     // loaded none is left.
     bool IsNoScenesLeft() const;
@@ -43,6 +44,7 @@ private:
     int _scenesCount = 0;
     bool _isNarrativeOn;
     bool _shouldSkipNarrative;
+    bool _isGoing = false;
 };
 
 }  // namespace tapcast::features

@@ -25,6 +25,9 @@ void StuffsPurchaseSystem::Run() {
     for (const StuffDecreaseUpgradeTimerCmd& cmd : _decreaseUpgradeTimerCmd) _decreaseQueue.push_back(cmd.Id);
     for (const AdWatchedEvent& watched : _adWatchedEvent) ShortenQueued(watched.Id);
     for (const AdSkipTicketUsedEvent& used : _adSkipTicketUsedEvent) ShortenQueued(used.Id);
+    // A paying video or a spent ticket comes in the same run as its id; an id still queued
+    // belongs to a request that did not pay and must not shorten the next row's wait.
+    _decreaseQueue.clear();
 }
 
 void StuffsPurchaseSystem::ShortenQueued(shell::EAdId placement) {

@@ -50,8 +50,8 @@ private:
     StuffsPurchasingStateService* _purchasingState = nullptr;
     MoneyService* _money = nullptr;
     AreaService* _area = nullptr;
-    // Items whose video request ended or whose ticket was tapped, oldest first; a request
-    // that did not pay stays and is served by the next reward.
+    // Items whose video request ended or whose ticket was tapped in this run, oldest first;
+    // emptied at the end of every run, so a request that did not pay is dropped.
     std::deque<shell::EStuffId> _decreaseQueue;
 };
 

@@ -1,12 +1,21 @@
 #pragma once
 // The supplies of an A/B mode (ConfigsContext::Supplies): one entry per ESupplyId, in id
 // order. Values come with the asset.
+//
+// JSON form (<mode folder>/ConfigSupplies.json):
+//   {"CountInBulk": 5,
+//    "All": [{"Id": "UnlimitedHold", "CostSingle": 20, "CostBulk": 80, "DurationSecs": 300,
+//             "Value": 1, "ValueStepPerArea": 0}, ... one per ESupplyId, in id order]}
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/shell/models/ESupplyId.h"
 
@@ -23,6 +32,8 @@ public:
 
 class ConfigSupplies {
 public:
+    static constexpr std::string_view kFileName = "ConfigSupplies.json";
+
     ConfigSupplies() = default;
     ConfigSupplies(int countInBulk, std::vector<ConfigSupply> all) : CountInBulk(countInBulk), _all(std::move(all)) {}
 
@@ -36,6 +47,17 @@ public:
         return _all[index];
     }
     int Count() const { return static_cast<int>(_all.size()); }
+
+    // Throws std::runtime_error naming `file` and the field for a missing or wrong field, for
+    // entries that are not one per supply in id order, and for values the supplies cannot
+    // work with (no positive duration for a timed boost or the fireboost, an income factor or
+    // fireboost multiplier not above 1, a rewind share outside 0..1, a negative price).
+    static std::shared_ptr<ConfigSupplies> FromJson(const nlohmann::json& json, std::string_view file);
+
+    // One line naming the ad offers' file and field when the ad supply pool `counts` (entries
+    // per ESupplyId) is not one per supply or gives nothing but rewinds (early areas, where
+    // rewinds are held back, would find the pool empty); empty when it fits.
+    static std::string ValidateAdSuppliesCounts(const std::vector<int>& counts, std::string_view file);
 
 private:
     std::vector<ConfigSupply> _all;

@@ -6,6 +6,7 @@
 
 #include "features/supplies/Configs/ConfigSupplies.h"
 #include "features/supplies/Services/SuppliesHelper.h"
+#include "framework/values/PlixEnum.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelsContext.h"
 
@@ -18,11 +19,12 @@ void SuppliesService::InitImpl(shell::ConfigsContext& configs, shell::ModelsCont
     _game = &*models.Game;
     _isBulkPurchaseMode = false;
     if (_game->Supplies.empty()) _game->Supplies = SuppliesHelper::CreateSuppliesModels();
-    _byIds.clear();
+    SuppliesHelper::AddMissingSupplies(_game->Supplies);
+    _byIds.assign(plix::EnumEntries<shell::ESupplyId>().size(), nullptr);
     for (shell::ModelSupply& supply : _game->Supplies) {
         const auto index = static_cast<std::size_t>(supply.Id);
-        if (index >= _byIds.size()) _byIds.resize(index + 1, nullptr);
-        _byIds[index] = &supply;
+        // A record of an unknown id or a second record of an id is kept in the save, unused.
+        if (index < _byIds.size() && _byIds[index] == nullptr) _byIds[index] = &supply;
     }
 }
 
