@@ -136,6 +136,12 @@ TEST(EconomyConfigsJsonTest, SubscribersRefuseStagesTheRulesCannotRun) {
                       {"no stage reward", [](json& j) { j.erase("_reward"); }, "_reward"},
                       {"a stage reward of an unknown kind", [](json& j) { j["_reward"]["AssetKind"] = "ConfigRewardNothing"; },
                        "_reward"},
+                      {"an asset id used twice",
+                       [](json& j) {
+                           auto& list = j["_reward"]["_reward"]["_configs"];
+                           list[1]["AssetId"] = list[0]["AssetId"];
+                       },
+                       "defined twice"},
                       {"a list naming an asset it does not hold",
                        [](json& j) { j["_reward"]["_reward"]["_configs"][0] = "Elsewhere"; }, "Elsewhere"},
                   });
