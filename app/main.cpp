@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/root/scene/GameScene.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
@@ -197,10 +198,12 @@ int main(int argc, char** argv) {
             // As a phone app going to the background: the pause path, then stopped until
             // SIGCONT, then the resume path.
             host.Pause(true);
+            plix::PlixLogger::Info(plix::ELogTag::Startup, "tapcast: SIGTSTP -> paused");
             std::signal(SIGTSTP, SIG_DFL);
             std::raise(SIGTSTP);
             std::signal(SIGTSTP, OnStopSignal);
             host.Pause(false);
+            plix::PlixLogger::Info(plix::ELogTag::Startup, "tapcast: SIGCONT -> resumed");
             continue;
         }
         if (options.frames && frames >= *options.frames) {

@@ -17,7 +17,9 @@
 #include "game/root/scene/GameScene.h"
 #include "game/shell/services/ServicesRegistry.h"
 #include "platform/assets/DataRoot.h"
+#include "platform/files/AppPaths.h"
 #include "platform/frame/FrameHost.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -31,12 +33,12 @@ std::filesystem::path RepoData() {
 
 // One started game in its own empty files folder.
 struct StartedGame {
-    explicit StartedGame(const std::string& name) : folder(std::filesystem::temp_directory_path() / name) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+    explicit StartedGame(const std::string& name)
+        : folder(Fresh(std::filesystem::temp_directory_path() / name)), prefs(folder / "prefs.json") {
         root::GameSceneOptions options;
         options.DataRoot = RepoData();
         options.Environment.FilesDirectory = folder;
+        options.Environment.Prefs = &prefs;
         options.Environment.Offline.url = "http://127.0.0.1:9/";
         game = std::make_unique<root::GameScene>(scene, std::move(options));
     }
@@ -54,7 +56,16 @@ struct StartedGame {
         return -1;
     }
 
+    static std::filesystem::path Fresh(const std::filesystem::path& folder) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        // What the stand-ins keep by default goes there too, never into the player's folder.
+        platform::SetDataDirectory(folder);
+        return folder;
+    }
+
     std::filesystem::path folder;
+    platform::Preferences prefs;
     platform::FrameHost host;
     platform::scene::Scene scene{host};
     std::unique_ptr<root::GameScene> game;

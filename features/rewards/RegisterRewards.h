@@ -1,12 +1,15 @@
 #pragma once
-// The rewards feature's systems.
+// The rewards feature's service and its application system.
 
 namespace tapcast::shell {
+class ServicesRegistry;
 class SystemsRegistry;
 }  // namespace tapcast::shell
 
 namespace tapcast::features {
 
+void RegisterRewards(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
+// The application system alone, for games whose prizes are all fixed already.
 void RegisterRewards(shell::SystemsRegistry& systems);
 
 }  // namespace tapcast::features

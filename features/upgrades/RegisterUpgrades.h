@@ -1,12 +1,15 @@
 #pragma once
-// The upgrades feature's service.
+// The upgrades feature's service and purchase system.
 
 namespace tapcast::shell {
 class ServicesRegistry;
+class SystemsRegistry;
 }  // namespace tapcast::shell
 
 namespace tapcast::features {
 
+void RegisterUpgrades(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
+// The service alone, for scenes that read upgrade values without buying any.
 void RegisterUpgrades(shell::ServicesRegistry& services);
 
 }  // namespace tapcast::features

@@ -21,6 +21,7 @@
 #include "features/rewards/Events/RewardAppliedEvent.h"
 #include "features/rewards/Systems/RewardsApplySystem.h"
 #include "features/stuffs/Commands/StuffPurchaseCmd.h"
+#include "features/subscribers/Configs/ConfigSubs.h"
 #include "features/subscribers/RegisterSubscribers.h"
 #include "features/subscribers/Services/SubsService.h"
 #include "features/supplies/Commands/SupplyApplyCmd.h"
@@ -51,6 +52,8 @@ public:
         configs.Upgrades = std::make_shared<ConfigUpgrades>(std::move(upgrades));
         configs.Supplies = std::make_shared<ConfigSupplies>(5, std::vector<ConfigSupply>(7));
         configs.Donates = std::make_shared<ConfigDonates>();
+        configs.Subs = std::make_shared<ConfigSubs>();
+        configs.Subs->Stages = {{0, 100, 1}};
         registry.Register<MoneyService>();
         RegisterUpgrades(registry);
         RegisterSupplies(registry);

@@ -10,6 +10,7 @@
 
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
+#include "tests/features/ConfigJsonTestSupport.h"
 
 namespace tapcast::features {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 using nlohmann::json;
 using shell::EStuffId;
 using Result = ConfigDelayedStuffUpgrade::DelayCalculateResult;
+using test::ErrorOf;
+using test::ExpectFaults;
 
 json AreaJson() {
     return json{{"Count", 2},
@@ -66,33 +69,6 @@ json StuffsJson() {
                  {{{"StuffId", "Cam"}, {"Config", DelayedJson()}},
                   {{"StuffId", "Cam"}, {"Config", DelayedJson()}},  // a second entry for Cam loses
                   {{"StuffId", "NoSuchItem"}, {"Config", DelayedJson()}}}}};
-}
-
-std::string ErrorOf(const std::function<void()>& load) {
-    try {
-        load();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
-// One field of a valid file replaced by a wrong value, and what the error must say.
-struct FaultCase {
-    const char* field;
-    json value;
-    const char* expected;
-};
-
-void ExpectFaults(const json& valid, std::initializer_list<FaultCase> cases, const char* file,
-                  const std::function<void(const json&)>& load) {
-    for (const FaultCase& c : cases) {
-        json j = valid;
-        j[c.field] = c.value;
-        const std::string error = ErrorOf([&] { load(j); });
-        EXPECT_NE(error.find(file), std::string::npos) << error;
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
 }
 
 TEST(StuffsConfigsJsonTest, AreaConfigReadsEveryField) {

@@ -6,25 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/features/ConfigJsonTestSupport.h"
 #include "tests/features/StuffsWorld.h"
 
 namespace tapcast::features {
 namespace {
 
-nlohmann::json ReadShipped(const std::string& name) {
-    const char* root = std::getenv("TAPCAST_SOURCE_DIR");
-    const std::string path = std::string(root != nullptr ? root : ".") + "/data/configs/Ab18Main/" + name;
-    std::ifstream in(path);
-    EXPECT_TRUE(in.good()) << path;
-    return nlohmann::json::parse(in, nullptr, false);
-}
+using test::ReadShippedConfig;
 
 // The default content must make a playable progression: every price positive and well
 // inside a 32-bit float, tier factors that never shrink a step, and income that never
 // falls from one level to the next, relocations included.
 TEST(StuffsShippedConfigsTest, DefaultModeLoadsAndItsCurvesStaySound) {
-    auto area = ConfigArea::FromJson(ReadShipped("ConfigArea.json"), "ConfigArea.json");
-    auto stuffs = ConfigStuffs::FromJson(ReadShipped("ConfigStuffs.json"), "ConfigStuffs.json", area->Count);
+    auto area = ConfigArea::FromJson(ReadShippedConfig("ConfigArea.json"), "ConfigArea.json");
+    auto stuffs = ConfigStuffs::FromJson(ReadShippedConfig("ConfigStuffs.json"), "ConfigStuffs.json", area->Count);
     EXPECT_EQ(area->Count, 9);
     EXPECT_EQ(stuffs->DelayedStuffUpgrades().size(), 6u);
     for (int a = 0; a < area->Count; ++a) {

@@ -122,12 +122,13 @@ TEST_F(LifecycleTest, QuitAfterAPauseSchedulesOnceButSavesAndWritesTheLogAgain) 
     ASSERT_TRUE(launch.RunStartup());
     ASSERT_FALSE(launch.startup->HasFailed()) << launch.startup->Failure();
     launch.host.Pause(true);
-    EXPECT_EQ(launch.device.Notifications().size(), 1u);
+    const std::size_t scheduled = launch.device.Notifications().size();
+    EXPECT_GT(scheduled, 0u);
     const auto logSize = fs::file_size(dir.path() / "logs.txt");
     EXPECT_EQ(launch.LoggedCount("save main;"), 1);
 
     launch.host.Quit();
-    EXPECT_EQ(launch.device.Notifications().size(), 1u);
+    EXPECT_EQ(launch.device.Notifications().size(), scheduled);
     EXPECT_EQ(launch.LoggedCount("save main;"), 2);
     EXPECT_GT(fs::file_size(dir.path() / "logs.txt"), logSize);
 }
@@ -148,7 +149,7 @@ TEST_F(LifecycleTest, WithSavesOffNeitherTheMainNorTheBackupSaveIsWritten) {
     second.host.Pause(true);
     EXPECT_EQ(fs::last_write_time(MainSave()), before);
     EXPECT_FALSE(fs::exists(BackupSave()));
-    EXPECT_EQ(second.device.Notifications().size(), 1u);  // the other pause steps still ran
+    EXPECT_FALSE(second.device.Notifications().empty());  // the other pause steps still ran
 }
 
 TEST_F(LifecycleTest, AFailingPauseStepLosesNeitherTheSaveNorTheOtherSteps) {

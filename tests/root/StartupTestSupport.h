@@ -1,25 +1,22 @@
 #pragma once
-// One launch of the game on the stand-ins, headless: a simulated frame host and scene, an
-// SDK stand-in writing into the test folder, the start-up component over preferences,
-// notifications and saves in that folder, and a splash that records what it was told.
+// One launch of the game on the stand-ins, headless: a simulated frame host and the game's
+// scene over the shipped data, an SDK stand-in writing into the test folder, the start-up
+// over preferences, notifications and saves in that folder, and a splash observer that
+// records what the splash was told.
 // Launches over one folder follow each other as runs of the app do.
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/subscribers/Configs/ConfigSubs.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
-#include "game/root/notifications/ConfigNotificationStatic.h"
-#include "game/root/notifications/ConfigNotifs.h"
+#include "game/root/scene/GameScene.h"
 #include "game/root/startup/GameStartup.h"
 #include "game/root/startup/ILoadingSplash.h"
 #include "game/root/ui/UiContext.h"
@@ -51,34 +48,38 @@ public:
     std::vector<float> Values;
 };
 
-inline nlohmann::json ShippedConfigJson(std::string_view name) {
+inline std::filesystem::path RepoData() {
     const char* source = std::getenv("TAPCAST_SOURCE_DIR");
-    const std::filesystem::path file =
-        std::filesystem::path(source != nullptr ? source : ".") / "data" / "configs" / "Ab18Main" / (std::string(name) + ".json");
-    std::ifstream in(file);
-    return nlohmann::json::parse(in);
+    return std::filesystem::path(source != nullptr ? source : ".") / "data";
 }
 
-inline shell::AbModesCollection TestModes(shell::EAbMode mode = shell::EAbMode::Ab18Main) {
-    shell::AbModesCollection collection;
-    shell::ConfigsContext configs = tapcast::testing::MakeTunedConfigs();
-    // The shipped area and equipment tables: the Main group's services need playable ones.
-    configs.Area = features::ConfigArea::FromJson(ShippedConfigJson("ConfigArea"), "ConfigArea.json");
-    configs.Stuffs = features::ConfigStuffs::FromJson(ShippedConfigJson("ConfigStuffs"), "ConfigStuffs.json", configs.Area->Count);
-    if (!configs.AdOffers) configs.AdOffers = std::make_shared<features::ConfigAdOffers>();
-    if (!configs.Supplies) configs.Supplies = std::make_shared<features::ConfigSupplies>();
-    if (!configs.Subs) configs.Subs = std::make_shared<features::ConfigSubs>();
-    configs.Money->SecsBetweenPassive = 1;
-    configs.Money->SecsBetweenTapInHold = 0.1f;
-    configs.Notifs = std::make_shared<features::ConfigNotifs>();
-    configs.Notifs->HourMin = 0;
-    configs.Notifs->HourMax = 23;
-    configs.Notifs->Notifications.push_back(std::make_shared<features::ConfigNotificationStatic>(
-        features::ConfigNotificationBase::Common{"static_1", true, 3}, 1, LocalizedText{"TextTable", "static_text"}));
-    collection.Modes.push_back({mode, std::move(configs), {}});
-    return collection;
+// The configs the shipped mode does not hold yet, from the tuned set.
+inline void FillUnshippedConfigs(shell::AbModesCollection& modes) {
+    shell::ConfigsContext tuned = tapcast::testing::MakeTunedConfigs();
+    if (!tuned.AdOffers) tuned.AdOffers = std::make_shared<features::ConfigAdOffers>();
+    if (!tuned.Supplies) tuned.Supplies = std::make_shared<features::ConfigSupplies>();
+    if (!tuned.Subs) tuned.Subs = std::make_shared<features::ConfigSubs>();
+    tuned.Money->SecsBetweenPassive = 1;
+    tuned.Money->SecsBetweenTapInHold = 0.1f;
+    for (shell::AbModeData& mode : modes.Modes) {
+        shell::ConfigsContext& c = mode.Configs;
+        const auto fill = [](auto& field, auto& from) {
+            if (!field) field = from;
+        };
+        fill(c.AdOffers, tuned.AdOffers);
+        fill(c.Donates, tuned.Donates);
+        fill(c.Money, tuned.Money);
+        fill(c.MoneyBubble, tuned.MoneyBubble);
+        fill(c.Offline, tuned.Offline);
+        fill(c.Race, tuned.Race);
+        fill(c.StreamerCompetition, tuned.StreamerCompetition);
+        fill(c.Subs, tuned.Subs);
+        fill(c.Supplies, tuned.Supplies);
+        fill(c.Upgrades, tuned.Upgrades);
+    }
 }
 
+// The game's own scene over the shipped data of the default mode.
 struct StartupLaunch {
     // `configure` runs on the component before its first frame.
     StartupLaunch(const std::filesystem::path& folder, std::function<void(GameStartup&)> configure = {})
@@ -91,27 +92,24 @@ struct StartupLaunch {
         platform::SdkStandIn::Install(&sdk);
         modules::SdkFacades::ResetForTests();
         modules::DM_RemoteConfigHelper::DestroyInstance();
-        collection = TestModes();
-        startup = &scene.CreateObject("GameStartup").AddComponent<GameStartup>();
-        ui = &scene.CreateObject("Ui").AddComponent<UiContext>();
-        ui->SetLoadingSplash(&splash);
-        startup->Context().SetUi(*ui);
-        host.SetStartupComponent(startup);
-        startup->SetReleaseSettings();
-        startup->SetAbModesCollection(collection);
-        startup->Parts().LoadingSplash = &splash;
-        StartupEnvironment& env = startup->Environment();
+        GameSceneOptions options;
+        options.DataRoot = RepoData();
+        options.SplashObserver = &splash;
+        StartupEnvironment& env = options.Environment;
         env.FilesDirectory = folder;
         env.Prefs = &prefs;
         env.Package = &package;
         env.DeviceLocale = platform::DeviceLocaleInfo{"en", "us"};
         env.Offline.useDeviceClock = true;
         env.CreateNotificationAgent = [this] { return std::make_unique<modules::NotificationAgentAndroid>(device); };
+        game = std::make_unique<GameScene>(scene, std::move(options));
+        FillUnshippedConfigs(game->Modes());
+        startup = &game->Startup();
+        ui = &game->Ui();
         if (configure) configure(*startup);
     }
     ~StartupLaunch() {
-        scene.Destroy(startup->Owner());
-        scene.FreeDestroyed();
+        game.reset();
         platform::SdkStandIn::Install(nullptr);
         modules::SdkFacades::ResetForTests();
         modules::DM_RemoteConfigHelper::DestroyInstance();
@@ -154,8 +152,8 @@ struct StartupLaunch {
     platform::Preferences prefs;
     platform::LocalNotifications device;
     platform::AppPackage package;
-    shell::AbModesCollection collection;
     RecordingSplash splash;
+    std::unique_ptr<GameScene> game;
     GameStartup* startup = nullptr;
     UiContext* ui = nullptr;
 };

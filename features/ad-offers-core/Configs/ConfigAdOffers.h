@@ -1,8 +1,15 @@
 #pragma once
 // The configuration of all ad offers of an A/B mode. Values come with the asset.
+//
+// JSON form (<mode folder>/ConfigAdOffers.json): every field below by its name; a reward
+// field holds a reward asset in place ({"AssetId", "AssetKind", "_reward"}); a per-area
+// array holds one entry per area; "AdMultiRv" may be left out.
 
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/shell/models/ConfigReward.h"
 
@@ -12,6 +19,8 @@ class ConfigAdMultiRv;  // the multi-reward video offer's own configuration
 
 class ConfigAdOffers {
 public:
+    static constexpr std::string_view kFileName = "ConfigAdOffers.json";
+
     // The base gold reward range of one area, over the area's progress.
     struct GoldMinMaxPair {
         float Min = 0;
@@ -21,16 +30,28 @@ public:
     // Empty when the multi-reward video offer is not configured.
     std::shared_ptr<ConfigAdMultiRv> AdMultiRv;
 
-    float AdOfferDuration = 0;          // seconds an offer icon stays
+    float AdOfferDuration = 0;  // seconds an offer icon stays
+    std::shared_ptr<shell::ConfigReward> AdMoneyReward;          // placement AdMoney
+    std::vector<GoldMinMaxPair> GoldRewardBasePerArea;           // one per area
+    std::shared_ptr<shell::ConfigReward> AdGoldReward;           // placement AdGold
     float FireboostGiftDelay = 0;       // play seconds before the first free fireboost offer
     float FireboostGiftInterval = 0;    // play seconds between further ones
     float FireboostMinSecsToPause = 0;  // below this, a narrative scene ends the fireboost
-    std::shared_ptr<shell::ConfigReward> AdFireboostReward;
+    std::shared_ptr<shell::ConfigReward> AdFireboostReward;      // placement AdFireboost
+    std::vector<int> SuppliesCounts;                // entries of each supply in the ad supply pool, by ESupplyId
+    float SuppliesRewindAreaProgressThreshold = 0;  // area progress from which the pool may give Rewind0
+    std::shared_ptr<shell::ConfigReward> AdSupplyReward;         // placement AdSupply
     float AdBoostPassiveMult = 0;  // income factor of the passive ad boost
     float AdBoostTapMult = 0;      // income factor of the tap ad boost
-    std::vector<GoldMinMaxPair> GoldRewardBasePerArea;  // one per area
-    std::vector<int> SuppliesCounts;                    // entries of each supply in the ad supply pool, by ESupplyId
-    float SuppliesRewindAreaProgressThreshold = 0;      // area progress from which the pool may give Rewind0
+    std::shared_ptr<shell::ConfigReward> AdBoostPassiveReward;   // placement AdPassiveBoost
+    std::shared_ptr<shell::ConfigReward> AdBoostTapReward;       // placement AdTapBoost
+
+    // Throws std::runtime_error naming `file` and the field for a missing or wrong field, a
+    // per-area array without `areasCount` entries, a reward asset that does not read, a
+    // denial threshold of the money or gold reward that is not positive (the reward's factor
+    // divides by it), and a supply pool that is not one count of 0 or more per supply with
+    // at least one count outside the rewinds (the pool is drawn before the rewind threshold).
+    static std::shared_ptr<ConfigAdOffers> FromJson(const nlohmann::json& json, std::string_view file, int areasCount);
 };
 
 }  // namespace tapcast::features

@@ -3,12 +3,20 @@
 // shop icon and the ticket shop on, then lets its keys decide those, the ticket products and
 // the piggy bank's numbers. The feature's other fields join these in the asset's order.
 
+#include <memory>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace tapcast::features {
 
+// JSON form (<mode folder>/ConfigDonates.json): every field below by its name, the piggy
+// bank's as the object "Piggy".
 class ConfigDonates {
 public:
+    static constexpr std::string_view kFileName = "ConfigDonates.json";
+
     class ConfigPiggy {
     public:
         int GoldBase = 0;                   // gold a new piggy bank starts with
@@ -42,6 +50,11 @@ public:
     float GoldKPerPiggyNumber = 0;                   // shop gold scale per piggy bank bought
     float GoldKPiggyCountMax = 0;                    // cap of the piggy bank count in that scale
     bool UseNoAdsFull = false;                       // the no-ads-full product is on sale
+
+    // Throws std::runtime_error naming `file` and the field for a missing or wrong field, a
+    // negative gold amount or scale, and a piggy bank the fills cannot work with over
+    // `areasCount` areas (CheckPiggyConfig).
+    static std::shared_ptr<ConfigDonates> FromJson(const nlohmann::json& json, std::string_view file, int areasCount);
 };
 
 }  // namespace tapcast::features

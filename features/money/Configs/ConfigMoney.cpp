@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "features/money/Configs/ConfigJsonReader.h"
 
 namespace tapcast::features {
 
@@ -30,5 +33,26 @@ std::optional<std::string> ConfigMoney::FindHoldMaxFault(float holdDurationMax, 
                            holdDurationMax);
     return std::nullopt;
 }
+
+std::shared_ptr<ConfigMoney> ConfigMoney::FromJson(const nlohmann::json& json, std::string_view file) {
+    const ConfigJsonReader r(json, file);
+    auto c = std::make_shared<ConfigMoney>();
+    c->SecsBetweenPassive = r.Float("SecsBetweenPassive");
+    c->SecsBetweenTapInHold = r.Float("SecsBetweenTapInHold");
+    c->HoldDurationMax = r.Float("HoldDurationMax");
+    c->BatteryDrainSpeedMultiplier = r.Float("BatteryDrainSpeedMultiplier");
+    c->HoldDelayBeforeRestore = r.Float("HoldDelayBeforeRestore");
+    c->HoldRestoreFasterThanSpendK = r.Float("HoldRestoreFasterThanSpendK");
+    c->RewardFromPassiveIncomeSecsBase = r.Float("RewardFromPassiveIncomeSecsBase");
+    c->UseTempBoostsMultiplyIncome = r.Bool("UseTempBoostsMultiplyIncome");
+    c->GlobalIncomeMultiplier = r.Float("GlobalIncomeMultiplier");
+    if (const auto fault = c->FindFault()) {
+        const auto colon = fault->find(':');
+        r.Fail(fault->substr(0, colon), fault->substr(colon + 2));
+    }
+    return c;
+}
+
+void from_json(const nlohmann::json& json, ConfigMoney& config) { config = *ConfigMoney::FromJson(json, ConfigMoney::kFileName); }
 
 }  // namespace tapcast::features

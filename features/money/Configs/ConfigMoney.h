@@ -3,14 +3,22 @@
 // mode's asset; the class gives none of its own. Remote tuning may override HoldDurationMax,
 // BatteryDrainSpeedMultiplier and GlobalIncomeMultiplier at start-up, before any service
 // reads them.
+//
+// JSON form (<mode folder>/ConfigMoney.json): every field below by its name.
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace tapcast::features {
 
 class ConfigMoney {
 public:
+    static constexpr std::string_view kFileName = "ConfigMoney.json";
+
     float SecsBetweenPassive = 0;               // game seconds in one passive-income period
     float SecsBetweenTapInHold = 0;             // seconds between two hold ticks
     float HoldDurationMax = 0;                  // hold battery capacity in seconds before the HoldMax upgrade
@@ -26,6 +34,13 @@ public:
     std::optional<std::string> FindFault() const;
     // The battery capacity at the HoldMax upgrade's value must stay positive.
     static std::optional<std::string> FindHoldMaxFault(float holdDurationMax, float holdMaxValue);
+
+    // Throws std::runtime_error naming `file` and the field for a missing or wrong field and
+    // for the first value FindFault refuses.
+    static std::shared_ptr<ConfigMoney> FromJson(const nlohmann::json& json, std::string_view file);
 };
+
+// For json.get<ConfigMoney>(): FromJson under kFileName.
+void from_json(const nlohmann::json& json, ConfigMoney& config);
 
 }  // namespace tapcast::features

@@ -141,4 +141,32 @@ std::shared_ptr<shell::ConfigReward> RewardAssets::ReadAsset(const Json& in) {
     throw std::runtime_error(fmt::format("reward asset \"{}\": unknown asset kind \"{}\"", id, kind));
 }
 
+std::shared_ptr<shell::ConfigReward> RewardAssets::ReadAssetTree(const Json& in, RewardAssets* into) {
+    RewardAssets local;
+    RewardAssets& registry = into != nullptr ? *into : local;
+    Json flat = in;
+    if (flat.is_object()) {
+        const auto reward = flat.find("_reward");
+        if (reward != flat.end() && reward->is_object()) {
+            const auto configs = reward->find("_configs");
+            if (configs != reward->end() && configs->is_array())
+                for (Json& item : *configs)
+                    if (item.is_object()) item = ReadAssetTree(item, &registry)->AssetId;
+        }
+    }
+    std::shared_ptr<shell::ConfigReward> asset = ReadAsset(flat);
+    try {
+        registry.Add(asset);
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(e.what());
+    }
+    if (const auto inst = asset->GetInst()) {
+        const std::vector<std::string> unknown = registry.Resolve(*inst);
+        if (!unknown.empty())
+            throw std::runtime_error(
+                fmt::format("reward asset \"{}\": no asset \"{}\" for its list", asset->AssetId, unknown.front()));
+    }
+    return asset;
+}
+
 }  // namespace tapcast::features

@@ -42,6 +42,11 @@ public:
 
     // One asset from its JSON; throws std::runtime_error naming what is wrong.
     static std::shared_ptr<shell::ConfigReward> ReadAsset(const nlohmann::json& in);
+    // One asset whose combined rewards may hold their assets written in place of their ids
+    // (a config that carries its own reward assets). Every asset of the tree is added to
+    // `into` when given, and every reference is resolved; an id that names no asset of the
+    // tree (or of `into`) or an id used twice throws std::runtime_error.
+    static std::shared_ptr<shell::ConfigReward> ReadAssetTree(const nlohmann::json& in, RewardAssets* into = nullptr);
 
 private:
     std::map<std::string, std::shared_ptr<shell::ConfigReward>, std::less<>> _byId;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "features/money/Configs/ConfigJsonReader.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
 
@@ -16,84 +17,7 @@ namespace tapcast::features {
 
 namespace {
 
-class Reader {
-public:
-    Reader(const nlohmann::json& object, std::string_view file, std::string prefix = {})
-        : _object(object), _file(file), _prefix(std::move(prefix)) {
-        if (!_object.is_object()) Fail("", "an object is expected");
-    }
-
-    [[noreturn]] void Fail(std::string_view field, std::string_view what) const {
-        throw std::runtime_error(fmt::format("{}: field \"{}{}\": {}", _file, _prefix, field, what));
-    }
-
-    const nlohmann::json& Member(const char* name) const {
-        const auto it = _object.find(name);
-        if (it == _object.end() || it->is_null()) Fail(name, "missing");
-        return *it;
-    }
-
-    int Int(const char* name) const {
-        const nlohmann::json& v = Member(name);
-        if (!v.is_number_integer()) Fail(name, "an integer is expected");
-        const auto n = v.get<long long>();
-        if (n < INT32_MIN || n > INT32_MAX) Fail(name, "out of the integer range");
-        return static_cast<int>(n);
-    }
-
-    float Float(const char* name) const { return ToFloat(Member(name), name); }
-
-    bool Bool(const char* name) const {
-        const nlohmann::json& v = Member(name);
-        if (!v.is_boolean()) Fail(name, "true or false is expected");
-        return v.get<bool>();
-    }
-
-    std::vector<float> Floats(const char* name) const {
-        const nlohmann::json& v = Array(name);
-        std::vector<float> out;
-        out.reserve(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i) out.push_back(ToFloat(v[i], fmt::format("{}[{}]", name, i)));
-        return out;
-    }
-
-    std::vector<int> Ints(const char* name) const {
-        const nlohmann::json& v = Array(name);
-        std::vector<int> out;
-        out.reserve(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number_integer()) Fail(fmt::format("{}[{}]", name, i), "an integer is expected");
-            out.push_back(v[i].get<int>());
-        }
-        return out;
-    }
-
-    const nlohmann::json& Array(const char* name) const {
-        const nlohmann::json& v = Member(name);
-        if (!v.is_array()) Fail(name, "an array is expected");
-        return v;
-    }
-
-    void NeedCount(const char* name, std::size_t size, int count) const {
-        if (size != static_cast<std::size_t>(count))
-            Fail(name, fmt::format("{} entries, one per area ({}) is expected", size, count));
-    }
-
-    std::string_view File() const { return _file; }
-    const std::string& Prefix() const { return _prefix; }
-
-private:
-    float ToFloat(const nlohmann::json& v, std::string_view field) const {
-        if (!v.is_number()) Fail(field, "a number is expected");
-        const double d = v.get<double>();
-        if (!std::isfinite(d)) Fail(field, "a finite number is expected");
-        return static_cast<float>(d);
-    }
-
-    const nlohmann::json& _object;
-    std::string_view _file;
-    std::string _prefix;
-};
+using Reader = ConfigJsonReader;
 
 ConfigDelayedStuffUpgrade ReadDelayed(const Reader& r) {
     ConfigDelayedStuffUpgrade c;

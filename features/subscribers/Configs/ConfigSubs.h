@@ -3,15 +3,23 @@
 // the class gives none of its own.
 
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/shell/models/ConfigReward.h"
 #include "game/shell/models/RewardBase.h"
 
 namespace tapcast::features {
 
+// JSON form (<mode folder>/ConfigSubs.json): every field below by its name; `_reward` is a
+// reward asset written in place ({"AssetId", "AssetKind", "_reward"}), a combined one with
+// its assets in place of their ids.
 class ConfigSubs {
 public:
+    static constexpr std::string_view kFileName = "ConfigSubs.json";
+
     struct StageDesc {
         float StartCount = 0;   // the count at which the stage's bar starts
         float EndCount = 0;     // the count at which the stage is full
@@ -45,6 +53,13 @@ public:
 
     // The stage reward: the asset's own reward instance.
     std::shared_ptr<shell::RewardBase> Reward() const { return _reward ? _reward->GetInst() : nullptr; }
+
+    // Throws std::runtime_error naming `file` and the field for a missing or wrong field and
+    // for values the stage rules cannot work with: a tick period or final stage width that is
+    // not positive, no stage, a stage whose end is not above its start, a negative gain, a
+    // final gain range upside down, offline segments not one per area (`areasCount`), a
+    // negative segment length, a video multiplier below 1, no stage reward.
+    static std::shared_ptr<ConfigSubs> FromJson(const nlohmann::json& json, std::string_view file, int areasCount);
 };
 
 }  // namespace tapcast::features

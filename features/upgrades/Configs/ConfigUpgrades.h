@@ -3,10 +3,14 @@
 // by it. Remote tuning rewrites the base and step of the HoldMax entry.
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/shell/types/EUpgradeId.h"
 
@@ -28,8 +32,12 @@ public:
     bool ShouldShowCostDeltaExtra() const { return CostBase == 0; }
 };
 
+// JSON form (<mode folder>/ConfigUpgrades.json): {"_all": [{"Id": "PassiveIncome0", every
+// field of ConfigUpgrade by its name}, ...]}, one entry per upgrade in id order.
 class ConfigUpgrades {
 public:
+    static constexpr std::string_view kFileName = "ConfigUpgrades.json";
+
     ConfigUpgrades() = default;
     explicit ConfigUpgrades(std::vector<ConfigUpgrade> all) : _all(std::move(all)) {}
 
@@ -40,6 +48,11 @@ public:
 
     void SetHoldMax_ValueBase(float value) { Get(shell::EUpgradeId::HoldMax).ValueBase = value; }
     void SetHoldMax_ValueDelta(float value) { Get(shell::EUpgradeId::HoldMax).ValueDelta = value; }
+
+    // Throws std::runtime_error naming `file` and the field for a missing or wrong field, an
+    // entry count other than one per upgrade, an entry out of id order, a negative level
+    // count and a HoldMax base that is not positive (the battery would hold nothing).
+    static std::shared_ptr<ConfigUpgrades> FromJson(const nlohmann::json& json, std::string_view file);
 
 private:
     std::size_t Checked(shell::EUpgradeId id) const {

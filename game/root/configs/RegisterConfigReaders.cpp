@@ -2,10 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/ad-offers-core/Configs/ConfigAdOffers.h"
+#include "features/area/Configs/IdleLoopConfigCheck.h"
+#include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/money/Configs/ConfigMoney.h"
+#include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
+#include "features/subscribers/Configs/ConfigSubs.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
+#include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "game/root/configs/ConfigNotifsJson.h"
 #include "game/root/configs/ConfigReaders.h"
 #include "game/shell/types/ConfigExtra.h"
@@ -15,6 +22,14 @@ namespace tapcast::root {
 void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Area", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Area = features::ConfigArea::FromJson(json, file);
+    });
+    readers.Set("AdOffers", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.AdOffers = features::ConfigAdOffers::FromJson(json, file, c.Area->Count);
+    });
+    readers.Set("Donates", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Donates = features::ConfigDonates::FromJson(json, file, c.Area->Count);
     });
     readers.Set("DonatesProducts", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.DonatesProducts = features::ConfigDonatesProducts::FromJson(json, file);
@@ -26,16 +41,31 @@ void RegisterConfigReaders(ConfigReaders& readers) {
             throw std::runtime_error(std::string(file) + ": " + e.what());
         }
     });
+    readers.Set("Money", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Money = features::ConfigMoney::FromJson(json, file);
+    });
     readers.Set("Notifs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Notifs = ConfigNotifsFromJson(json, file);
+    });
+    readers.Set("Offline", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Offline = features::ConfigOffline::FromJson(json, file, c.Area->Count);
     });
     // The equipment table is per area: it needs the area count read before it.
     readers.Set("Stuffs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
         c.Stuffs = features::ConfigStuffs::FromJson(json, file, c.Area->Count);
+        features::RequireIdleLoopConfigs(c);
     });
     readers.Set("Supplies", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Supplies = features::ConfigSupplies::FromJson(json, file);
+    });
+    readers.Set("Subs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Subs = features::ConfigSubs::FromJson(json, file, c.Area->Count);
+    });
+    readers.Set("Upgrades", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Upgrades = features::ConfigUpgrades::FromJson(json, file);
     });
 }
 

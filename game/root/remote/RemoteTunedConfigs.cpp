@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "features/area/Configs/IdleLoopConfigCheck.h"
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/money-bubble/Configs/ConfigMoneyBubble.h"
 #include "features/money/Configs/ConfigMoney.h"
@@ -158,6 +159,7 @@ std::string RemoteTunedConfigs::Dump() const {
 
 void RemoteTunedConfigs::ApplyRemoteKeys(const modules::DM_RemoteConfigHelper& remote) {
     RequireTunedConfigs();
+    const auto assetValues = features::IdleLoopTunedValues::Take(configs_);
     auto& donates = *configs_.Donates;
     auto& piggy = donates.Piggy;
     auto& money = *configs_.Money;
@@ -212,6 +214,8 @@ void RemoteTunedConfigs::ApplyRemoteKeys(const modules::DM_RemoteConfigHelper& r
     }
     competition.EnableSubsRewardOnTimeLeap =
         remote.GetBool("sc_enableSubsRewardOnTimeLeap_tobrin", competition.EnableSubsRewardOnTimeLeap);
+    // A tuned value the idle loop cannot run with goes back to the asset's, with a warning.
+    assetValues.DropFailing(configs_);
 }
 
 platform::Task<bool> RetrieveRemoteTuning(modules::AbModesManager<shell::EAbMode>& manager, shell::ConfigsContext* configs,

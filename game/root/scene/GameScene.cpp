@@ -1,84 +1,136 @@
 #include "game/root/scene/GameScene.h"
 
-#include "framework/logger/ELogTag.h"
-#include "framework/logger/PlixLogger.h"
+#include <stdexcept>
+#include <vector>
+
+#include "features/audio/Services/AudioManager.h"
 #include "features/bug-catcher/BugCatcher.h"
+#include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
 #include "features/narrative/Localization/LocalizationNarrative.h"
 #include "features/qa/QaSetup.h"
 #include "features/vibration/Services/VibrationManager.h"
+#include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
 #include "game/root/configs/AbModesLoader.h"
 #include "game/root/notifications/NotificationService.h"
+#include "game/root/scene/GameSceneObjects.h"
 #include "game/root/startup/ILoadingSplash.h"
 #include "game/root/ui/UiContext.h"
+#include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/language/FontsSetup.h"
 #include "game/shell/language/LangSetup.h"
 #include "platform/assets/DataRoot.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/console/UiConsole.h"
 #include "ui/console/UiConsoleBuilder.h"
+#include "ui/scaling/ScreenScaler.h"
 #include "ui/splash/UiLoadingSplash.h"
+#include "world/WorldContext.h"
+#include "world/assets/WorldAssetsLoader.h"
 
 namespace tapcast::root {
 
-// The scene's splash as the start-up drives it.
+using platform::scene::SceneObject;
+
+// The scene's splash as the start-up drives it, and the observer after it.
 class GameScene::SplashLink final : public ILoadingSplash {
 public:
-    explicit SplashLink(ui::UiLoadingSplash& splash) : _splash(splash) {}
+    SplashLink(ui::UiLoadingSplash& splash, ILoadingSplash* observer) : _splash(splash), _observer(observer) {}
     void Show() override {
         if (auto* s = _splash.Get()) s->Show();
+        if (_observer != nullptr) _observer->Show();
     }
     void Hide() override {
         if (auto* s = _splash.Get()) s->Hide();
+        if (_observer != nullptr) _observer->Hide();
     }
     void SetProgress(float progress) override {
         if (auto* s = _splash.Get()) s->SetProgress(progress);
+        if (_observer != nullptr) _observer->SetProgress(progress);
     }
 
 private:
     platform::scene::Ref<ui::UiLoadingSplash> _splash;
+    ILoadingSplash* _observer;
 };
 
 GameScene::GameScene(platform::scene::Scene& scene, GameSceneOptions options) : _scene(scene) {
     const std::filesystem::path dataRoot = options.DataRoot.empty() ? platform::DefaultDataRoot() : options.DataRoot;
+    _tweens.MakeCurrent();
+    _tweens.Attach(scene.Host());
     _localization.MakeCurrent();
     if (std::string error = _localization.LoadFrom(dataRoot / "localization"); !error.empty())
         plix::PlixLogger::Err(plix::ELogTag::Culture, "GameScene: localisation tables: {}", error);
+    _fonts = std::make_unique<platform::FontAssets>(dataRoot / "fonts");
+    _fonts->MakeCurrent();
     _assets = std::make_unique<platform::AssetLoader>(scene.Host(), dataRoot);
+    _assets->MakeCurrent();
     _modesError = AbModesLoader::LoadMode(_modes, shell::EAbMode::Ab18Main, dataRoot, *_assets);
 
-    platform::scene::SceneObject& root = scene.CreateObject("Game");
+    _firstRoot = scene.RootCount();
+    SceneObject& root = scene.CreateObject("Game");
     _startup = &root.AddComponent<GameStartup>();
     scene.Host().SetStartupComponent(_startup);
     if (options.Preset == ESettingsPreset::Debug) _startup->SetDebugSettings();
     else _startup->SetReleaseSettings();
     _startup->SetAbModesCollection(_modes);
     _startup->Environment() = std::move(options.Environment);
+    GameContext& context = _startup->Context();
 
-    platform::scene::SceneObject& uiRoot = scene.CreateUiObject("Ui");
+    SceneObject& uiRoot = scene.CreateUiObject("Ui");
+    _screenScaler = &GameSceneObjects::BuildScreen(scene, uiRoot);
+    context.SetScreenHelper(*_screenScaler);
+
     _ui = &uiRoot.AddComponent<UiContext>();
-    platform::scene::SceneObject& splashObject = scene.CreateUiObject("LoadingSplash", &uiRoot);
+    GameSceneObjects::BuildMainPanels(scene, uiRoot, _mainPanels);
+    _ui->SetMainPanels(&_mainPanels);
+    SceneObject& splashObject = scene.CreateUiObject("LoadingSplash", &uiRoot);
     auto& splash = splashObject.AddComponent<ui::UiLoadingSplash>();
     splash.SetInfoText(&scene.CreateUiObject("InfoText", &splashObject).AddComponent<platform::scene::Label>());
     splashObject.SetActive(false);
-    _splashLink = std::make_unique<SplashLink>(splash);
+    _splashLink = std::make_unique<SplashLink>(splash, options.SplashObserver);
     _ui->SetLoadingSplash(_splashLink.get());
-    _startup->Context().SetUi(*_ui);
+    context.SetUi(*_ui);
 
-    auto& lang = root.AddComponent<shell::LangSetup>();
-    auto& fonts = root.AddComponent<shell::FontsSetup>();
-    StartupParts& parts = _startup->Parts();
-    parts.LoadingSplash = _splashLink.get();
-    parts.SetupLanguage = [&lang](modules::CulturesManager& cultures) { lang.Setup(cultures); };
-    parts.SetupFonts = [&fonts] { fonts.Setup(); };
-    parts.AllowedLanguages = [&lang] { return lang.AllowedLanguages(); };
-    if (ui::UiConsole* console = ui::UiConsoleBuilder::Build(scene, _startup->Game().IsQA)) (void)console;
+    _audio = &GameSceneObjects::BuildAudio(scene, root);
+    context.SetAudioManager(*_audio);
+    BuildWorld(root);
+    SetStartupParts(root);
 
     // The error overlay sits above the whole UI, inactive until the first exception.
-    platform::scene::SceneObject& catcherObject = scene.CreateUiObject("BugCatcher", &uiRoot);
+    SceneObject& catcherObject = scene.CreateUiObject("BugCatcher", &uiRoot);
     auto& catcher = catcherObject.AddComponent<features::BugCatcher>();
     catcher.SetTexts(scene.CreateUiObject("InfoText", &catcherObject).AddComponent<platform::scene::Label>(),
                      scene.CreateUiObject("StackText", &catcherObject).AddComponent<platform::scene::Label>());
-    parts.InitBugCatcher = [&catcher](GameStartup& startup) { catcher.Init(startup); };
+    _startup->Parts().InitBugCatcher = [&catcher](GameStartup& startup) { catcher.Init(startup); };
+}
+
+void GameScene::BuildWorld(SceneObject& root) {
+    try {
+        _world = &world::WorldContext::Build(
+            &root, _scene, world::WorldAssetsLoader::LoadSpineMap(*_assets, world::WorldAssetsLoader::kPersonSpineMapKey));
+        _startup->Context().SetWorld(*_world);
+    } catch (const std::exception& e) {
+        _worldError = e.what();
+        plix::PlixLogger::Err(plix::ELogTag::Startup, "GameScene: the world cannot be built: {}", _worldError);
+    }
+}
+
+void GameScene::SetStartupParts(SceneObject& root) {
+    StartupParts& parts = _startup->Parts();
+    parts.LoadingSplash = _splashLink.get();
+    parts.ScaleScreen = [scaler = _screenScaler] { scaler->InitAndScale(); };
+
+    auto& lang = root.AddComponent<shell::LangSetup>();
+    lang.SetAllowedLanguages({std::begin(kAllowedLanguages), std::end(kAllowedLanguages)});
+    auto& fonts = root.AddComponent<shell::FontsSetup>();
+    (void)fonts.Configure(*_fonts);  // a missing font is logged; the others still serve
+    parts.SetupLanguage = [&lang](modules::CulturesManager& cultures) { lang.Setup(cultures); };
+    parts.SetupFonts = [&fonts] { fonts.Setup(); };
+    parts.AllowedLanguages = [&lang] { return lang.AllowedLanguages(); };
 
     GameStartup* startup = _startup;
     auto& qa = root.AddComponent<features::QaSetup>(
@@ -86,13 +138,40 @@ GameScene::GameScene(platform::scene::Scene& scene, GameSceneOptions options) : 
             return startup->Context().HasPlix() ? &startup->Context() : nullptr;
         },
         features::QaNotificationsHooks::Of<NotificationService>());
-    parts.RunQaSetup = [&qa](GameStartup&) { qa.Setup(); };
+    // Built when the QA set-up runs: only QA builds have the console.
+    parts.RunQaSetup = [&qa, &scene = _scene](GameStartup& s) {
+        if (scene.FindComponent<ui::UiConsole>(true) == nullptr) (void)ui::UiConsoleBuilder::Build(scene, s.Game().IsQA);
+        qa.Setup();
+    };
+    parts.BuildGameProducts = [](shell::ConfigsContext& configs) {
+        if (!configs.DonatesProducts) throw std::runtime_error("the mode has no ConfigDonatesProducts");
+        return configs.DonatesProducts->BuildGameProducts();
+    };
     parts.CreateVibrationManager = [] { return std::make_shared<features::VibrationManager>(); };
     parts.CreateLocalizationNarrative = [] { return std::make_shared<features::LocalizationNarrative>(); };
+
+    parts.InitWorld = [this](shell::IContextForWorld& context) {
+        if (_world == nullptr) throw std::runtime_error("the world cannot be built: " + _worldError);
+        _world->Init(context);
+    };
+    parts.StartLoadingArea = [this](int area) { _world->Stuffs.Require().StartLoadingArea(area); };
+    parts.IsAreaLoaded = [this] { return _world->Stuffs.Require().TryLoadPended(); };
+    parts.FreeWorld = [this] {
+        if (_world != nullptr) _world->Free();
+    };
+    parts.InitAudio = [audio = _audio] { audio->Init(); };
+    parts.FreeAudio = [audio = _audio] { audio->Free(); };
 }
 
 GameScene::~GameScene() {
-    if (_startup != nullptr) _scene.Host().SetStartupComponent(nullptr);
+    _scene.Host().SetStartupComponent(nullptr);
+    // Every object made since this was built, the start-up first: the game it runs borrows
+    // the others.
+    std::vector<SceneObject*> roots;
+    for (std::size_t i = _firstRoot; i < _scene.RootCount(); ++i) roots.push_back(&_scene.Root(i));
+    for (SceneObject* object : roots) _scene.Destroy(*object);
+    _scene.FreeDestroyed();
+    _tweens.Detach();
 }
 
 }  // namespace tapcast::root

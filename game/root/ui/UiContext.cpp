@@ -1,9 +1,12 @@
 #include "game/root/ui/UiContext.h"
 
+#include <stdexcept>
+
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/contexts/IContextForUi.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/panels/UiMainPanels.h"
 #include "ui/screens/UiScreenLocker.h"
 
 namespace tapcast::root {
@@ -12,10 +15,15 @@ void UiContext::SetScreenLocker(ui::UiScreenLocker* locker) { _screenLocker = lo
 
 ui::UiScreenLocker* UiContext::ScreenLocker() const { return _screenLocker.Get(); }
 
+const ui::UiMainPanels& UiContext::MainPanels() const {
+    if (_mainPanels == nullptr) throw std::logic_error("UiContext: the main panels are not set.");
+    return *_mainPanels;
+}
+
 void UiContext::Init(shell::IContextForUi& context) {
     _map.Clear();
     for (const ScreenEntry& entry : _screens) entry.Register(_map);
-    if (_mainPanels.Init) _mainPanels.Init(context);
+    if (_mainPanels != nullptr) _mainPanels->Init(context);
     for (const ScreenEntry& entry : _screens) entry.Screen.Require().Init(context);
     _bulkModeSwitched = &context.PlixSignals().Get<features::StuffsBulkModeSwitchedEvent>();
     if (_tutorialOverlay.Init) _tutorialOverlay.Init(context);
@@ -25,7 +33,7 @@ void UiContext::Init(shell::IContextForUi& context) {
 void UiContext::Free() {
     for (const ScreenEntry& entry : _screens)
         if (ui::UiScreenBase* screen = entry.Screen.Get()) screen->Free();
-    if (_mainPanels.Free) _mainPanels.Free();
+    if (_mainPanels != nullptr) _mainPanels->Free();
     if (_tutorialOverlay.Free) _tutorialOverlay.Free();
     if (_holdHint.Free) _holdHint.Free();
 }

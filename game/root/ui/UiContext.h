@@ -27,7 +27,8 @@ class IContextForUi;
 
 namespace tapcast::ui {
 class UiScreenLocker;
-}
+struct UiMainPanels;
+}  // namespace tapcast::ui
 
 namespace tapcast::root {
 
@@ -52,7 +53,8 @@ public:
         _screens.push_back({platform::scene::Ref<ui::UiScreenBase>(screen),
                             [ref = platform::scene::Ref<T>(screen)](ui::UiScreensMap& map) { map.Register(ref.Require()); }});
     }
-    void SetMainPanels(Piece panels) { _mainPanels = std::move(panels); }
+    // Must outlive the context.
+    void SetMainPanels(const ui::UiMainPanels* panels) { _mainPanels = panels; }
     void SetTutorialOverlay(Piece overlay) { _tutorialOverlay = std::move(overlay); }
     void SetHoldHint(Piece hint) { _holdHint = std::move(hint); }
     void SetLoadingSplash(ILoadingSplash* splash) { _loadingSplash = splash; }
@@ -74,6 +76,8 @@ public:
     ui::IUiScreen& GetScreen(shell::ScreenType type) override { return _map.Get(type); }
 
     ILoadingSplash* LoadingSplash() const { return _loadingSplash; }
+    // Throws std::logic_error when the scene has set none.
+    const ui::UiMainPanels& MainPanels() const;
     ui::UiScreenLocker* ScreenLocker() const;
     std::size_t ScreenCount() const { return _screens.size(); }
 
@@ -85,7 +89,7 @@ private:
     void OnLockerTap();
 
     std::vector<ScreenEntry> _screens;
-    Piece _mainPanels;
+    const ui::UiMainPanels* _mainPanels = nullptr;
     Piece _tutorialOverlay;
     Piece _holdHint;
     ILoadingSplash* _loadingSplash = nullptr;

@@ -1,0 +1,72 @@
+#include "features/ad-offers-core/Configs/ConfigAdOffers.h"
+
+#include <cstddef>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "features/ad-offers-core/Configs/ConfigFieldsReader.h"
+#include "framework/values/PlixEnum.h"
+#include "game/shell/models/ESupplyId.h"
+#include "game/shell/models/RewardKinds.h"
+
+namespace tapcast::features {
+
+namespace {
+
+bool IsRewind(shell::ESupplyId id) {
+    return id == shell::ESupplyId::Rewind0 || id == shell::ESupplyId::Rewind1 || id == shell::ESupplyId::Rewind2;
+}
+
+// The denial factor of the two adjusted offers divides by the threshold.
+template <class TReward>
+void NeedPositiveThreshold(const ConfigFieldsReader& r, const char* field, const shell::ConfigReward& asset) {
+    if (const auto* reward = dynamic_cast<const TReward*>(asset.GetInst().get()); reward && reward->OfferDeniesThreshold <= 0)
+        r.Fail(fmt::format("{}._reward.OfferDeniesThreshold", field), "must be positive");
+}
+
+}  // namespace
+
+std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& json, std::string_view file, int areasCount) {
+    const ConfigFieldsReader r(json, file);
+    auto c = std::make_shared<ConfigAdOffers>();
+    c->AdOfferDuration = r.Float("AdOfferDuration");
+    c->AdMoneyReward = r.Reward("AdMoneyReward");
+    NeedPositiveThreshold<shell::RewardMoneyAd>(r, "AdMoneyReward", *c->AdMoneyReward);
+
+    const nlohmann::json& gold = r.Array("GoldRewardBasePerArea");
+    r.NeedPerArea("GoldRewardBasePerArea", gold.size(), areasCount);
+    for (std::size_t i = 0; i < gold.size(); ++i) {
+        const ConfigFieldsReader entry = r.Entry("GoldRewardBasePerArea", i);
+        c->GoldRewardBasePerArea.push_back({entry.Float("Min"), entry.Float("Max")});
+    }
+    c->AdGoldReward = r.Reward("AdGoldReward");
+    NeedPositiveThreshold<shell::RewardGoldAd>(r, "AdGoldReward", *c->AdGoldReward);
+
+    c->FireboostGiftDelay = r.Float("FireboostGiftDelay");
+    c->FireboostGiftInterval = r.Float("FireboostGiftInterval");
+    c->FireboostMinSecsToPause = r.Float("FireboostMinSecsToPause");
+    c->AdFireboostReward = r.Reward("AdFireboostReward");
+
+    c->SuppliesCounts = r.Ints("SuppliesCounts");
+    const auto& supplies = plix::EnumEntries<shell::ESupplyId>();
+    if (c->SuppliesCounts.size() != supplies.size())
+        r.Fail("SuppliesCounts", fmt::format("{} entries, one per supply ({}) is expected", c->SuppliesCounts.size(),
+                                             supplies.size()));
+    bool anyNonRewind = false;
+    for (std::size_t i = 0; i < c->SuppliesCounts.size(); ++i) {
+        if (c->SuppliesCounts[i] < 0) r.Fail(fmt::format("SuppliesCounts[{}]", i), "must be 0 or more");
+        if (c->SuppliesCounts[i] > 0 && !IsRewind(static_cast<shell::ESupplyId>(i))) anyNonRewind = true;
+    }
+    if (!anyNonRewind) r.Fail("SuppliesCounts", "at least one supply other than a rewind needs a positive count");
+    c->SuppliesRewindAreaProgressThreshold = r.Float("SuppliesRewindAreaProgressThreshold");
+    c->AdSupplyReward = r.Reward("AdSupplyReward");
+
+    c->AdBoostPassiveMult = r.Float("AdBoostPassiveMult");
+    c->AdBoostTapMult = r.Float("AdBoostTapMult");
+    c->AdBoostPassiveReward = r.Reward("AdBoostPassiveReward");
+    c->AdBoostTapReward = r.Reward("AdBoostTapReward");
+    return c;
+}
+
+}  // namespace tapcast::features

@@ -1,0 +1,92 @@
+#include "features/rewards/Configs/ConfigJsonReader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace tapcast::features {
+
+ConfigJsonReader::ConfigJsonReader(const nlohmann::json& object, std::string_view file, std::string prefix)
+    : _object(object), _file(file), _prefix(std::move(prefix)) {
+    if (!_object.is_object()) {
+        std::string_view self = _prefix;
+        if (!self.empty() && self.back() == '.') self.remove_suffix(1);
+        throw std::runtime_error(fmt::format("{}: field \"{}\": an object is expected", _file, self));
+    }
+}
+
+void ConfigJsonReader::Fail(std::string_view field, std::string_view what) const {
+    throw std::runtime_error(fmt::format("{}: field \"{}{}\": {}", _file, _prefix, field, what));
+}
+
+bool ConfigJsonReader::Has(std::string_view name) const {
+    const auto it = _object.find(name);
+    return it != _object.end() && !it->is_null();
+}
+
+const nlohmann::json& ConfigJsonReader::Member(std::string_view name) const {
+    const auto it = _object.find(name);
+    if (it == _object.end() || it->is_null()) Fail(name, "missing");
+    return *it;
+}
+
+int ConfigJsonReader::Int(std::string_view name) const {
+    const nlohmann::json& v = Member(name);
+    if (!v.is_number_integer()) Fail(name, "an integer is expected");
+    const auto n = v.get<std::int64_t>();
+    if (n < INT32_MIN || n > INT32_MAX) Fail(name, "out of the integer range");
+    return static_cast<int>(n);
+}
+
+float ConfigJsonReader::Float(std::string_view name) const { return ToFloat(Member(name), name); }
+
+bool ConfigJsonReader::Bool(std::string_view name) const {
+    const nlohmann::json& v = Member(name);
+    if (!v.is_boolean()) Fail(name, "true or false is expected");
+    return v.get<bool>();
+}
+
+const std::string& ConfigJsonReader::String(std::string_view name) const {
+    const nlohmann::json& v = Member(name);
+    if (!v.is_string()) Fail(name, "a text is expected");
+    return v.get_ref<const std::string&>();
+}
+
+const nlohmann::json& ConfigJsonReader::Array(std::string_view name) const {
+    const nlohmann::json& v = Member(name);
+    if (!v.is_array()) Fail(name, "an array is expected");
+    return v;
+}
+
+std::vector<float> ConfigJsonReader::Floats(std::string_view name) const {
+    const nlohmann::json& v = Array(name);
+    std::vector<float> out;
+    out.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) out.push_back(ToFloat(v[i], fmt::format("{}[{}]", name, i)));
+    return out;
+}
+
+ConfigJsonReader ConfigJsonReader::Object(std::string_view name) const {
+    return ConfigJsonReader(Member(name), _file, fmt::format("{}{}.", _prefix, name));
+}
+
+ConfigJsonReader ConfigJsonReader::Entry(std::string_view name, std::size_t index) const {
+    const nlohmann::json& list = Array(name);
+    return ConfigJsonReader(list.at(index), _file, fmt::format("{}{}[{}].", _prefix, name, index));
+}
+
+void ConfigJsonReader::NeedCount(std::string_view name, std::size_t size, std::size_t count, std::string_view why) const {
+    if (size != count) Fail(name, fmt::format("{} entries, {} ({}) is expected", size, why, count));
+}
+
+float ConfigJsonReader::ToFloat(const nlohmann::json& value, std::string_view field) const {
+    if (!value.is_number()) Fail(field, "a number is expected");
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 3.4e38) Fail(field, "a finite number is expected");
+    return static_cast<float>(d);
+}
+
+}  // namespace tapcast::features

@@ -1,0 +1,88 @@
+#include <exception>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "features/rewards/Configs/ConfigJsonReader.h"
+#include "features/rewards/Configs/RewardAssets.h"
+#include "features/subscribers/Configs/ConfigSubs.h"
+
+namespace tapcast::features {
+
+namespace {
+
+float NotNegative(const ConfigJsonReader& r, const char* name) {
+    const float v = r.Float(name);
+    if (v < 0) r.Fail(name, "must not be negative");
+    return v;
+}
+
+float Positive(const ConfigJsonReader& r, const char* name) {
+    const float v = r.Float(name);
+    if (!(v > 0)) r.Fail(name, "must be positive");
+    return v;
+}
+
+}  // namespace
+
+std::shared_ptr<ConfigSubs> ConfigSubs::FromJson(const nlohmann::json& json, std::string_view file, int areasCount) {
+    const ConfigJsonReader r(json, file);
+    auto c = std::make_shared<ConfigSubs>();
+    // A period of 0 would pay ticks without end in one frame.
+    c->SecsBetweenTicks = Positive(r, "SecsBetweenTicks");
+
+    const std::size_t stages = r.Array("Stages").size();
+    if (stages == 0) r.Fail("Stages", "at least one stage is expected");
+    for (std::size_t i = 0; i < stages; ++i) {
+        const ConfigJsonReader s = r.Entry("Stages", i);
+        StageDesc& stage = c->Stages.emplace_back();
+        stage.StartCount = NotNegative(s, "StartCount");
+        stage.EndCount = s.Float("EndCount");
+        stage.DeltaPerSec = NotNegative(s, "DeltaPerSec");
+        if (!(stage.EndCount > stage.StartCount))
+            s.Fail("EndCount", fmt::format("{} must be above StartCount {}", stage.EndCount, stage.StartCount));
+    }
+    // A width of 0 would make every later stage full at once.
+    c->FinalStagesCount = Positive(r, "FinalStagesCount");
+    c->DeltaPerTickInFinalStageMin = NotNegative(r, "DeltaPerTickInFinalStageMin");
+    c->DeltaPerTickInFinalStageMax = NotNegative(r, "DeltaPerTickInFinalStageMax");
+    if (c->DeltaPerTickInFinalStageMax < c->DeltaPerTickInFinalStageMin)
+        r.Fail("DeltaPerTickInFinalStageMax", "must not be below DeltaPerTickInFinalStageMin");
+    c->SkipFilledStages = r.Bool("SkipFilledStages");
+
+    try {
+        c->_reward = RewardAssets::ReadAssetTree(r.Member("_reward"));
+    } catch (const std::exception& e) {
+        r.Fail("_reward", e.what());
+    }
+
+    c->UseLFormula = r.Bool("UseLFormula");
+    c->LFormulaDeltaBase = NotNegative(r, "LFormulaDeltaBase");
+    c->LFormulaDeltaUp = NotNegative(r, "LFormulaDeltaUp");
+    c->UseSubsIncomeK = r.Bool("UseSubsIncomeK");
+    c->SubsIncomePassiveK = NotNegative(r, "SubsIncomePassiveK");
+    c->SubsIncomeTapK = NotNegative(r, "SubsIncomeTapK");
+    c->SubsIncomeMinCount = NotNegative(r, "SubsIncomeMinCount");
+
+    const std::size_t areas = r.Array("OfflineGenByArea").size();
+    r.NeedCount("OfflineGenByArea", areas, static_cast<std::size_t>(areasCount), "one per area");
+    for (std::size_t a = 0; a < areas; ++a) {
+        const ConfigJsonReader area = r.Entry("OfflineGenByArea", a);
+        OfflineForArea& segments = c->OfflineGenByArea.emplace_back();
+        const std::size_t pairs = area.Array("OfflineGenPairs").size();
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const ConfigJsonReader p = area.Entry("OfflineGenPairs", i);
+            OfflineSecsAndK& pair = segments.OfflineGenPairs.emplace_back();
+            pair.TillSecs = NotNegative(p, "TillSecs");
+            pair.K = NotNegative(p, "K");
+        }
+    }
+
+    c->IsActiveRvMultiplierSubsReward = r.Bool("IsActiveRvMultiplierSubsReward");
+    c->RvMultiForSubsReward = r.Int("RvMultiForSubsReward");
+    if (c->RvMultiForSubsReward < 1) r.Fail("RvMultiForSubsReward", "must be at least 1");
+    return c;
+}
+
+}  // namespace tapcast::features

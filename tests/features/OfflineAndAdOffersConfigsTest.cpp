@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "features/ad-offers-core/Configs/ConfigAdOffers.h"
+#include "features/offline-income/Configs/ConfigOffline.h"
+#include "features/stuffs/Configs/ConfigArea.h"
+#include "game/shell/models/RewardKinds.h"
+
+namespace tapcast::features {
+namespace {
+
+using nlohmann::json;
+
+json Reward(const char* kind, json fields) {
+    return json{{"AssetId", std::string("id_") + kind}, {"AssetKind", kind}, {"_reward", std::move(fields)}};
+}
+
+json OfflineJson() {
+    const json pieces = json::array({json{{"Secs", 600}, {"K", 1}}, json{{"Secs", 3000}, {"K", 0.5}}});
+    return json{{"MoneyMinSecs", 60},
+                {"MoneyByArea", json::array({json{{"SecsAndKPairs", pieces}}, json{{"SecsAndKPairs", pieces}}})},
+                {"MoneyMultForAd", 2},
+                {"EnableOfflineSubs", false},
+                {"IsBoostAvailable", true},
+                {"BoostMinSecs", 1800},
+                {"BoostDurationSecs", 900},
+                {"IsMoneyMultForGoldAvailable", true},
+                {"MoneyMultForGold", 3},
+                {"MoneyMultForGoldCost", 0.5},
+                {"IsMoneyMultForDynamicRvAvailable", false}};
+}
+
+json AdOffersJson() {
+    return json{
+        {"AdOfferDuration", 30},
+        {"AdMoneyReward", Reward("ConfigRewardMoneyAd", {{"K", 60}, {"OfferDeniesThreshold", 3}})},
+        {"GoldRewardBasePerArea", json::array({json{{"Min", 5}, {"Max", 10}}, json{{"Min", 10}, {"Max", 20}}})},
+        {"AdGoldReward", Reward("ConfigRewardGoldAd", {{"K", 1}, {"OfferDeniesThreshold", 2}})},
+        {"FireboostGiftDelay", 120},
+        {"FireboostGiftInterval", 600},
+        {"FireboostMinSecsToPause", 10},
+        {"AdFireboostReward", Reward("ConfigRewardFireboostAd", {{"DurationBase", 60}, {"MultBase", 2}})},
+        {"SuppliesCounts", {2, 2, 2, 1, 1, 1, 1}},
+        {"SuppliesRewindAreaProgressThreshold", 0.3},
+        {"AdSupplyReward", Reward("ConfigRewardSupplyAd", {{"Duration", 300}})},
+        {"AdBoostPassiveMult", 2},
+        {"AdBoostTapMult", 3},
+        {"AdBoostPassiveReward", Reward("ConfigRewardAdBoostFixed", {{"Duration", 1800}})},
+        {"AdBoostTapReward", Reward("ConfigRewardAdBoostFixed", {{"IsTapIncomeBoost", true}, {"Duration", 300}})}};
+}
+
+std::string ErrorOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(OfflineConfigTest, ReadsEveryFieldAndKeepsTheCapDefaultsWhenLeftOut) {
+    const auto c = ConfigOffline::FromJson(OfflineJson(), "ConfigOffline.json", 2);
+    ASSERT_EQ(c->MoneyByArea.size(), 2u);
+    ASSERT_EQ(c->MoneyByArea[1].SecsAndKPairs.size(), 2u);
+    EXPECT_FLOAT_EQ(c->MoneyByArea[1].SecsAndKPairs[1].Secs, 3000);
+    EXPECT_FLOAT_EQ(c->MoneyByArea[1].SecsAndKPairs[1].K, 0.5f);
+    EXPECT_FLOAT_EQ(c->MoneyMultForGoldCost, 0.5f);
+    EXPECT_FLOAT_EQ(c->BoostDurationSecs, 900);
+    EXPECT_TRUE(c->IsLimitOfflineIncomeActive);
+    EXPECT_FLOAT_EQ(c->MaxAwayTimeSec, 7200);
+
+    json off = OfflineJson();
+    off["IsLimitOfflineIncomeActive"] = false;
+    off["MaxAwayTimeSec"] = 0;
+    const auto uncapped = ConfigOffline::FromJson(off, "ConfigOffline.json", 2);
+    EXPECT_FALSE(uncapped->IsLimitOfflineIncomeActive);
+}
+
+TEST(OfflineConfigTest, RefusesABadFieldNamingFileAndField) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](json& j) { j.erase("MoneyMultForAd"); }, "\"MoneyMultForAd\": missing"},
+        {"wrong type", [](json& j) { j["EnableOfflineSubs"] = 1; }, "\"EnableOfflineSubs\": true or false"},
+        {"one area short", [](json& j) { j["MoneyByArea"].erase(1); }, "\"MoneyByArea\": 1 entries, one per area (2)"},
+        {"no pieces", [](json& j) { j["MoneyByArea"][1]["SecsAndKPairs"] = json::array(); },
+         "\"MoneyByArea[1].SecsAndKPairs\": at least one piece"},
+        {"piece of no length", [](json& j) { j["MoneyByArea"][0]["SecsAndKPairs"][1]["Secs"] = 0; },
+         "\"MoneyByArea[0].SecsAndKPairs[1].Secs\": must be positive"},
+        {"negative weight", [](json& j) { j["MoneyByArea"][0]["SecsAndKPairs"][0]["K"] = -1; },
+         "\"MoneyByArea[0].SecsAndKPairs[0].K\""},
+        {"negative gold price", [](json& j) { j["MoneyMultForGoldCost"] = -2; }, "\"MoneyMultForGoldCost\": must be 0"},
+        {"cap of zero while on", [](json& j) { j["MaxAwayTimeSec"] = 0; }, "\"MaxAwayTimeSec\": must be positive"},
+        {"not an object", [](json& j) { j = json::array(); }, "an object is expected"},
+    };
+    for (const Case& c : cases) {
+        json j = OfflineJson();
+        c.spoil(j);
+        const std::string error = ErrorOf([&] { ConfigOffline::FromJson(j, "ConfigOffline.json", 2); });
+        EXPECT_NE(error.find("ConfigOffline.json: field "), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(AdOffersConfigTest, ReadsTheOfferValuesAndTheirRewardAssets) {
+    const auto c = ConfigAdOffers::FromJson(AdOffersJson(), "ConfigAdOffers.json", 2);
+    ASSERT_EQ(c->GoldRewardBasePerArea.size(), 2u);
+    EXPECT_FLOAT_EQ(c->GoldRewardBasePerArea[1].Max, 20);
+    EXPECT_FLOAT_EQ(c->AdBoostTapMult, 3);
+    EXPECT_EQ(c->SuppliesCounts.size(), 7u);
+    const auto* fireboost = dynamic_cast<const shell::RewardFireboostAd*>(c->AdFireboostReward->GetInst().get());
+    ASSERT_NE(fireboost, nullptr);
+    EXPECT_FLOAT_EQ(fireboost->MultBase, 2);
+    const auto* tap = dynamic_cast<const shell::RewardAdBoostFixed*>(c->AdBoostTapReward->GetInst().get());
+    ASSERT_NE(tap, nullptr);
+    EXPECT_TRUE(tap->IsTapIncomeBoost);
+    EXPECT_EQ(c->AdMultiRv, nullptr);
+}
+
+TEST(AdOffersConfigTest, RefusesABadFieldNamingFileAndField) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {"missing reward", [](json& j) { j.erase("AdFireboostReward"); }, "\"AdFireboostReward\": missing"},
+        {"unknown reward kind", [](json& j) { j["AdSupplyReward"]["AssetKind"] = "ConfigRewardNone"; },
+         "\"AdSupplyReward\": reward asset \"id_ConfigRewardSupplyAd\": unknown asset kind"},
+        {"money denials threshold 0", [](json& j) { j["AdMoneyReward"]["_reward"]["OfferDeniesThreshold"] = 0; },
+         "\"AdMoneyReward._reward.OfferDeniesThreshold\": must be positive"},
+        {"gold denials threshold negative", [](json& j) { j["AdGoldReward"]["_reward"]["OfferDeniesThreshold"] = -1; },
+         "\"AdGoldReward._reward.OfferDeniesThreshold\": must be positive"},
+        {"gold base one area short", [](json& j) { j["GoldRewardBasePerArea"].erase(0); },
+         "\"GoldRewardBasePerArea\": 1 entries, one per area (2)"},
+        {"gold base entry without Max", [](json& j) { j["GoldRewardBasePerArea"][1].erase("Max"); },
+         "\"GoldRewardBasePerArea[1].Max\": missing"},
+        {"supply pool short", [](json& j) { j["SuppliesCounts"] = {1, 1, 1}; }, "\"SuppliesCounts\": 3 entries, one per supply (7)"},
+        {"negative supply count", [](json& j) { j["SuppliesCounts"][2] = -1; }, "\"SuppliesCounts[2]\": must be 0"},
+        {"rewinds only", [](json& j) { j["SuppliesCounts"] = {0, 0, 0, 0, 1, 1, 1}; },
+         "\"SuppliesCounts\": at least one supply other than a rewind"},
+        {"not finite", [](json& j) { j["AdBoostPassiveMult"] = "2"; }, "\"AdBoostPassiveMult\": a number"},
+    };
+    for (const Case& c : cases) {
+        json j = AdOffersJson();
+        c.spoil(j);
+        const std::string error = ErrorOf([&] { ConfigAdOffers::FromJson(j, "ConfigAdOffers.json", 2); });
+        EXPECT_NE(error.find("ConfigAdOffers.json: field "), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+json ReadShipped(const std::string& name) {
+    const char* root = std::getenv("TAPCAST_SOURCE_DIR");
+    const std::string path = std::string(root != nullptr ? root : ".") + "/data/configs/Ab18Main/" + name;
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << path;
+    return json::parse(in, nullptr, false);
+}
+
+// The shipped mode must price every area's time away and keep the two-hour cap.
+TEST(OfflineConfigTest, ShippedModeCoversEveryAreaAndCapsAtTwoHours) {
+    const auto area = ConfigArea::FromJson(ReadShipped("ConfigArea.json"), "ConfigArea.json");
+    const auto off = ConfigOffline::FromJson(ReadShipped("ConfigOffline.json"), "ConfigOffline.json", area->Count);
+    const auto ads = ConfigAdOffers::FromJson(ReadShipped("ConfigAdOffers.json"), "ConfigAdOffers.json", area->Count);
+    EXPECT_TRUE(off->IsLimitOfflineIncomeActive);
+    EXPECT_FLOAT_EQ(off->MaxAwayTimeSec, 7200);
+    EXPECT_LT(off->MoneyMinSecs, off->MaxAwayTimeSec);
+    EXPECT_GT(off->MoneyMultForAd, 1);
+    for (const auto& entry : off->MoneyByArea) {
+        float covered = 0;
+        for (const auto& piece : entry.SecsAndKPairs) covered += piece.Secs;
+        EXPECT_GE(covered, off->MaxAwayTimeSec);
+    }
+    EXPECT_GT(ads->AdBoostPassiveMult, 1);
+}
+
+}  // namespace
+}  // namespace tapcast::features

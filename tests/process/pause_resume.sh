@@ -1,0 +1,79 @@
+#!/bin/bash
+# SIGTSTP runs the pause path (save written, notifications scheduled) and stops the process;
+# SIGCONT after the network clock moved an hour ahead runs the resume path: the notifications
+# are cancelled and that absence reaches the game once.
+set -u
+exe="$1/app/tapcast"
+server_exe="$1/app/timeserver/tapcast_timeserver"
+[ -x "$exe" ] || { echo "no tapcast at $exe"; exit 1; }
+[ -x "$server_exe" ] || { echo "no time server at $server_exe"; exit 1; }
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+tmp=$(mktemp -d)
+pid=
+server=
+cleanup() {
+  [ -n "$pid" ] && kill -CONT "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# waits up to $1 tenths of a second for the command after it to succeed
+wait_for() {
+  local tenths=$1; shift
+  for _ in $(seq 1 "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+state_of() { sed -n 's/^[0-9]* ([^)]*) \(.\).*/\1/p' "/proc/$1/stat" 2>/dev/null; }
+is_stopped() { [ "$(state_of "$pid")" = "T" ]; }
+is_running() { local s; s=$(state_of "$pid"); [ -n "$s" ] && [ "$s" != "T" ]; }
+logged() { grep -q -- "$1" "$tmp/run.out"; }
+post_offset() {  # seconds
+  exec 3<>"/dev/tcp/127.0.0.1/$port" || return 1
+  printf 'POST /offset HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: %d\r\nConnection: close\r\n\r\n%s' \
+    "${#1}" "$1" >&3
+  cat <&3 >/dev/null
+  exec 3<&-
+}
+pending_notifications() { grep -o '"fireTime"' "$tmp/d/notifications.json" 2>/dev/null | wc -l; }
+
+"$server_exe" --port 0 --test-hooks >"$tmp/server.out" 2>&1 &
+server=$!
+port=
+wait_for 50 grep -q '^listening on 127\.0\.0\.1:' "$tmp/server.out" || { echo "FAIL: the time server did not start"; exit 1; }
+port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$tmp/server.out")
+
+"$exe" --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
+pid=$!
+wait_for 300 logged "GameStartup: Start -> END" || { fail "start-up did not end in 30 s: $(tail -3 "$tmp/run.out")"; exit $fails; }
+sleep 1  # the network clock is read
+
+kill -TSTP "$pid"
+wait_for 100 is_stopped || fail "SIGTSTP did not stop the process"
+[ -s "$tmp/d/saves/save.kvd" ] || fail "the pause path wrote no save"
+logged "tapcast: SIGTSTP -> paused" || fail "the pause path was not logged"
+scheduled=$(pending_notifications)
+[ "$scheduled" -gt 0 ] || fail "the pause path scheduled no notification"
+
+post_offset 3600 || fail "the time server took no offset"
+kill -CONT "$pid"
+wait_for 100 is_running || fail "SIGCONT did not resume the process"
+wait_for 100 logged "tapcast: SIGCONT -> resumed" || fail "the resume path was not logged"
+wait_for 100 logged " at offline" || fail "the absence did not reach the game: $(tail -5 "$tmp/run.out")"
+sleep 1
+absences=$(grep -c " at offline" "$tmp/run.out")
+[ "$absences" -eq 1 ] || fail "the absence was queued $absences times"
+secs=$(sed -n 's/.*+\([0-9]*\)[.0-9]* at offline.*/\1/p' "$tmp/run.out" | head -1)
+[ "${secs:-0}" -ge 3600 ] || fail "the absence is ${secs:-none} s, not the hour the clock moved"
+[ "$(pending_notifications)" -eq 0 ] || fail "the resume path left $(pending_notifications) notifications scheduled"
+
+kill -TERM "$pid"
+wait "$pid"; code=$?
+pid=
+[ "$code" -eq 0 ] || fail "SIGTERM after the resume exited $code"
+exit $fails
