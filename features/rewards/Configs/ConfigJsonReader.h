@@ -1,55 +1,10 @@
 #pragma once
-// Reads the members of one JSON object of a config file. Every fault throws
-// std::runtime_error naming the file and the field path ("file: field \"Stages[2].EndCount\":
-// what"), so a bad asset stops start-up with one clear line.
+// The config readers of the features share one JSON field reader.
 
-#include <cstddef>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include <nlohmann/json_fwd.hpp>
+#include "game/shell/configs/ConfigJsonReader.h"
 
 namespace tapcast::features {
 
-class ConfigJsonReader {
-public:
-    // Throws when `object` is not a JSON object.
-    ConfigJsonReader(const nlohmann::json& object, std::string_view file, std::string prefix = {});
-
-    [[noreturn]] void Fail(std::string_view field, std::string_view what) const;
-
-    // The member; throws when it is missing or null.
-    const nlohmann::json& Member(std::string_view name) const;
-    bool Has(std::string_view name) const;
-
-    int Int(std::string_view name) const;
-    // Finite numbers only.
-    float Float(std::string_view name) const;
-    bool Bool(std::string_view name) const;
-    const std::string& String(std::string_view name) const;
-    const nlohmann::json& Array(std::string_view name) const;
-    std::vector<float> Floats(std::string_view name) const;
-
-    // A reader of the object member `name`, or of entry `index` of the array member `name`;
-    // its faults carry the full path.
-    ConfigJsonReader Object(std::string_view name) const;
-    ConfigJsonReader Entry(std::string_view name, std::size_t index) const;
-
-    // Throws unless the array member `name` has `count` entries (`why` says whose count).
-    void NeedCount(std::string_view name, std::size_t size, std::size_t count, std::string_view why) const;
-
-    const nlohmann::json& Json() const { return _object; }
-    std::string_view File() const { return _file; }
-    // The path of a member of this object, for messages.
-    std::string Path(std::string_view field) const { return _prefix + std::string(field); }
-
-private:
-    float ToFloat(const nlohmann::json& value, std::string_view field) const;
-
-    const nlohmann::json& _object;
-    std::string_view _file;
-    std::string _prefix;
-};
+using ConfigJsonReader = shell::ConfigJsonReader;
 
 }  // namespace tapcast::features

@@ -1,13 +1,14 @@
-#include "features/rewards/Configs/ConfigJsonReader.h"
+#include "game/shell/configs/ConfigJsonReader.h"
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-namespace tapcast::features {
+namespace tapcast::shell {
 
 ConfigJsonReader::ConfigJsonReader(const nlohmann::json& object, std::string_view file, std::string prefix)
     : _object(object), _file(file), _prefix(std::move(prefix)) {
@@ -61,6 +62,20 @@ const nlohmann::json& ConfigJsonReader::Array(std::string_view name) const {
     return v;
 }
 
+std::vector<int> ConfigJsonReader::Ints(std::string_view name) const {
+    const nlohmann::json& v = Array(name);
+    std::vector<int> out;
+    out.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::string field = fmt::format("{}[{}]", name, i);
+        if (!v[i].is_number_integer()) Fail(field, "an integer is expected");
+        const auto n = v[i].get<std::int64_t>();
+        if (n < INT32_MIN || n > INT32_MAX) Fail(field, "out of the integer range");
+        out.push_back(static_cast<int>(n));
+    }
+    return out;
+}
+
 std::vector<float> ConfigJsonReader::Floats(std::string_view name) const {
     const nlohmann::json& v = Array(name);
     std::vector<float> out;
@@ -82,11 +97,17 @@ void ConfigJsonReader::NeedCount(std::string_view name, std::size_t size, std::s
     if (size != count) Fail(name, fmt::format("{} entries, {} ({}) is expected", size, why, count));
 }
 
+void ConfigJsonReader::NeedCount(std::string_view name, std::size_t size, int areasCount) const {
+    NeedCount(name, size, static_cast<std::size_t>(areasCount < 0 ? 0 : areasCount), "one per area");
+}
+
 float ConfigJsonReader::ToFloat(const nlohmann::json& value, std::string_view field) const {
     if (!value.is_number()) Fail(field, "a number is expected");
     const double d = value.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 3.4e38) Fail(field, "a finite number is expected");
+    if (!std::isfinite(d)) Fail(field, "a finite number is expected");
+    // A value past the float range would turn into infinity.
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) Fail(field, "out of the float range");
     return static_cast<float>(d);
 }
 
-}  // namespace tapcast::features
+}  // namespace tapcast::shell
