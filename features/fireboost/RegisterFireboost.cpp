@@ -1,8 +1,12 @@
 #include "features/fireboost/RegisterFireboost.h"
 
+#include <memory>
+
 #include "features/fireboost/Services/FireboostService.h"
 #include "features/fireboost/Systems/FireboostGiftGenSystem.h"
 #include "features/fireboost/Systems/FireboostSystem.h"
+#include "features/fireboost/Systems/UiFireboostEffectSystem.h"
+#include "features/fireboost/Systems/UiFireboostIconSystem.h"
 #include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
 
@@ -10,10 +14,18 @@ namespace tapcast::features {
 
 void RegisterFireboost(shell::ServicesRegistry& services) { services.Register<FireboostService>(); }
 
-void RegisterFireboost(shell::SystemsRegistry& systems, shell::ServicesRegistry& services) {
+void RegisterFireboost(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                       const ui::UiPanelsAccess::MainPanelsAccess& mainPanels) {
     RegisterFireboost(services);
     systems.Register<FireboostGiftGenSystem>("FireboostGiftGenSystem");
     systems.Register<FireboostSystem>("FireboostSystem");
+    if (!mainPanels) return;
+    systems.Register("UiFireboostEffectSystem", [mainPanels] {
+        return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiFireboostEffectSystem>(mainPanels));
+    });
+    systems.Register("UiFireboostIconSystem", [mainPanels] {
+        return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiFireboostIconSystem>(mainPanels));
+    });
 }
 
 }  // namespace tapcast::features

@@ -1,5 +1,8 @@
 #pragma once
-// The fireboost feature's service and systems.
+// The fireboost feature's service and systems. Its HUD systems need the main panels, which
+// only the composition root can reach; they are registered when that access is given.
+
+#include "ui/panels/UiPanelsAccess.h"
 
 namespace tapcast::shell {
 class ServicesRegistry;
@@ -9,6 +12,7 @@ class SystemsRegistry;
 namespace tapcast::features {
 
 void RegisterFireboost(shell::ServicesRegistry& services);
-void RegisterFireboost(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
+void RegisterFireboost(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                       const ui::UiPanelsAccess::MainPanelsAccess& mainPanels = {});
 
 }  // namespace tapcast::features

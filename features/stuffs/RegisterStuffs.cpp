@@ -5,6 +5,7 @@
 #include "features/stuffs/Services/StuffsPurchasingStateService.h"
 #include "features/stuffs/Services/StuffsService.h"
 #include "features/stuffs/Systems/StuffsBulkSwitchSystem.h"
+#include "features/stuffs/Systems/StuffsDelayedUpgradeSystem.h"
 #include "features/stuffs/Systems/StuffsPurchaseSystem.h"
 #include "features/stuffs/Systems/StuffsPurchasingStateSystem.h"
 #include "game/shell/contexts/SystemsRegistry.h"
@@ -18,6 +19,7 @@ void RegisterStuffs(shell::SystemsRegistry& systems, shell::ServicesRegistry& se
     services.Register<StuffsCostService>();
     services.Register<StuffsPurchasingStateService>();
     systems.Register<StuffsBulkSwitchSystem>("StuffsBulkSwitchSystem");
+    systems.Register<StuffsDelayedUpgradeSystem>("StuffsDelayedUpgradeSystem");
     systems.Register<StuffsPurchaseSystem>("StuffsPurchaseSystem");
     systems.Register<StuffsPurchasingStateSystem>("StuffsPurchasingStateSystem");
 }

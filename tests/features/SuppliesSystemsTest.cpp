@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/streamer-competition/Configs/ConfigStreamerCompetition.h"
+#include "features/subscribers/Configs/ConfigSubs.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
 #include "features/supplies/Services/SuppliesHelper.h"
 #include "tests/features/SuppliesWorld.h"
@@ -186,6 +187,44 @@ TEST(SuppliesSystemsTest, RewindsPayAShareOfTheAreaPrice) {
         // The competition is off: no subscribers.
         EXPECT_TRUE(frame.subsDeltas.empty());
         EXPECT_FALSE(world.Supplies().IsAnyGoing());
+    }
+}
+
+// With the streamer competition and its time-leap reward both on, a rewind also pays the
+// subscribers of its seconds away (600, 3600, 18000), by the area's offline segments: here a
+// gain of 2 a second, full for 1000 s, then half for 10000 s, nothing after.
+TEST(SuppliesSystemsTest, RewindsPayTheSubscribersOfTheirSecondsWhenTheCompetitionAllows) {
+    struct Case {
+        ESupplyId id;
+        bool isEnabled;
+        bool onTimeLeap;
+        float subs;  // 0: none paid
+    };
+    const Case cases[] = {
+        {ESupplyId::Rewind0, true, true, 1200},   {ESupplyId::Rewind1, true, true, 4600},
+        {ESupplyId::Rewind2, true, true, 12000},  {ESupplyId::Rewind1, false, true, 0},
+        {ESupplyId::Rewind1, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.id) << " " << c.isEnabled << c.onTimeLeap);
+        SuppliesWorld world;
+        ConfigSubs& subs = *world.Configs().Subs;
+        subs.Stages = {{0, 1e9f, 2}};
+        subs.FinalStagesCount = 1;
+        subs.OfflineGenByArea.assign(3, ConfigSubs::OfflineForArea{{{1000, 1}, {10000, 0.5f}}});
+        world.Configs().StreamerCompetition->IsEnabled = c.isEnabled;
+        world.Configs().StreamerCompetition->EnableSubsRewardOnTimeLeap = c.onTimeLeap;
+        world.Start();
+        const SuppliesFrame frame = world.Apply(c.id, 0.1f, 0);
+        if (c.subs > 0) {
+            ASSERT_EQ(frame.subsDeltas.size(), 1u);
+            EXPECT_FLOAT_EQ(frame.subsDeltas[0], c.subs);
+            EXPECT_FLOAT_EQ(world.Game().Subs, c.subs);
+        } else {
+            EXPECT_TRUE(frame.subsDeltas.empty());
+        }
+        ASSERT_EQ(frame.applied.size(), 1u);
+        EXPECT_FLOAT_EQ(frame.applied[0].Value, world.Area().TotalMoneyInArea() * 0.1f);
     }
 }
 

@@ -76,7 +76,11 @@ bool SuppliesApplySystem::Apply(const SupplyApplyCmd& cmd, float& value) {
 float SuppliesApplySystem::Rewind(int index, float share) {
     const float money = _area->TotalMoneyInArea() * share;
     if (money > 0) _money->Change(money, true, shell::ESource::Supplies, *_moneyChangedEvent);
-    (void)index;
+    const float secs = IsSubsRewardAllowed() ? kRewindSecs[index] : 0;
+    if (secs >= 1) {
+        const float subs = _subs->GetOfflineSubs(secs);
+        if (subs > 0) _subs->Change(subs, true, *_subsChangedEvent);
+    }
     return money;
 }
 
