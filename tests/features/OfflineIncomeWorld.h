@@ -39,6 +39,7 @@
 #include "game/shell/time/OfflineTimePassedEvent.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/scene/Canvas.h"
+#include "platform/localization/LocalizedTextComponent.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenEngine.h"
@@ -47,6 +48,7 @@
 #include "tests/support/TestContextForSystems.h"
 #include "ui/screens/UiScreensMap.h"
 #include "ui/screens/UiScreensSystem.h"
+#include "ui/states/StateGroup.h"
 
 namespace tapcast::features::test {
 
@@ -216,6 +218,13 @@ public:
     UiAdButton* dynamicAd = nullptr;
     ui::UiButton* boostTake = nullptr;
     platform::scene::Label* moneyText = nullptr;
+    platform::scene::Label* headText = nullptr;
+    platform::scene::Label* dynamicText = nullptr;
+    platform::LocalizedTextComponent* adMultText = nullptr;
+    platform::LocalizedTextComponent* goldText = nullptr;
+    platform::LocalizedTextComponent* boostDesc = nullptr;
+    ui::StateGroup* layout = nullptr;
+    platform::scene::SceneObject* banner = nullptr;
 
 private:
     static platform::FrameHostSettings Frames() {
@@ -260,6 +269,21 @@ private:
         income->_uiAdButtons = {ad};
         income->_dynamicRv_RvBtn = dynamicAd;
         income->_moneyText = moneyText;
+        headText = &Child<platform::scene::Label>(root, "head");
+        income->_headTexts = {headText};
+        dynamicText = &Child<platform::scene::Label>(root, "dynamic text");
+        income->_dynamicRv_RvBtnText = dynamicText;
+        adMultText = &Child<platform::LocalizedTextComponent>(root, "ad mult");
+        adMultText->SetReference("TextTable", "offline_ad");
+        income->_adButtonTextLocalizes = {adMultText};
+        goldText = &Child<platform::LocalizedTextComponent>(root, "gold text");
+        goldText->SetReference("TextTable", "offline_gold");
+        income->_goldMultTextLocalize = goldText;
+        layout = &Child<ui::StateGroup>(root, "layout");
+        layout->States().resize(4);
+        income->_buttonsStateGroup = layout;
+        banner = &scene.CreateUiObject("banner", &root);
+        income->_noAdsFullBanner = banner;
 
         platform::scene::SceneObject& boostRoot = scene.CreateUiObject("offline boost");
         platform::scene::Canvas& boostCanvas = boostRoot.AddComponent<platform::scene::Canvas>();
@@ -267,6 +291,9 @@ private:
         boost->Shower().AddCanvas(boostCanvas);
         boostTake = &Child<ui::UiButton>(boostRoot, "take");
         boost->_takeButton = boostTake;
+        boostDesc = &Child<platform::LocalizedTextComponent>(boostRoot, "desc");
+        boostDesc->SetReference("TextTable", "offline_boost");
+        boost->_descLocalize = boostDesc;
     }
 
     // Stands for the rewarded-video runner: each request is answered at once as scripted.
