@@ -174,6 +174,23 @@ TEST(OfflineIncomeFlowTest, TheDynamicMultiplierStartsAtOneAtEveryShow) {
     EXPECT_EQ(results, std::vector<EResult>{EResult::DynamicMult});
 }
 
+// A take that arrives with nothing pending (a late video answer) takes nothing.
+TEST(OfflineIncomeFlowTest, ATakeWithNothingPendingChargesNothingAndMultipliesNoLaterPayout) {
+    OfflineWorld world;
+    world.Game().Gold = 100;
+    world.Start();
+    world.Frame([](plix::PlixSignalsContext& s) {
+        s.Get<AdWatchedEvent>().Add().Id = shell::EAdId::AdOfflineIncome;
+        s.Get<OfflineRewardTakeForGoldCmd>().Add();
+    });
+    EXPECT_EQ(world.Game().Gold, 100);
+    const float waiting = AwayThreeHoursAndShown(world);
+    world.collect->OnClick().Invoke();
+    std::vector<EResult> results;
+    EXPECT_FLOAT_EQ(world.PaidWithin(4, &results), waiting);
+    EXPECT_EQ(results, std::vector<EResult>{EResult::NoMult});
+}
+
 TEST(OfflineIncomeFlowTest, AShortAbsenceIsPaidAtOnceWithoutAScreenOrAResult) {
     OfflineWorld world;
     world.Offline().BoostMinSecs = 10;  // a due gift is dropped with the silent payout

@@ -102,6 +102,9 @@ void OfflineIncomeSystem::Run() {
 }
 
 void OfflineIncomeSystem::HandleTakeCommands() {
+    // With nothing pending there is nothing to take: a late take must not charge gold, nor
+    // leave a multiplier for a later payout the player did not choose it for.
+    if (_offlineIncome->CachedOfflineSecs() <= 0) return;
     const auto hideIncomeScreen = [this] { _screenHideCmd->Add().ScreenType = shell::ScreenType::Of<UiOfflineIncomeScreen>(); };
     if (!_takeForGoldCmd->IsEmpty()) {
         const int cost = _offlineIncome->CachedGoldMultCost();
