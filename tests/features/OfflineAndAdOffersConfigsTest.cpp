@@ -147,9 +147,9 @@ TEST(AdOffersConfigTest, RefusesABadFieldNamingFileAndField) {
         {"gold base entry without Max", [](json& j) { j["GoldRewardBasePerArea"][1].erase("Max"); },
          "\"GoldRewardBasePerArea[1].Max\": missing"},
         {"supply pool short", [](json& j) { j["SuppliesCounts"] = {1, 1, 1}; }, "\"SuppliesCounts\": 3 entries, one per supply (7)"},
-        {"negative supply count", [](json& j) { j["SuppliesCounts"][2] = -1; }, "\"SuppliesCounts[2]\": must be 0"},
+        {"negative supply count", [](json& j) { j["SuppliesCounts"][2] = -1; }, "\"SuppliesCounts[2]\": must not be negative"},
         {"rewinds only", [](json& j) { j["SuppliesCounts"] = {0, 0, 0, 0, 1, 1, 1}; },
-         "\"SuppliesCounts\": at least one supply other than a rewind"},
+         "\"SuppliesCounts\": at least one supply that is not a rewind"},
         {"not finite", [](json& j) { j["AdBoostPassiveMult"] = "2"; }, "\"AdBoostPassiveMult\": a number"},
     };
     for (const Case& c : cases) {

@@ -1,22 +1,19 @@
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "features/ad-offers-core/Configs/ConfigFieldsReader.h"
-#include "framework/values/PlixEnum.h"
-#include "game/shell/models/ESupplyId.h"
+#include "features/supplies/Configs/ConfigSupplies.h"
 #include "game/shell/models/RewardKinds.h"
 
 namespace tapcast::features {
 
 namespace {
-
-bool IsRewind(shell::ESupplyId id) {
-    return id == shell::ESupplyId::Rewind0 || id == shell::ESupplyId::Rewind1 || id == shell::ESupplyId::Rewind2;
-}
 
 // The denial factor of the two adjusted offers divides by the threshold.
 template <class TReward>
@@ -49,16 +46,8 @@ std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& j
     c->AdFireboostReward = r.Reward("AdFireboostReward");
 
     c->SuppliesCounts = r.Ints("SuppliesCounts");
-    const auto& supplies = plix::EnumEntries<shell::ESupplyId>();
-    if (c->SuppliesCounts.size() != supplies.size())
-        r.Fail("SuppliesCounts", fmt::format("{} entries, one per supply ({}) is expected", c->SuppliesCounts.size(),
-                                             supplies.size()));
-    bool anyNonRewind = false;
-    for (std::size_t i = 0; i < c->SuppliesCounts.size(); ++i) {
-        if (c->SuppliesCounts[i] < 0) r.Fail(fmt::format("SuppliesCounts[{}]", i), "must be 0 or more");
-        if (c->SuppliesCounts[i] > 0 && !IsRewind(static_cast<shell::ESupplyId>(i))) anyNonRewind = true;
-    }
-    if (!anyNonRewind) r.Fail("SuppliesCounts", "at least one supply other than a rewind needs a positive count");
+    if (const std::string error = ConfigSupplies::ValidateAdSuppliesCounts(c->SuppliesCounts, file); !error.empty())
+        throw std::runtime_error(error);
     c->SuppliesRewindAreaProgressThreshold = r.Float("SuppliesRewindAreaProgressThreshold");
     c->AdSupplyReward = r.Reward("AdSupplyReward");
 

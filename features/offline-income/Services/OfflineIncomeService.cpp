@@ -1,6 +1,7 @@
 #include "features/offline-income/Services/OfflineIncomeService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "features/ad-boosts/Services/AdBoostsService.h"
@@ -8,9 +9,14 @@
 #include "features/area/Services/AreaService.h"
 #include "features/income/Services/IncomeService.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
+#include "features/rewards/Services/RewardsService.h"
+#include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
 #include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/models/ModelGame.h"
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
+#include "game/shell/texts/MathExtension.h"
 
 namespace tapcast::features {
 
@@ -23,7 +29,41 @@ void OfflineIncomeService::InitImpl(shell::ConfigsContext& configs, shell::Model
     _game = &*models.Game;
     _income = Lazy<IncomeService>(services);
     _area = Lazy<AreaService>(services);
+    _rewards = Lazy<RewardsService>(services);
     _adBoosts = Lazy<AdBoostsService>(services);
+    _cachedMoney = 0;
+    _cachedGoldMultCost = 0;
+    _isBoostCached = false;
+
+    const float saved = _game->OfflineCachedSecs;
+    if (!std::isfinite(saved) || saved < 0) {
+        plix::PlixLogger::Warn(plix::ELogTag::Offline, "OfflineIncomeService: saved offline seconds {} dropped", saved);
+        _game->OfflineCachedSecs = 0;
+        return;
+    }
+    // A payout pending from the last run: its money lives only in memory, so price the saved
+    // seconds again as one arrival.
+    if (saved > 0) {
+        _cachedMoney = GetMoneyRewardForSecs(saved);
+        UpdateGoldCostAndBoost();
+    }
+}
+
+float OfflineIncomeService::CachedOfflineSecs() const { return _game->OfflineCachedSecs; }
+
+void OfflineIncomeService::SetCachedOfflineSecs(float secs) { _game->OfflineCachedSecs = secs; }
+
+void OfflineIncomeService::AddOfflineSecs(float secs) {
+    _game->OfflineCachedSecs += secs;
+    _cachedMoney += GetMoneyRewardForSecs(secs);
+    UpdateGoldCostAndBoost();
+}
+
+void OfflineIncomeService::UpdateGoldCostAndBoost() {
+    const float cost = _config->MoneyMultForGoldCost * static_cast<float>(_rewards.Inst().GetGoldRewardBase());
+    _cachedGoldMultCost = shell::MathExtension::RoundToIntHalfEven(static_cast<double>(cost));
+    if (_game->OfflineCachedSecs >= _config->BoostMinSecs && !_game->OfflineIsBoostGiven && !_isBoostCached)
+        _isBoostCached = true;
 }
 
 float OfflineIncomeService::GetMoneyRewardForSecs(float secs) {
@@ -46,6 +86,18 @@ float OfflineIncomeService::GetMoneyRewardForSecs(float secs) {
         boostedLeft -= boosted;
     }
     return sum;  // seconds beyond the table earn nothing
+}
+
+void OfflineIncomeService::SetBoostGiven() {
+    _game->OfflineIsBoostGiven = true;
+    _isBoostCached = false;
+}
+
+void OfflineIncomeService::ClearOfflineSecs() {
+    _game->OfflineCachedSecs = 0;
+    _cachedMoney = 0;
+    _game->OfflineIsBoostGiven = false;
+    _isBoostCached = false;
 }
 
 }  // namespace tapcast::features

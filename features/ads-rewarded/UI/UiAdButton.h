@@ -1,0 +1,97 @@
+#pragma once
+// The rewarded-video button of an offer screen, bound to one placement. In its video look a
+// tap asks for a video and spins until the request is over; in its ticket look (the player
+// holds ad skip tickets) a tap spends a ticket instead. The look is chosen only by
+// UpdateButtonState, which owners call just before their screen shows; OnScreenClosed, called
+// just before it hides, withdraws a request this button started that has not played.
+
+#include <memory>
+
+#include "features/ad-skip-tickets/Commands/AdSkipTicketClickedCmd.h"
+#include "features/ads-rewarded/Commands/AdRewardedStartCmd.h"
+#include "features/ads-rewarded/Commands/AdRewardedStopCmd.h"
+#include "framework/signals/PlixSignal.h"
+#include "framework/values/PlixEnum.h"
+#include "game/shell/types/EAdId.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/UiEvent.h"
+#include "platform/tween/Tween.h"
+#include "ui/widgets/UiButton.h"
+
+namespace tapcast::shell {
+class IContextForSystems;
+}
+
+namespace tapcast::features {
+
+class AdSkipTicketService;
+
+PLIX_ENUM(EAdButtonState, int32_t, RV = 0, AdSkipTicket = 1)
+PLIX_ENUM(EAdButtonRvState, int32_t, None = 0, RvLoadingInitiator = 1)
+
+class UiAdButton : public ui::UiButton {
+public:
+    static constexpr float kLoadingTurnDegrees = -359;
+    static constexpr double kLoadingTurnSecs = 1.5;
+
+    UiAdButton() = default;
+    UiAdButton(const UiAdButton& other);
+    ~UiAdButton() override;
+
+    // Scene fields.
+    platform::scene::Ref<platform::scene::SceneObject> _bodyGO;
+    platform::scene::Ref<platform::scene::SceneObject> _loadingGO;
+    platform::scene::Ref<platform::scene::SceneObject> _btnStateRegular;
+    platform::scene::Ref<platform::scene::SceneObject> _btnStateAdSkipTicket;
+    platform::scene::UiEvent<> _onTapRV;
+    platform::scene::UiEvent<> _onTapSkipTicket;
+    platform::scene::UiEvent<> _onRVLoaded;
+
+    // The context must also be the systems' view of the game context (std::bad_cast else):
+    // the ticket balance comes from its services.
+    void Init(const shell::IContextForUi& context) override;
+    void Init(const shell::IContextForUi& context, shell::EAdId id);
+
+    // The ticket look while the player holds a ticket, else the video look; always the video
+    // look when either look's object is missing.
+    void UpdateButtonState();
+    // Stops the spinner and withdraws this button's pending request.
+    void OnScreenClosed();
+    // The button's tap, from code.
+    void OnTapDelayed() { OnTap(); }
+    void SetRvButtonLoading(bool isRvLoading);
+
+    shell::EAdId Id() const { return _id; }
+    EAdButtonState State() const { return _state; }
+    EAdButtonRvState RvState() const { return _rvState; }
+    bool IsLoading() const { return _tweenLoading.IsActive() && _tweenLoading.IsPlaying(); }
+
+    std::unique_ptr<platform::scene::Component> Clone() const override;
+    void RemapReferences(const platform::scene::CloneMap& map) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnTap();
+    void OnTapRvState();
+    void OnTapAdSkipTicketState();
+    void OnLoadingEnd();
+    void BuildTweenLoading();
+
+    plix::PlixSignal<AdRewardedStopCmd>* _requestStopCmd = nullptr;
+    plix::PlixSignal<AdRewardedStartCmd>* _requestStartCmd = nullptr;
+    plix::PlixSignal<AdSkipTicketClickedCmd>* _adSkipTicketClickedCmd = nullptr;
+    platform::Tween _tweenLoading;
+    platform::TweenEngine* _tweenEngine = nullptr;
+    shell::EAdId _id = shell::EAdId::Interstitial;
+    EAdButtonState _state = EAdButtonState::RV;
+    EAdButtonRvState _rvState = EAdButtonRvState::None;
+    const shell::IContextForSystems* _contextForSystems = nullptr;
+    AdSkipTicketService* _adSkipTicketService = nullptr;
+    // The loading-end callback outlives a destroyed button; it reads this first.
+    std::shared_ptr<UiAdButton*> _self = std::make_shared<UiAdButton*>(this);
+};
+
+}  // namespace tapcast::features
