@@ -51,7 +51,8 @@ port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$tmp/server.out")
 "$exe" --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
 pid=$!
 wait_for 300 logged "GameStartup: Start -> END" || { fail "start-up did not end in 30 s: $(tail -3 "$tmp/run.out")"; exit $fails; }
-sleep 1  # the network clock is read
+# Until the network clock is known a pause notes no online time to measure the absence from.
+wait_for 300 logged "tapcast: network clock read" || { fail "the network clock was not read in 30 s"; exit $fails; }
 
 kill -TSTP "$pid"
 wait_for 100 is_stopped || fail "SIGTSTP did not stop the process"
@@ -65,15 +66,15 @@ kill -CONT "$pid"
 wait_for 100 is_running || fail "SIGCONT did not resume the process"
 wait_for 100 logged "tapcast: SIGCONT -> resumed" || fail "the resume path was not logged"
 wait_for 100 logged " at offline" || fail "the absence did not reach the game: $(tail -5 "$tmp/run.out")"
-sleep 1
-absences=$(grep -c " at offline" "$tmp/run.out")
-[ "$absences" -eq 1 ] || fail "the absence was queued $absences times"
-secs=$(sed -n 's/.*+\([0-9]*\)[.0-9]* at offline.*/\1/p' "$tmp/run.out" | head -1)
-[ "${secs:-0}" -ge 3600 ] || fail "the absence is ${secs:-none} s, not the hour the clock moved"
 [ "$(pending_notifications)" -eq 0 ] || fail "the resume path left $(pending_notifications) notifications scheduled"
 
 kill -TERM "$pid"
 wait "$pid"; code=$?
 pid=
 [ "$code" -eq 0 ] || fail "SIGTERM after the resume exited $code"
+# Counted over the whole run, once the process has ended: a second queueing cannot come later.
+absences=$(grep -c " at offline" "$tmp/run.out")
+[ "$absences" -eq 1 ] || fail "the absence was queued $absences times"
+secs=$(sed -n 's/.*+\([0-9]*\)[.0-9]* at offline.*/\1/p' "$tmp/run.out" | head -1)
+[ "${secs:-0}" -ge 3600 ] || fail "the absence is ${secs:-none} s, not the hour the clock moved"
 exit $fails
