@@ -21,48 +21,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# waits up to $1 tenths of a second for the command after it to succeed
-wait_for() {
-  local tenths=$1; shift
-  for _ in $(seq 1 "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-state_of() { sed -n 's/^[0-9]* ([^)]*) \(.\).*/\1/p' "/proc/$1/stat" 2>/dev/null; }
-is_stopped() { [ "$(state_of "$pid")" = "T" ]; }
-is_running() { local s; s=$(state_of "$pid"); [ -n "$s" ] && [ "$s" != "T" ]; }
+. "$(dirname "$0")/tools/process_common.sh"
 count_of() { grep -c -- "$1" "$tmp/run.out"; }
 more_than() { [ "$(count_of "$1")" -gt "$2" ]; }
-logged() { grep -q -- "$1" "$tmp/run.out"; }
-post_offset() {  # seconds, from the real clock
-  exec 3<>"/dev/tcp/127.0.0.1/$port" || return 1
-  printf 'POST /offset HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: %d\r\nConnection: close\r\n\r\n%s' \
-    "${#1}" "$1" >&3
-  cat <&3 >/dev/null
-  exec 3<&-
-}
 field() { sed -n "s/.*\b$1=\([0-9-]*\).*/\1/p"; }
 ends="postponed upgrade of Cam ends"
 
-# Stops the process through its pause path (the save is written) and waits for the stop.
-stop() {
+# Stops the process through its pause path (the save is written), checks the seconds left in
+# that save ($1 < left <= $2), moves the network clock to $3 s ahead, resumes the process and
+# waits until that absence reached the game.
+away() {
   kill -TSTP "$pid"
   wait_for 100 is_stopped || fail "SIGTSTP did not stop the process"
-}
-# Resumes it and waits until the absence reached the game ($1: absences logged before).
-resume() {
+  local left absences
+  left=$("$tool" "$tmp/d" show Cam | field timer)
+  [ "${left:-0}" -gt "$1" ] && [ "${left:-0}" -le "$2" ] || fail "$left s are left at the pause, not in ($1, $2]"
+  absences=$(count_of " at offline")
+  post_offset "$3" || fail "the time server took no offset"
   kill -CONT "$pid"
   wait_for 100 is_running || fail "SIGCONT did not resume the process"
-  wait_for 150 more_than " at offline" "$1" || fail "the absence did not reach the game: $(tail -5 "$tmp/run.out")"
+  wait_for 150 more_than " at offline" "$absences" || fail "the absence did not reach the game: $(tail -5 "$tmp/run.out")"
 }
 
-"$server_exe" --port 0 --test-hooks >"$tmp/server.out" 2>&1 &
-server=$!
-port=
-wait_for 50 grep -q '^listening on 127\.0\.0\.1:' "$tmp/server.out" || { echo "FAIL: the time server did not start"; exit 1; }
-port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$tmp/server.out")
+start_time_server "$server_exe"
 url="http://127.0.0.1:$port/"
 
 # A first short real-time run writes a save and, on its way out, the network time it was
@@ -81,20 +62,9 @@ wait_for 300 logged "GameStartup: Start -> END" || { fail "start-up did not end 
 # so the pause below knows the network time.
 wait_for 150 more_than " at offline" 0 || { fail "the network clock was not read: $(tail -3 "$tmp/run.out")"; exit $fails; }
 
-stop
-left=$("$tool" "$tmp/d" show Cam | field timer)
-[ "${left:-0}" -gt 5300 ] && [ "${left:-0}" -le 5400 ] || fail "before the absence $left s are left, not about 5400"
-absences=$(count_of " at offline")
-post_offset 3600 || fail "the time server took no offset"
-resume "$absences"
+away 5300 5400 3600
 logged "$ends" && fail "the held level arrived after an hour of a 5400 s wait"
-
-stop
-left=$("$tool" "$tmp/d" show Cam | field timer)
-[ "${left:-0}" -gt 1700 ] && [ "${left:-0}" -le 1800 ] || fail "after an hour away $left s are left, not about 1800"
-absences=$(count_of " at offline")
-post_offset 5600 || fail "the time server took no offset"
-resume "$absences"
+away 1700 1800 5600
 wait_for 100 logged "$ends" || fail "the held level did not arrive after the wait had passed: $(tail -5 "$tmp/run.out")"
 logged "$ends: lvl 9 -> 10 after 5400 s, 0 videos" || fail "the end was not lvl 9 -> 10: $(grep -- "$ends" "$tmp/run.out")"
 
