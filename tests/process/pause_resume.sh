@@ -20,33 +20,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# waits up to $1 tenths of a second for the command after it to succeed
-wait_for() {
-  local tenths=$1; shift
-  for _ in $(seq 1 "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-state_of() { sed -n 's/^[0-9]* ([^)]*) \(.\).*/\1/p' "/proc/$1/stat" 2>/dev/null; }
-is_stopped() { [ "$(state_of "$pid")" = "T" ]; }
-is_running() { local s; s=$(state_of "$pid"); [ -n "$s" ] && [ "$s" != "T" ]; }
-logged() { grep -q -- "$1" "$tmp/run.out"; }
-post_offset() {  # seconds
-  exec 3<>"/dev/tcp/127.0.0.1/$port" || return 1
-  printf 'POST /offset HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: %d\r\nConnection: close\r\n\r\n%s' \
-    "${#1}" "$1" >&3
-  cat <&3 >/dev/null
-  exec 3<&-
-}
+. "$(dirname "$0")/tools/process_common.sh"
 pending_notifications() { grep -o '"fireTime"' "$tmp/d/notifications.json" 2>/dev/null | wc -l; }
 
-"$server_exe" --port 0 --test-hooks >"$tmp/server.out" 2>&1 &
-server=$!
-port=
-wait_for 50 grep -q '^listening on 127\.0\.0\.1:' "$tmp/server.out" || { echo "FAIL: the time server did not start"; exit 1; }
-port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$tmp/server.out")
+start_time_server "$server_exe"
 
 "$exe" --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
 pid=$!
