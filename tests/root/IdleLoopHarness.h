@@ -138,6 +138,16 @@ struct IdleLoopFrame {
     std::vector<float> holdTicks;     // HoldRatio of each
     std::vector<float> holdRestores;  // HoldRatio of each
 
+    // Room for the busiest frames, so that keeping the events allocates nothing.
+    IdleLoopFrame() {
+        for (auto* list : {&holdTicks, &holdRestores}) list->reserve(kRoom);
+        money.reserve(kRoom);
+        purchased.reserve(kRoom);
+        postponedRelocate.reserve(kRoom);
+        holdInputs.reserve(kRoom);
+    }
+    static constexpr std::size_t kRoom = 64;
+
     // Empties the lists and keeps their storage, so keeping the events allocates nothing.
     void Clear() {
         money.clear();

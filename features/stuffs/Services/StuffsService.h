@@ -77,8 +77,10 @@ public:
     // Counts every running postponement down by secs, never below 0.
     void UpdatePendingStuffUpgrades(int secs);
     // Refills `consumed` with the due postponements (levels held, timer 0), in id order, and
-    // makes their records idle. True when one was due.
-    bool TryConsumePendingStuffUpgrades(std::map<shell::EStuffId, StuffDelayedUpgradeData>& consumed);
+    // makes their records idle. True when one was due. A list reserved for every item is
+    // refilled without allocating.
+    using ConsumedStuffUpgrades = std::vector<std::pair<shell::EStuffId, StuffDelayedUpgradeData>>;
+    bool TryConsumePendingStuffUpgrades(ConsumedStuffUpgrades& consumed);
     // One rewarded video (or ticket) off the item's postponement.
     void DecreaseDelayedUpgradeTimer(shell::EStuffId id);
     // Makes held levels due at once.
