@@ -36,8 +36,10 @@ public:
     void SwitchActiveGroup(ESystemsGroupId groupId) override;
 
 private:
-    // Declared first so that the systems, which point into the pools, go first.
-    plix::PlixSignalsContext _signals;
+    // Declared first so that the systems, which point into the pools, go first. Pools start
+    // with room for the busiest frames of play, so a frame never grows one.
+    static constexpr int kPoolBaseCapacity = 8;
+    plix::PlixSignalsContext _signals{plix::PlixSignalsConfig{.PoolBaseCapacity = kPoolBaseCapacity}};
     plix::PlixSystemsGroupsContext<ESystemsGroupId> _groups;
 };
 

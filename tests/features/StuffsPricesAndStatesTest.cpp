@@ -120,11 +120,16 @@ TEST_F(StuffsStatesTest, BulkModeBuysEveryAffordableLevelUpToTheCaps) {
     EXPECT_EQ(StateWith(1e6f, EStuffId::House), (StuffPurchasingStateDTO{S::PurchasePossible, 4, 189, 4}));
 }
 
+// House held one below its boundary (4, level 5 held): the next step is level 6, and the tier
+// cap counts from the held level.
 TEST_F(StuffsStatesTest, ARunningPostponementShowsBesideAPossiblePurchase) {
     world.Start();
+    world.SetLevels({4, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 1, 1, 1, 1, 1});
     world.Game().StuffDelayedUpgrades[0].UpgradeTimer = 30;
     world.Game().StuffDelayedUpgrades[0].PendingLevels = 1;
-    EXPECT_EQ(StateWith(20, EStuffId::House).State, S::PurchasePossible | S::DelayedUpgrade);
+    EXPECT_EQ(StateWith(174, EStuffId::House), (StuffPurchasingStateDTO{S::PurchasePossible | S::DelayedUpgrade, 1, 174, 1}));
+    EXPECT_EQ(StateWith(173, EStuffId::House), (StuffPurchasingStateDTO{S::DelayedUpgrade, 0, 174, 1}));
+    EXPECT_EQ(world.State().CacheOf(EStuffId::House).MaxTierLvl, 10);
 }
 
 TEST_F(StuffsStatesTest, MoneyInsideTheWindowLeavesTheCacheAlone) {

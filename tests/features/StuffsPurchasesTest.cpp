@@ -125,7 +125,34 @@ TEST_F(StuffsPurchasesTest, ATierCrossingPurchaseChargesInFullAndMayBeHeldBack) 
     EXPECT_EQ(frame.postponed[0].UpgradeDurationActual, std::chrono::milliseconds(0));
     EXPECT_EQ(world.Game().StuffDelayedUpgrades[5].PendingLevels, 1);
     EXPECT_EQ(world.State().GetStuffPurchasingState(EStuffId::Cam).State,
-              EStuffPurchasingState::DelayedUpgrade);  // 92 left, the next level costs 104
+              EStuffPurchasingState::DelayedUpgrade);  // 92 left, the level after the held one costs 174
+    ExpectSameAfterSaveAndLoad();
+}
+
+// Levels bought while a tier crossing is held build on the held level: each is priced as the
+// level it becomes, the caps count from there, and the held level is never bought twice.
+TEST_F(StuffsPurchasesTest, PurchasesDuringAPostponementBuildOnTheHeldLevels) {
+    world.PostponeTierUpgrades(EStuffId::Cam);
+    world.Game().Money = 1e6f;
+    world.Start();
+    world.SetLevels({1, 1, 1, 1, 1, 4, 5, 5, 5, 1, 1, 0, 1, 1, 1, 1, 1});
+    world.Buy(EStuffId::Cam);
+    ASSERT_EQ(world.Game().StuffDelayedUpgrades[5].PendingLevels, 1);
+    const float timer = static_cast<float>(world.Game().StuffDelayedUpgrades[5].UpgradeTimer);
+
+    auto frame = world.Buy(EStuffId::Cam);
+    EXPECT_EQ(frame.moneyDeltas, (std::vector<float>{-world.Cost().GetLvlCost(6)}));
+    EXPECT_EQ(frame.purchased, (std::vector{Purchased(EStuffId::Cam, 4, 4)}));
+    EXPECT_EQ(world.Game().StuffDelayedUpgrades[5].PendingLevels, 2);
+
+    world.Game().IsStuffsPurchaseBulkMode = true;
+    frame = world.Buy(EStuffId::Cam);  // 7 to 9: the area's last level
+    EXPECT_FLOAT_EQ(frame.moneyDeltas.at(0),
+                    -(world.Cost().GetLvlCost(7) + world.Cost().GetLvlCost(8) + world.Cost().GetLvlCost(9)));
+    EXPECT_EQ(world.Game().StuffDelayedUpgrades[5].PendingLevels, 5);
+    EXPECT_EQ(static_cast<float>(world.Game().StuffDelayedUpgrades[5].UpgradeTimer), timer) << "the wait goes on";
+    EXPECT_EQ(world.Stuffs().GetStuffLvlWithHeld(EStuffId::Cam), 9);
+    EXPECT_TRUE(world.Buy(EStuffId::Cam).purchased.empty()) << "the area's end holds the held levels too";
     ExpectSameAfterSaveAndLoad();
 }
 

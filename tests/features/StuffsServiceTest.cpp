@@ -156,13 +156,16 @@ TEST_F(StuffsServiceTest, HeldLevelsCountDownShortenAndFallDue) {
     world.Stuffs().UpdatePendingStuffUpgrades(45);
     EXPECT_EQ(CamDelay().UpgradeTimer, 5);
     EXPECT_EQ(CamDelay().RVsCount, 1);
-    EXPECT_FALSE(world.Stuffs().TryConsumePendingStuffUpgrades(data));
-    EXPECT_TRUE(data.empty());
+    StuffsService::ConsumedStuffUpgrades consumed;
+    EXPECT_FALSE(world.Stuffs().TryConsumePendingStuffUpgrades(consumed));
+    EXPECT_TRUE(consumed.empty());
 
     world.Stuffs().UpdatePendingStuffUpgrades(9);
     EXPECT_EQ(CamDelay().UpgradeTimer, 0);
-    ASSERT_TRUE(world.Stuffs().TryConsumePendingStuffUpgrades(data));
-    EXPECT_EQ(data.at(EStuffId::Cam), (StuffDelayedUpgradeData{std::chrono::seconds(60), std::chrono::seconds(0), 3, 1}));
+    ASSERT_TRUE(world.Stuffs().TryConsumePendingStuffUpgrades(consumed));
+    ASSERT_EQ(consumed.size(), 1u);
+    EXPECT_EQ(consumed[0].first, EStuffId::Cam);
+    EXPECT_EQ(consumed[0].second, (StuffDelayedUpgradeData{std::chrono::seconds(60), std::chrono::seconds(0), 3, 1}));
     EXPECT_EQ(CamDelay(), (shell::ModelStuffDelayedUpgrade{EStuffId::Cam, 0, 0, 0, 0}));
 }
 

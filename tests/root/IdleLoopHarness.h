@@ -1,7 +1,8 @@
 #pragma once
-// The idle loop headless: the services of the real feature registrations and the Main group in
-// its order (game/root/SystemsOrder.h) over the shipped configs of the default mode and a new
-// game (or a given save), run by a start-up component inside each simulated engine frame.
+// The idle loop headless: the game's own feature registrations (RegisterAllFeatures) and the
+// Main group in its order (game/root/SystemsOrder.h) over the shipped configs of the default
+// mode and a new game (or a given save), run by a start-up component inside each simulated
+// engine frame.
 // Configs the data folder does not ship yet get neutral stand-ins (every upgrade at value 1,
 // no supplies going, no subscribers). Screens are one stand-in screen for every type, so a
 // shown screen is whatever the screen manager was last told to show; the test plays the
@@ -23,67 +24,48 @@
 
 #include <nlohmann/json.hpp>
 
-#include "features/ad-boosts/RegisterAdBoosts.h"
-#include "features/ad-multi-rv/RegisterAdMultiRv.h"
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
-#include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
-#include "features/ad-stuff/RegisterAdStuff.h"
 #include "features/area/Commands/AreaRelocateCmd.h"
 #include "features/area/Events/AreaPostponedRelocateEvent.h"
-#include "features/area/RegisterArea.h"
 #include "features/area/Services/AreaService.h"
-#include "features/fireboost/RegisterFireboost.h"
-#include "features/gold/RegisterGold.h"
-#include "features/income/RegisterIncome.h"
+#include "features/audio/Services/AudioManager.h"
 #include "features/income/Services/IncomeService.h"
 #include "features/money/Configs/ConfigMoney.h"
-#include "features/money/RegisterMoney.h"
 #include "features/money/Services/MoneyService.h"
-#include "features/narrative/RegisterNarrative.h"
-#include "features/no-ads-full/RegisterNoAdsFull.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
-#include "features/offline-income/RegisterOfflineIncome.h"
-#include "features/rewards/RegisterRewards.h"
 #include "features/stuffs/Commands/StuffPurchaseCmd.h"
 #include "features/stuffs/Commands/StuffsBulkModeSwitchCmd.h"
 #include "features/stuffs/Events/StuffPurchasedEvent.h"
-#include "features/stuffs/RegisterStuffs.h"
 #include "features/stuffs/Services/StuffsCostService.h"
 #include "features/stuffs/Services/StuffsPurchasingStateService.h"
 #include "features/stuffs/Services/StuffsService.h"
 #include "features/subscribers/Configs/ConfigSubs.h"
-#include "features/subscribers/RegisterSubscribers.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
-#include "features/supplies/RegisterSupplies.h"
 #include "features/tap-hold/Events/TapHoldInputEvent.h"
 #include "features/tap-hold/Events/TapHoldRestoreEvent.h"
 #include "features/tap-hold/Events/TapHoldTickEvent.h"
-#include "features/tap-hold/RegisterTapHold.h"
 #include "features/tap-hold/Services/TapHoldService.h"
 #include "features/upgrades/Configs/ConfigUpgrades.h"
-#include "features/upgrades/RegisterUpgrades.h"
-#include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
+#include "features/vibration/Services/IVibrationAgent.h"
+#include "features/vibration/Services/VibrationManager.h"
 #include "game/root/PlixContext.h"
 #include "game/root/PlixOrderedSystemsContainer.h"
+#include "game/root/RegisterAllFeatures.h"
 #include "game/root/configs/ConfigReaders.h"
-#include "game/root/notifications/RegisterNotifications.h"
+#include "game/root/scene/GameSceneObjects.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/models/ModelsContext.h"
-#include "game/shell/screens/RegisterShellScreens.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/screens/ScreensService.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/services/ServicesRegistry.h"
-#include "game/shell/services/ShellServices.h"
 #include "game/shell/signals/AreaRelocatedEvent.h"
 #include "game/shell/signals/IncomeChangedEvent.h"
 #include "game/shell/signals/MoneyChangedEvent.h"
 #include "game/shell/signals/TapHoldEndedEvent.h"
 #include "game/shell/signals/TapHoldStartedEvent.h"
-#include "game/shell/startup/RegisterShellStartup.h"
 #include "game/shell/startup/StartupSwitchEndedEvent.h"
-#include "game/shell/time/ShellSystems.h"
 #include "modules/ads/AdsManager.h"
 #include "modules/time/OfflineManager.h"
 #include "platform/frame/FrameHost.h"
@@ -156,6 +138,16 @@ struct IdleLoopFrame {
     std::vector<float> holdTicks;     // HoldRatio of each
     std::vector<float> holdRestores;  // HoldRatio of each
 
+    // Room for the busiest frames, so that keeping the events allocates nothing.
+    IdleLoopFrame() {
+        for (auto* list : {&holdTicks, &holdRestores}) list->reserve(kRoom);
+        money.reserve(kRoom);
+        purchased.reserve(kRoom);
+        postponedRelocate.reserve(kRoom);
+        holdInputs.reserve(kRoom);
+    }
+    static constexpr std::size_t kRoom = 64;
+
     // Empties the lists and keeps their storage, so keeping the events allocates nothing.
     void Clear() {
         money.clear();
@@ -199,6 +191,7 @@ public:
     ~IdleLoopHarness() {
         _host.SetStartupComponent(nullptr);
         if (_plix != nullptr) _plix->Free();
+        if (_context.audio != nullptr) _context.audio->Free();
         _plix.reset();
         _services.reset();
         std::error_code ignored;
@@ -296,9 +289,22 @@ private:
         ui::IScreenHelper* screenHelper = nullptr;
         modules::OfflineManager* offline = nullptr;
         modules::AdsManager* ads = nullptr;
+        features::AudioManager* audio = nullptr;
+        features::VibrationManager* vibration = nullptr;
         ui::IScreenHelper& ScreenHelper() const override { return Need(screenHelper, "ScreenHelper"); }
+        features::AudioManager& AudioManager() const override { return Need(audio, "AudioManager"); }
+        features::VibrationManager& VibrationManager() const override { return Need(vibration, "VibrationManager"); }
         modules::OfflineManager& OfflineManager() const override { return Need(offline, "OfflineManager"); }
         modules::AdsManager& AdsManager() const override { return Need(ads, "AdsManager"); }
+    };
+
+    class SilentVibration final : public features::IVibrationAgent {
+    public:
+        bool IsHaptic() const override { return false; }
+        void PureLight() override {}
+        void PureHeavy() override {}
+        void HapticLight() override {}
+        void HapticHeavy() override {}
     };
 
     // The start-up component's frame step: this frame's commands, the group's run, the
@@ -334,38 +340,22 @@ private:
         return std::filesystem::temp_directory_path() / "tapcast-idleloop-prefs.json";
     }
 
-    // The Main group's features as the composition root registers them. The screen manager
-    // shows the stand-in screen; the hold's bar and the audio and vibration outputs, which
-    // need the scene's panels and devices, are left out.
+    // The game's own registrations, less what needs the scene: the screen manager shows the
+    // stand-in screen, and the head-up display's systems and the hold bar, which draw on the
+    // scene's panels and world objects, are left out. Audio plays into sources of this scene
+    // and vibration goes nowhere.
     void RegisterFeatures() {
-        shell::RegisterShellServices(_servicesRegistry);
-        shell::RegisterShellSystems(_systems);
-        shell::RegisterShellScreens(_servicesRegistry);
-        shell::RegisterShellStartup(_systems);
-        RegisterNotifications(_servicesRegistry);
-        features::RegisterRewards(_systems);
-        features::RegisterMoney(_systems, _servicesRegistry);
-        features::RegisterSubscribers(_servicesRegistry);
-        features::RegisterStuffs(_systems, _servicesRegistry);
-        features::RegisterAdStuff(_servicesRegistry);
-        features::RegisterNarrative(_servicesRegistry);
-        features::RegisterArea(_systems, _servicesRegistry);
-        features::RegisterFireboost(_servicesRegistry);
-        features::RegisterUpgrades(_servicesRegistry);
-        features::RegisterSupplies(_servicesRegistry);
-        features::RegisterIncome(_systems, _servicesRegistry);
-        features::RegisterGold(_systems, _servicesRegistry);
-        features::RegisterAdBoosts(_servicesRegistry);
-        features::RegisterNoAdsFull(_servicesRegistry);
-        features::RegisterAdMultiRv(_servicesRegistry);
-        features::RegisterOfflineIncome(_servicesRegistry);
-        features::RegisterAdSkipTickets(_servicesRegistry);
-        features::RegisterWorldStuffsSwitch(_systems);
-        features::RegisterTapHold(_systems, _servicesRegistry, {});
-        _systems.Register("UiScreensSystem", [this] {
+        RegisterAllFeatures(_systems, _servicesRegistry);
+        _systems.Replace("UiScreensSystem", [this] {
             return std::unique_ptr<plix::IPlixSystem>(std::make_unique<ui::UiScreensSystem>(
                 [this](shell::IContextForSystems&) -> ui::IScreensLookup& { return _screen; }));
         });
+        for (const char* sceneBound : {"UiCollectRewardPanelSystem", "UiMainPanelsSystem", "UiTopPanelSystem",
+                                       "UiBotPanelSystem", "UiTapHoldSystem"})
+            if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
+        _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"));
+        _context.audio->Init();
+        _context.vibration = &_vibration;
     }
 
     void RunFrame() {
@@ -402,6 +392,7 @@ private:
     modules::AdsManager _ads;
     features::test::FakeScreenHelper _screenHelper;
     features::test::OneScreen _screen;
+    features::VibrationManager _vibration{std::make_unique<SilentVibration>()};
     shell::ServicesRegistry _servicesRegistry;
     shell::SystemsRegistry _systems = PlixOrderedSystemsContainer::CreateRegistry();
     Context _context;

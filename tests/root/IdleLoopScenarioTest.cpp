@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/stuffs/Services/StuffsHelper.h"
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
@@ -174,8 +176,21 @@ TEST_F(IdleLoop, AHoldStartingOverUiOrRightAfterAScreenClosedIsRefused) {
     EXPECT_LE(started, 4);
 }
 
+// Seconds the shipped content holds a tier crossing of the item back in area 0, or 0 when the
+// item never holds one.
+int HeldSecs(IdleLoopHarness& game, EStuffId id) {
+    const auto& delayed = game.Configs().Stuffs->DelayedStuffUpgrades();
+    const auto it = delayed.find(id);
+    if (!game.Configs().Stuffs->IsDelayedUpgradesFeatureEnabled || it == delayed.end()) return 0;
+    std::chrono::milliseconds duration{};
+    it->second.CalculateTierUpgradeDuration(0, game.Stuffs().GetStuffTierGlobal(id), duration);
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
+}
+
 // The purchase kinds, each from a fresh game with money given: the charge is the price the
-// purchasing state asked, the event names the levels, and the chain changes once.
+// purchasing state asked, the event names the levels, and the chain changes once. The shipped
+// content holds some items' tier crossings back: the crossing level then arrives, free, in the
+// frame the countdown ends, and the chain changes once more there.
 TEST_F(IdleLoop, EachPurchaseKindChargesItsPriceAndRaisesItsEvents) {
     struct Case {
         const char* name;
@@ -183,13 +198,16 @@ TEST_F(IdleLoop, EachPurchaseKindChargesItsPriceAndRaisesItsEvents) {
         bool bulk;
         int startLvl;  // set in the save before start
         int levelsBought;
+        bool held;  // a tier crossing the shipped content postpones
     };
     const int tier = 10;
     const Case cases[] = {
-        {"single level", EStuffId::House, false, 1, 1},
-        {"bulk to the next tier", EStuffId::Cam, true, 1, tier - 1},
-        {"unlock of a locked item", EStuffId::Mic, false, 0, tier},
-        {"tier crossing", EStuffId::Car, false, tier - 1, 1},
+        {"single level", EStuffId::House, false, 1, 1, false},
+        {"bulk to the next tier, the crossing held", EStuffId::Cam, true, 1, tier - 1, true},
+        {"bulk to the next tier", EStuffId::Tripod, true, 1, tier - 1, false},
+        {"unlock of a locked item", EStuffId::Mic, false, 0, tier, false},
+        {"tier crossing, held", EStuffId::Car, false, tier - 1, 1, true},
+        {"tier crossing", EStuffId::Road, false, tier - 1, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,6 +218,9 @@ TEST_F(IdleLoop, EachPurchaseKindChargesItsPriceAndRaisesItsEvents) {
         game.Game().IsStuffsPurchaseBulkMode = c.bulk;
         game.Start();
         game.RunUntilStartupSwitchEnded();
+        const int heldSecs = HeldSecs(game, c.id);
+        const bool crosses = (c.startLvl + c.levelsBought) % tier == 0 && c.startLvl > 0;
+        ASSERT_EQ(c.held, crosses && heldSecs > 0);
         const float budget = game.Cost().GetLvlCost(tier) * 2 * tier;
         game.Add([&game, budget](plix::PlixSignalsContext& s) {
             game.Money().Change(budget, true, ESource::QA, s.Get<shell::MoneyChangedEvent>());
@@ -211,18 +232,48 @@ TEST_F(IdleLoop, EachPurchaseKindChargesItsPriceAndRaisesItsEvents) {
         EXPECT_EQ(state.LevelsCount, c.levelsBought);
         const float moneyBefore = game.Money().Money();
         const float passiveBefore = game.Income().PassiveFull();
+        const int target = c.startLvl + c.levelsBought;
+        const int given = c.held ? target - 1 : target;  // a held crossing stops one below it
         game.Buy(c.id);
         const IdleLoopFrame f = game.Step();
         ASSERT_EQ(f.purchased.size(), 1u);
         EXPECT_EQ(f.purchased[0].Id, c.id);
         EXPECT_EQ(f.purchased[0].LvlBefore, c.startLvl);
-        EXPECT_EQ(f.purchased[0].LvlAfter, c.startLvl + c.levelsBought);
-        EXPECT_EQ(f.MoneyFrom(ESource::Stuffs), -state.LevelsCost);
+        EXPECT_EQ(f.purchased[0].LvlAfter, given);
+        EXPECT_EQ(f.MoneyFrom(ESource::Stuffs), -state.LevelsCost) << "a held level is paid in full";
         EXPECT_FLOAT_EQ(game.Money().Money(), moneyBefore - state.LevelsCost + f.MoneyFrom(ESource::Passive));
         EXPECT_EQ(f.incomeChanged, 1);
-        EXPECT_GT(game.Income().PassiveFull(), passiveBefore);
-        EXPECT_EQ(game.Stuffs().GetStuffLvl(c.id), c.startLvl + c.levelsBought);
+        if (given > c.startLvl) {
+            EXPECT_GT(game.Income().PassiveFull(), passiveBefore);
+        }
+        EXPECT_EQ(game.Stuffs().GetStuffLvl(c.id), given);
         EXPECT_EQ(game.Step().incomeChanged, 0) << "nothing changes the chain in the next frame";
+        if (!c.held) continue;
+
+        const shell::ModelStuffDelayedUpgrade& delayed = game.Game().StuffDelayedUpgrades[static_cast<std::size_t>(c.id)];
+        EXPECT_EQ(delayed.PendingLevels, 1);
+        EXPECT_EQ(delayed.UpgradeDuration, heldSecs);
+        EXPECT_TRUE(features::Extension::Has(game.Purchasing().GetStuffPurchasingState(c.id).State,
+                                             EStuffPurchasingState::DelayedUpgrade));
+        const double boughtAt = game.Now();
+        const float passiveHeld = game.Income().PassiveFull();
+        int arrived = -1;
+        for (int frame = 0; frame < (heldSecs + 3) * kFramesPerSec && arrived < 0; ++frame) {
+            const IdleLoopFrame later = game.Step();
+            for (const features::StuffPurchasedEvent& e : later.purchased) {
+                EXPECT_EQ(e.Id, c.id);
+                EXPECT_EQ(e.LvlBefore, given);
+                EXPECT_EQ(e.LvlAfter, target);
+                EXPECT_EQ(later.incomeChanged, 1);
+                EXPECT_EQ(later.MoneyFrom(ESource::Stuffs), 0) << "the held level comes free";
+                arrived = frame;
+            }
+        }
+        ASSERT_GE(arrived, 0) << "the held level never arrived";
+        EXPECT_NEAR(game.Now() - boughtAt, heldSecs, 1.5);
+        EXPECT_EQ(game.Stuffs().GetStuffLvl(c.id), target);
+        EXPECT_EQ(delayed.PendingLevels, 0);
+        EXPECT_GT(game.Income().PassiveFull(), passiveHeld);
     }
 }
 
@@ -383,7 +434,8 @@ void ExpectSameState(const LoadedState& a, const LoadedState& b) {
     }
 }
 
-// A save after each kind of purchase, started again in a new game from its text.
+// A save after each kind of purchase, started again in a new game from its text: one with a
+// tier crossing held back, one after the held level arrived.
 TEST_F(IdleLoop, SavesAfterEachPurchaseKindLoadBackToTheSameState) {
     Ready();
     Give(h.Cost().GetLvlCost(20) * 40);
@@ -405,14 +457,23 @@ TEST_F(IdleLoop, SavesAfterEachPurchaseKindLoadBackToTheSameState) {
     saveAndLoad("unlock");
     h.SwitchBulkMode();
     h.Step();
-    h.Buy(EStuffId::Cam);
+    h.Buy(EStuffId::Tripod);
     h.Step();
-    ASSERT_EQ(h.Stuffs().GetStuffLvl(EStuffId::Cam), 10);
+    ASSERT_EQ(h.Stuffs().GetStuffLvl(EStuffId::Tripod), 10);
     saveAndLoad("bulk to the tier");
     h.Buy(EStuffId::Cam);
     h.Step();
-    ASSERT_GT(h.Stuffs().GetStuffLvl(EStuffId::Cam), 10);
-    saveAndLoad("tier crossing");
+    ASSERT_EQ(h.Stuffs().GetStuffLvl(EStuffId::Cam), 9);
+    ASSERT_EQ(h.Game().StuffDelayedUpgrades[static_cast<std::size_t>(EStuffId::Cam)].PendingLevels, 1);
+    saveAndLoad("bulk to the tier, the crossing held");
+    const int held = h.Game().StuffDelayedUpgrades[static_cast<std::size_t>(EStuffId::Cam)].UpgradeTimer;
+    for (int frame = 0; frame < (held + 3) * kFramesPerSec && h.Stuffs().GetStuffLvl(EStuffId::Cam) < 10; ++frame) h.Step();
+    ASSERT_EQ(h.Stuffs().GetStuffLvl(EStuffId::Cam), 10);
+    saveAndLoad("the held level arrived");
+    h.Buy(EStuffId::Tripod);
+    h.Step();
+    ASSERT_GT(h.Stuffs().GetStuffLvl(EStuffId::Tripod), 10);
+    saveAndLoad("past the tier");
 }
 
 // A save in the middle of the wait: the game loaded from it waits on and relocates once.

@@ -175,6 +175,25 @@ TEST_F(SystemsRegistryTest, RegistrationMistakesFailAtOnce) {
     EXPECT_THROW(registry.Create("AudioSystem"), std::out_of_range);
 }
 
+// A host without the scene swaps or drops scene-bound systems; the groups keep the order and
+// leave dropped ones out.
+TEST_F(SystemsRegistryTest, AReplacedSystemTakesItsPlaceAndAnUnregisteredOneIsLeftOut) {
+    roottest::RegisterRecording(registry, {"RewardsApplySystem", "UiScreensSystem", "TimeSystem"}, log);
+    Log other;
+    registry.Replace("UiScreensSystem", [&other] {
+        return std::unique_ptr<plix::IPlixSystem>(std::make_unique<RecordingSystem>("StandInScreens", other));
+    });
+    registry.Unregister("TimeSystem");
+    plix::PlixSystemsGroup main;
+    PlixOrderedSystemsContainer::AddOrderedSystems(main, registry);
+    EXPECT_EQ(NamesIn(main), (std::vector<std::string>{"RewardsApplySystem", "StandInScreens"}));
+
+    EXPECT_THROW(registry.Replace("TimeSystem", [] { return std::unique_ptr<plix::IPlixSystem>(); }), std::logic_error);
+    EXPECT_THROW(registry.Replace("UiScreensSystem", nullptr), std::logic_error);
+    EXPECT_THROW(registry.Unregister("TimeSystem"), std::logic_error);
+    EXPECT_FALSE(registry.IsRegistered("TimeSystem"));
+}
+
 TEST_F(SystemsRegistryTest, AFactoryReturningNothingIsRefusedByTheGroup) {
     registry.Register("TimeSystem", [] { return std::unique_ptr<plix::IPlixSystem>(); });
     plix::PlixSystemsGroup main;

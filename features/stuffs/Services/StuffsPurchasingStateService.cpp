@@ -56,7 +56,7 @@ int StuffsPurchasingStateService::Hash(const Cache& c) {
 
 StuffPurchasingStateDTO StuffsPurchasingStateService::GetStuffPurchasingState(EStuffId id) {
     const Cache& cache = std::as_const(*this).CacheOf(id);
-    const int lvl = _stuffs->GetStuffLvl(id);
+    const int lvl = _stuffs->GetStuffLvlWithHeld(id);
     StuffPurchasingStateDTO dto;
     int count = cache.MaxLvl - lvl;
     float cost = cache.MaxCost;
@@ -65,7 +65,7 @@ StuffPurchasingStateDTO StuffsPurchasingStateService::GetStuffPurchasingState(ES
 
     if (count <= 0) {
         count = 0;
-        cost = _cost.Inst().GetNextLvlCost(id);
+        cost = NextStepCost(id, lvl);
         if (cache.MaxAreaLvl == cache.MaxLvl) Extension::Append(dto.State, State::AreaLock);
         if (cache.MaxNeighborsLvl == cache.MaxLvl) Extension::Append(dto.State, State::NeighbourLock);
         if (cache.MaxNarrativeLvl == cache.MaxLvl) Extension::Append(dto.State, State::NarrativeLock);
@@ -77,7 +77,7 @@ StuffPurchasingStateDTO StuffsPurchasingStateService::GetStuffPurchasingState(ES
             cost = _cost.Inst().GetNextLvlCost(id);
         } else if (!IsBulkMode()) {
             count = 1;
-            cost = _cost.Inst().GetNextLvlCost(id);
+            cost = NextStepCost(id, lvl);
         }
         AdStuffService& adStuff = _adStuff.Inst();
         if (adStuff.State() == AdStuffService::EState::Going && adStuff.StuffId() == id)
@@ -89,10 +89,18 @@ StuffPurchasingStateDTO StuffsPurchasingStateService::GetStuffPurchasingState(ES
     return dto;
 }
 
-bool StuffsPurchasingStateService::IsPurchaseReady(EStuffId id) const { return _stuffs->GetStuffLvl(id) < CacheOf(id).MaxLvl; }
+bool StuffsPurchasingStateService::IsPurchaseReady(EStuffId id) const {
+    return _stuffs->GetStuffLvlWithHeld(id) < CacheOf(id).MaxLvl;
+}
 
 int StuffsPurchasingStateService::GetPurchasableLevelsCount(EStuffId id) const {
-    return CacheOf(id).MaxLvl - _stuffs->GetStuffLvl(id);
+    return CacheOf(id).MaxLvl - _stuffs->GetStuffLvlWithHeld(id);
+}
+
+float StuffsPurchasingStateService::NextStepCost(EStuffId id, int lvlWithHeld) {
+    // Without held levels this is the item's next step (the unlock price of a locked item).
+    if (lvlWithHeld == _stuffs->GetStuffLvl(id)) return _cost.Inst().GetNextLvlCost(id);
+    return _cost.Inst().GetLvlCost(lvlWithHeld + 1);
 }
 
 bool StuffsPurchasingStateService::IsAnyPurchasable() const {
@@ -171,7 +179,7 @@ const std::array<bool, StuffsPurchasingStateService::kIds>& StuffsPurchasingStat
 
 void StuffsPurchasingStateService::UpdateCacheTier(EStuffId id) {
     const int tier = _area->LvlsInTier;
-    MutableCache(id).MaxTierLvl = tier * (_stuffs->GetStuffLvl(id) / tier + 1);
+    MutableCache(id).MaxTierLvl = tier * (_stuffs->GetStuffLvlWithHeld(id) / tier + 1);
 }
 
 void StuffsPurchasingStateService::UpdateCacheArea(EStuffId id) {
@@ -196,7 +204,7 @@ void StuffsPurchasingStateService::UpdateCachesNeighbors(EStuffType type) {
 
 void StuffsPurchasingStateService::UpdateCacheMoney(EStuffId id) {
     Cache& c = MutableCache(id);
-    const int lvl = _stuffs->GetStuffLvl(id);
+    const int lvl = _stuffs->GetStuffLvlWithHeld(id);
     const int cap = std::min({_maxLvl, c.MaxTierLvl, c.MaxAreaLvl, c.MaxNeighborsLvl, c.MaxNarrativeLvl});
     const int target = std::max(cap, lvl);
     const float money = _game->Money;

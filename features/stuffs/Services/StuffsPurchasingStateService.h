@@ -73,6 +73,7 @@ private:
     void UpdateCacheNarrative(shell::EStuffId id);
     void UpdateCachesNeighbors(shell::EStuffType type);
     void UpdateCacheMoney(shell::EStuffId id);
+    float NextStepCost(shell::EStuffId id, int lvlWithHeld);
     bool IsMoneyWindowBroken(shell::EStuffId id, float money) const;
 
     const ConfigArea* _area = nullptr;

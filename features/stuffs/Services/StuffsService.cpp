@@ -47,6 +47,8 @@ void StuffsService::InitImpl(shell::ConfigsContext& configs, shell::ModelsContex
     _money = configs.Money.get();
     _area = &detail::NeedAreaConfig(configs, "StuffsService");
     _stuffs = &detail::NeedStuffsConfig(configs, "StuffsService");
+    // The postponement settings by item are built now, not in the frame of the first purchase.
+    _stuffs->DelayedStuffUpgrades();
     _game = &detail::NeedGame(models, "StuffsService");
     _math = StuffLvlMath::Of(*_area);
 
@@ -165,13 +167,13 @@ void StuffsService::UpdatePendingStuffUpgrades(int secs) {
         if (d.UpgradeTimer > 0) d.UpgradeTimer = std::max(0, d.UpgradeTimer - secs);
 }
 
-bool StuffsService::TryConsumePendingStuffUpgrades(std::map<EStuffId, StuffDelayedUpgradeData>& consumed) {
+bool StuffsService::TryConsumePendingStuffUpgrades(ConsumedStuffUpgrades& consumed) {
     consumed.clear();
     for (shell::ModelStuffDelayedUpgrade& d : _game->StuffDelayedUpgrades) {
         if (d.PendingLevels <= 0 || d.UpgradeTimer != 0) continue;
-        consumed.emplace(d.Id, StuffDelayedUpgradeData{std::chrono::seconds(d.UpgradeDuration),
-                                                       std::chrono::seconds(d.UpgradeTimer), d.PendingLevels,
-                                                       d.RVsCount});
+        consumed.emplace_back(d.Id, StuffDelayedUpgradeData{std::chrono::seconds(d.UpgradeDuration),
+                                                            std::chrono::seconds(d.UpgradeTimer), d.PendingLevels,
+                                                            d.RVsCount});
         d.UpgradeTimer = d.PendingLevels = d.UpgradeDuration = d.RVsCount = 0;
     }
     return !consumed.empty();

@@ -2,6 +2,7 @@
 // Equipment items: their levels, the level arithmetic of each item, the adding of levels
 // (which may hold back a tier-crossing purchase) and their postponed tier upgrades.
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -63,6 +64,12 @@ public:
     void AddStuffLvls(shell::EStuffId id, int delta, bool applyDelayed);
     // Seconds left of the item's postponed upgrade; 0 when none runs.
     int GetPostponedUpgradeTimer(shell::EStuffId id) const { return Delayed(id).UpgradeTimer; }
+    // The level the item will stand at once its held levels arrive (its level when none are
+    // held), never beyond MaxLvl. Purchases build on it, so that levels bought while a
+    // postponement runs are priced and capped as the levels they become.
+    int GetStuffLvlWithHeld(shell::EStuffId id) const {
+        return std::min(GetStuffLvl(id) + std::max(Delayed(id).PendingLevels, 0), MaxLvl());
+    }
 
     // Empties `pending` and puts in a copy of every running postponed upgrade (saved timer
     // above 0), in id order. Changes nothing else.
@@ -70,8 +77,10 @@ public:
     // Counts every running postponement down by secs, never below 0.
     void UpdatePendingStuffUpgrades(int secs);
     // Refills `consumed` with the due postponements (levels held, timer 0), in id order, and
-    // makes their records idle. True when one was due.
-    bool TryConsumePendingStuffUpgrades(std::map<shell::EStuffId, StuffDelayedUpgradeData>& consumed);
+    // makes their records idle. True when one was due. A list reserved for every item is
+    // refilled without allocating.
+    using ConsumedStuffUpgrades = std::vector<std::pair<shell::EStuffId, StuffDelayedUpgradeData>>;
+    bool TryConsumePendingStuffUpgrades(ConsumedStuffUpgrades& consumed);
     // One rewarded video (or ticket) off the item's postponement.
     void DecreaseDelayedUpgradeTimer(shell::EStuffId id);
     // Makes held levels due at once.

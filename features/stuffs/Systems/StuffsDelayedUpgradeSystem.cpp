@@ -14,6 +14,7 @@
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/time/TimeService.h"
+#include "game/shell/types/StuffIdAndTypeExt.h"
 
 namespace tapcast::features {
 
@@ -22,6 +23,7 @@ void StuffsDelayedUpgradeSystem::Init(plix::IPlixSystemsInitData& initData) {
     shell::ServicesContext& services = context.Services();
     _config = context.Configs().Stuffs.get();
     _stuffs = &services.Get<StuffsService>();
+    _consumed.reserve(shell::StuffIdAndTypeExt::IdsCount);
     _area = &services.Get<AreaService>();
     _timer = &services.Get<shell::TimeService>().CreateTimerWithOffline(1);
 }

@@ -9,6 +9,7 @@
 #include "features/stuffs/Commands/StuffPostponedUpgradeCmd.h"
 #include "features/stuffs/Commands/StuffPurchaseFreeCmd.h"
 #include "features/stuffs/Services/StuffDelayedUpgradeData.h"
+#include "features/stuffs/Services/StuffsService.h"
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"
 #include "game/shell/types/EStuffId.h"
@@ -40,7 +41,7 @@ private:
     StuffsService* _stuffs = nullptr;
     AreaService* _area = nullptr;
     shell::ITimer* _timer = nullptr;
-    std::map<shell::EStuffId, StuffDelayedUpgradeData> _consumed;  // refilled at every step
+    StuffsService::ConsumedStuffUpgrades _consumed;  // refilled at every step, room for every item
 };
 
 }  // namespace tapcast::features

@@ -19,6 +19,19 @@ void SystemsRegistry::Register(std::string_view name, Factory make) {
     if (!added) throw std::logic_error(fmt::format("System {} is already registered.", name));
 }
 
+void SystemsRegistry::Replace(std::string_view name, Factory make) {
+    if (!make) throw std::logic_error(fmt::format("Factory of system {} must not be empty.", name));
+    const auto it = _factories.find(name);
+    if (it == _factories.end()) throw std::logic_error(fmt::format("System {} is not registered.", name));
+    it->second = std::move(make);
+}
+
+void SystemsRegistry::Unregister(std::string_view name) {
+    const auto it = _factories.find(name);
+    if (it == _factories.end()) throw std::logic_error(fmt::format("System {} is not registered.", name));
+    _factories.erase(it);
+}
+
 bool SystemsRegistry::IsRegistered(std::string_view name) const { return _factories.find(name) != _factories.end(); }
 
 std::unique_ptr<plix::IPlixSystem> SystemsRegistry::Create(std::string_view name) const {

@@ -41,6 +41,12 @@ public:
         Register(name, [] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<T>()); });
     }
 
+    // For hosts that run the game without its scene (a headless test): swaps the factory of a
+    // registered system, or drops the registration so that the groups leave the system out.
+    // Both throw std::logic_error for a name not registered; Replace also for an empty factory.
+    void Replace(std::string_view name, Factory make);
+    void Unregister(std::string_view name);
+
     bool IsRegistered(std::string_view name) const;
     // A new object of the system. Throws std::out_of_range for a name not registered.
     std::unique_ptr<plix::IPlixSystem> Create(std::string_view name) const;
