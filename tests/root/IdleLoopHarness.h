@@ -335,30 +335,31 @@ private:
     }
 
     // The Main group's features as the composition root registers them. The screen manager
-    // shows the stand-in screen; the hold's bar and the audio and vibration outputs, which
-    // need the scene's panels and devices, are left out.
+    // shows the stand-in screen; the hold's bar, the fireboost's icon and effect and the audio
+    // and vibration outputs, which need the scene's panels and devices, are left out.
     void RegisterFeatures() {
         shell::RegisterShellServices(_servicesRegistry);
         shell::RegisterShellSystems(_systems);
         shell::RegisterShellScreens(_servicesRegistry);
         shell::RegisterShellStartup(_systems);
         RegisterNotifications(_servicesRegistry);
-        features::RegisterRewards(_systems);
+        features::RegisterRewards(_systems, _servicesRegistry);
         features::RegisterMoney(_systems, _servicesRegistry);
         features::RegisterSubscribers(_servicesRegistry);
         features::RegisterStuffs(_systems, _servicesRegistry);
         features::RegisterAdStuff(_servicesRegistry);
         features::RegisterNarrative(_servicesRegistry);
         features::RegisterArea(_systems, _servicesRegistry);
-        features::RegisterFireboost(_servicesRegistry);
+        features::RegisterFireboost(_systems, _servicesRegistry);
         features::RegisterUpgrades(_servicesRegistry);
-        features::RegisterSupplies(_servicesRegistry);
+        features::RegisterSupplies(_systems, _servicesRegistry);
         features::RegisterIncome(_systems, _servicesRegistry);
         features::RegisterGold(_systems, _servicesRegistry);
         features::RegisterAdBoosts(_servicesRegistry);
         features::RegisterNoAdsFull(_servicesRegistry);
         features::RegisterAdMultiRv(_servicesRegistry);
-        features::RegisterOfflineIncome(_servicesRegistry);
+        // No offline screens: an absence's income is paid at once.
+        features::RegisterOfflineIncome(_systems, _servicesRegistry, {});
         features::RegisterAdSkipTickets(_servicesRegistry);
         features::RegisterWorldStuffsSwitch(_systems);
         features::RegisterTapHold(_systems, _servicesRegistry, {});
