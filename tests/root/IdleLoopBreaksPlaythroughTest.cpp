@@ -39,21 +39,6 @@ constexpr double kMaxMinutesPerArea = 240;
 constexpr double kPlayBetweenBreaks = 8 * 60;
 constexpr float kBreaks[] = {3600, 7200, 10800};
 
-std::optional<EStuffId> CheapestAffordable(IdleLoopHarness& game) {
-    std::optional<EStuffId> best;
-    float bestCost = 0;
-    for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i) {
-        const auto id = static_cast<EStuffId>(i);
-        const features::StuffPurchasingStateDTO s = game.Purchasing().GetStuffPurchasingState(id);
-        if (!Extension::Has(s.State, EStuffPurchasingState::PurchasePossible)) continue;
-        if (!best || s.LevelsCost < bestCost) {
-            best = id;
-            bestCost = s.LevelsCost;
-        }
-    }
-    return best;
-}
-
 struct Playthrough {
     std::vector<double> minutesPerArea;  // play only; the breaks are not counted
     int breaks = 0;
@@ -99,7 +84,7 @@ Playthrough Play(IdleLoopHarness& game) {
                 cmd.IsUse = true;
             });
             ++run.boostsUsed;
-        } else if (const auto id = CheapestAffordable(game)) {
+        } else if (const auto id = game.CheapestAffordableStep()) {
             game.Buy(*id);
         }
         const IdleLoopFrame& f = game.Step();
