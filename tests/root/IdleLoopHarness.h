@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -66,6 +67,8 @@
 #include "game/shell/signals/TapHoldEndedEvent.h"
 #include "game/shell/signals/TapHoldStartedEvent.h"
 #include "game/shell/startup/StartupSwitchEndedEvent.h"
+#include "game/shell/time/ShellSystems.h"
+#include "game/shell/types/StuffIdAndTypeExt.h"
 #include "modules/ads/AdsManager.h"
 #include "modules/time/OfflineManager.h"
 #include "platform/frame/FrameHost.h"
@@ -265,6 +268,23 @@ public:
     void FingerDown() { _scene.GetInput().TouchDown({100, 100}); }
     void FingerUp() { _scene.GetInput().TouchUp(); }
     void SetOverUi(bool over) { _scene.Events().SetPointerOverUIOverride(over); }
+
+    // The cheapest step the purchasing state allows now (an unlock, its whole first tier,
+    // counts as one step), if any.
+    std::optional<shell::EStuffId> CheapestAffordableStep() {
+        std::optional<shell::EStuffId> best;
+        float bestCost = 0;
+        for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i) {
+            const auto id = static_cast<shell::EStuffId>(i);
+            const features::StuffPurchasingStateDTO s = Purchasing().GetStuffPurchasingState(id);
+            if (!features::Extension::Has(s.State, features::EStuffPurchasingState::PurchasePossible)) continue;
+            if (!best || s.LevelsCost < bestCost) {
+                best = id;
+                bestCost = s.LevelsCost;
+            }
+        }
+        return best;
+    }
 
     // ---- the services ----
     template <class T>

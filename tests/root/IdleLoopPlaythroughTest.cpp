@@ -28,22 +28,6 @@ constexpr double kFrame = 1.0 / 8;  // a hold tick every 2 frames, a passive per
 constexpr int kAreas = 5;
 constexpr double kMaxMinutesPerArea = 240;
 
-// The cheapest step the purchasing state allows now, if any.
-std::optional<EStuffId> CheapestStep(IdleLoopHarness& game) {
-    std::optional<EStuffId> best;
-    float bestCost = 0;
-    for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i) {
-        const auto id = static_cast<EStuffId>(i);
-        const features::StuffPurchasingStateDTO s = game.Purchasing().GetStuffPurchasingState(id);
-        if (!Extension::Has(s.State, EStuffPurchasingState::PurchasePossible)) continue;
-        if (!best || s.LevelsCost < bestCost) {
-            best = id;
-            bestCost = s.LevelsCost;
-        }
-    }
-    return best;
-}
-
 struct AreaPace {
     double minutes = 0;
     float passiveAtEnd = 0;
@@ -73,7 +57,7 @@ std::vector<AreaPace> Play(IdleLoopHarness& game) {
             passiveBefore = game.Income().PassiveFull();
             relocating = true;
             game.Relocate();
-        } else if (const auto id = CheapestStep(game)) {
+        } else if (const auto id = game.CheapestAffordableStep()) {
             game.Buy(*id);
         }
         const IdleLoopFrame f = game.Step();
