@@ -55,7 +55,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdStuff(services);
     features::RegisterNarrative(services);
     features::RegisterArea(systems, services);
-    features::RegisterFireboost(systems, services);
+    features::RegisterFireboost(systems, services, panels.MainPanels, screens);
     features::RegisterUpgrades(systems, services);
     features::RegisterSupplies(systems, services);
     features::RegisterIncome(systems, services);

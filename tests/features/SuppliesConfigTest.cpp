@@ -81,7 +81,7 @@ TEST(SuppliesConfigTest, RefusesBrokenAssetsNamingFileAndField) {
         {"fireboost factor 0.5", [](json& j) { j["All"][3]["Value"] = 0.5; }, "\"All[3].Value\""},
         {"rewind share 0", [](json& j) { j["All"][4]["Value"] = 0; }, "\"All[4].Value\": a share"},
         {"rewind share 2", [](json& j) { j["All"][6]["Value"] = 2; }, "\"All[6].Value\": a share"},
-        {"entry not an object", [](json& j) { j["All"][5] = 3; }, "\"All[5].\": an object"},
+        {"entry not an object", [](json& j) { j["All"][5] = 3; }, "\"All[5]\": an object"},
         {"not an object", [](json& j) { j = json::array(); }, "an object is expected"},
     };
     for (const Case& c : cases) {

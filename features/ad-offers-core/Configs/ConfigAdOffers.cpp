@@ -7,17 +7,20 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "features/ad-offers-core/Configs/ConfigFieldsReader.h"
+#include "features/rewards/Configs/RewardAssets.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
+#include "game/shell/configs/ConfigJsonReader.h"
 #include "game/shell/models/RewardKinds.h"
 
 namespace tapcast::features {
 
 namespace {
 
+using shell::ConfigJsonReader;
+
 // The denial factor of the two adjusted offers divides by the threshold.
 template <class TReward>
-void NeedPositiveThreshold(const ConfigFieldsReader& r, const char* field, const shell::ConfigReward& asset) {
+void NeedPositiveThreshold(const ConfigJsonReader& r, const char* field, const shell::ConfigReward& asset) {
     if (const auto* reward = dynamic_cast<const TReward*>(asset.GetInst().get()); reward && reward->OfferDeniesThreshold <= 0)
         r.Fail(fmt::format("{}._reward.OfferDeniesThreshold", field), "must be positive");
 }
@@ -25,36 +28,36 @@ void NeedPositiveThreshold(const ConfigFieldsReader& r, const char* field, const
 }  // namespace
 
 std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& json, std::string_view file, int areasCount) {
-    const ConfigFieldsReader r(json, file);
+    const ConfigJsonReader r(json, file);
     auto c = std::make_shared<ConfigAdOffers>();
     c->AdOfferDuration = r.Float("AdOfferDuration");
-    c->AdMoneyReward = r.Reward("AdMoneyReward");
+    c->AdMoneyReward = RewardAssets::ReadAssetField(r, "AdMoneyReward");
     NeedPositiveThreshold<shell::RewardMoneyAd>(r, "AdMoneyReward", *c->AdMoneyReward);
 
     const nlohmann::json& gold = r.Array("GoldRewardBasePerArea");
-    r.NeedPerArea("GoldRewardBasePerArea", gold.size(), areasCount);
+    r.NeedCount("GoldRewardBasePerArea", gold.size(), areasCount);
     for (std::size_t i = 0; i < gold.size(); ++i) {
-        const ConfigFieldsReader entry = r.Entry("GoldRewardBasePerArea", i);
+        const ConfigJsonReader entry = r.Entry("GoldRewardBasePerArea", i);
         c->GoldRewardBasePerArea.push_back({entry.Float("Min"), entry.Float("Max")});
     }
-    c->AdGoldReward = r.Reward("AdGoldReward");
+    c->AdGoldReward = RewardAssets::ReadAssetField(r, "AdGoldReward");
     NeedPositiveThreshold<shell::RewardGoldAd>(r, "AdGoldReward", *c->AdGoldReward);
 
     c->FireboostGiftDelay = r.Float("FireboostGiftDelay");
     c->FireboostGiftInterval = r.Float("FireboostGiftInterval");
     c->FireboostMinSecsToPause = r.Float("FireboostMinSecsToPause");
-    c->AdFireboostReward = r.Reward("AdFireboostReward");
+    c->AdFireboostReward = RewardAssets::ReadAssetField(r, "AdFireboostReward");
 
     c->SuppliesCounts = r.Ints("SuppliesCounts");
     if (const std::string error = ConfigSupplies::ValidateAdSuppliesCounts(c->SuppliesCounts, file); !error.empty())
         throw std::runtime_error(error);
     c->SuppliesRewindAreaProgressThreshold = r.Float("SuppliesRewindAreaProgressThreshold");
-    c->AdSupplyReward = r.Reward("AdSupplyReward");
+    c->AdSupplyReward = RewardAssets::ReadAssetField(r, "AdSupplyReward");
 
     c->AdBoostPassiveMult = r.Float("AdBoostPassiveMult");
     c->AdBoostTapMult = r.Float("AdBoostTapMult");
-    c->AdBoostPassiveReward = r.Reward("AdBoostPassiveReward");
-    c->AdBoostTapReward = r.Reward("AdBoostTapReward");
+    c->AdBoostPassiveReward = RewardAssets::ReadAssetField(r, "AdBoostPassiveReward");
+    c->AdBoostTapReward = RewardAssets::ReadAssetField(r, "AdBoostTapReward");
     return c;
 }
 

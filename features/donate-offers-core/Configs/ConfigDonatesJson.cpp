@@ -6,9 +6,11 @@
 
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/gold/Configs/PiggyConfigCheck.h"
-#include "features/rewards/Configs/ConfigJsonReader.h"
+#include "game/shell/configs/ConfigJsonReader.h"
 
 namespace tapcast::features {
+
+using shell::ConfigJsonReader;
 
 namespace {
 

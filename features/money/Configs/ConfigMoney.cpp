@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "features/money/Configs/ConfigJsonReader.h"
+#include "game/shell/configs/ConfigJsonReader.h"
 
 namespace tapcast::features {
+
+using shell::ConfigJsonReader;
 
 namespace {
 

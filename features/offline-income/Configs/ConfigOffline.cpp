@@ -4,13 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "features/ad-offers-core/Configs/ConfigFieldsReader.h"
+#include "game/shell/configs/ConfigJsonReader.h"
 
 namespace tapcast::features {
 
 namespace {
 
-float NotNegative(const ConfigFieldsReader& r, const char* name) {
+using shell::ConfigJsonReader;
+
+float NotNegative(const ConfigJsonReader& r, const char* name) {
     const float v = r.Float(name);
     if (v < 0) r.Fail(name, "must be 0 or more");
     return v;
@@ -19,19 +21,19 @@ float NotNegative(const ConfigFieldsReader& r, const char* name) {
 }  // namespace
 
 std::shared_ptr<ConfigOffline> ConfigOffline::FromJson(const nlohmann::json& json, std::string_view file, int areasCount) {
-    const ConfigFieldsReader r(json, file);
+    const ConfigJsonReader r(json, file);
     auto c = std::make_shared<ConfigOffline>();
     c->MoneyMinSecs = NotNegative(r, "MoneyMinSecs");
 
     const nlohmann::json& areas = r.Array("MoneyByArea");
-    r.NeedPerArea("MoneyByArea", areas.size(), areasCount);
+    r.NeedCount("MoneyByArea", areas.size(), areasCount);
     for (std::size_t a = 0; a < areas.size(); ++a) {
-        const ConfigFieldsReader area = r.Entry("MoneyByArea", a);
+        const ConfigJsonReader area = r.Entry("MoneyByArea", a);
         const nlohmann::json& pieces = area.Array("SecsAndKPairs");
         if (pieces.empty()) area.Fail("SecsAndKPairs", "at least one piece is expected");
         OfflineForArea entry;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const ConfigFieldsReader piece = area.Entry("SecsAndKPairs", i);
+            const ConfigJsonReader piece = area.Entry("SecsAndKPairs", i);
             OfflineSecsAndK pair{piece.Float("Secs"), piece.Float("K")};
             // A piece of no length would never be the last one; a negative one would lengthen the rest.
             if (pair.Secs <= 0) piece.Fail("Secs", "must be positive");

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "features/rewards/Configs/ConfigRewardAssets.h"
+#include "game/shell/configs/ConfigJsonReader.h"
 #include "game/shell/models/ModelGame.h"
 #include "game/shell/models/RewardCombined.h"
 #include "game/shell/models/RewardHolder.h"
@@ -167,6 +168,17 @@ std::shared_ptr<shell::ConfigReward> RewardAssets::ReadAssetTree(const Json& in,
                 fmt::format("reward asset \"{}\": no asset \"{}\" for its list", asset->AssetId, unknown.front()));
     }
     return asset;
+}
+
+std::shared_ptr<shell::ConfigReward> RewardAssets::ReadAssetField(const shell::ConfigJsonReader& config,
+                                                                  std::string_view name) {
+    try {
+        return ReadAsset(config.Member(name));
+    } catch (const std::runtime_error& e) {
+        // A missing member already names the file and the field.
+        if (!config.Has(name)) throw;
+        config.Fail(name, e.what());
+    }
 }
 
 }  // namespace tapcast::features

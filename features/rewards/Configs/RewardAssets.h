@@ -18,6 +18,7 @@
 #include "game/shell/models/RewardBase.h"
 
 namespace tapcast::shell {
+class ConfigJsonReader;
 struct ModelGame;
 }
 
@@ -42,6 +43,10 @@ public:
 
     // One asset from its JSON; throws std::runtime_error naming what is wrong.
     static std::shared_ptr<shell::ConfigReward> ReadAsset(const nlohmann::json& in);
+    // The asset written in place as the member `name` of a config object; its faults name
+    // the config file and the field.
+    static std::shared_ptr<shell::ConfigReward> ReadAssetField(const shell::ConfigJsonReader& config,
+                                                               std::string_view name);
     // One asset whose combined rewards may hold their assets written in place of their ids
     // (a config that carries its own reward assets). Every asset of the tree is added to
     // `into` when given, and every reference is resolved; an id that names no asset of the

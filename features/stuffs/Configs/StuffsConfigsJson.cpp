@@ -9,11 +9,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "features/money/Configs/ConfigJsonReader.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
+#include "game/shell/configs/ConfigJsonReader.h"
 
 namespace tapcast::features {
+
+using shell::ConfigJsonReader;
 
 namespace {
 

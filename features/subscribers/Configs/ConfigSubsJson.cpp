@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "features/rewards/Configs/ConfigJsonReader.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/subscribers/Configs/ConfigSubs.h"
+#include "game/shell/configs/ConfigJsonReader.h"
 
 namespace tapcast::features {
+
+using shell::ConfigJsonReader;
 
 namespace {
 

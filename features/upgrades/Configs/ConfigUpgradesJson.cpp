@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "features/rewards/Configs/ConfigJsonReader.h"
 #include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "framework/values/PlixEnum.h"
+#include "game/shell/configs/ConfigJsonReader.h"
 
 namespace tapcast::features {
+
+using shell::ConfigJsonReader;
 
 std::shared_ptr<ConfigUpgrades> ConfigUpgrades::FromJson(const nlohmann::json& json, std::string_view file) {
     const ConfigJsonReader r(json, file);

@@ -52,8 +52,27 @@ bool ConfigJsonReader::Bool(std::string_view name) const {
 
 const std::string& ConfigJsonReader::String(std::string_view name) const {
     const nlohmann::json& v = Member(name);
-    if (!v.is_string()) Fail(name, "a text is expected");
+    if (!v.is_string()) Fail(name, "a string is expected");
     return v.get_ref<const std::string&>();
+}
+
+std::string ConfigJsonReader::OptionalString(std::string_view name) const {
+    return Has(name) ? String(name) : std::string();
+}
+
+std::optional<int> ConfigJsonReader::IntOf(const nlohmann::json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto n = value.get<std::int64_t>();
+    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+const std::string* ConfigJsonReader::StringOf(const nlohmann::json& value) {
+    return value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
+}
+
+void ConfigJsonReader::FailEnum(std::string_view field, std::string_view typeName, const nlohmann::json& value) const {
+    Fail(field, fmt::format("not a member of {}: {}", typeName, value.dump()));
 }
 
 const nlohmann::json& ConfigJsonReader::Array(std::string_view name) const {
@@ -90,7 +109,8 @@ ConfigJsonReader ConfigJsonReader::Object(std::string_view name) const {
 
 ConfigJsonReader ConfigJsonReader::Entry(std::string_view name, std::size_t index) const {
     const nlohmann::json& list = Array(name);
-    return ConfigJsonReader(list.at(index), _file, fmt::format("{}{}[{}].", _prefix, name, index));
+    if (index >= list.size()) Fail(fmt::format("{}[{}]", name, index), "missing");
+    return ConfigJsonReader(list[index], _file, fmt::format("{}{}[{}].", _prefix, name, index));
 }
 
 void ConfigJsonReader::NeedCount(std::string_view name, std::size_t size, std::size_t count, std::string_view why) const {
