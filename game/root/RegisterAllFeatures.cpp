@@ -2,8 +2,10 @@
 
 #include "features/ad-boosts/RegisterAdBoosts.h"
 #include "features/ad-multi-rv/RegisterAdMultiRv.h"
+#include "features/ad-offers-core/RegisterAdOffersCore.h"
 #include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
 #include "features/ad-stuff/RegisterAdStuff.h"
+#include "features/ads-rewarded/RegisterAdsRewarded.h"
 #include "features/area/RegisterArea.h"
 #include "features/audio/RegisterAudio.h"
 #include "features/fireboost/RegisterFireboost.h"
@@ -38,6 +40,7 @@ namespace tapcast::root {
 
 void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistry& services) {
     const ui::UiPanelsAccess panels = GameUiPanelsAccess();
+    const auto screens = [](shell::IContextForSystems& context) -> ui::IScreensLookup& { return context.Ui(); };
     shell::RegisterShellServices(services);
     shell::RegisterShellSystems(systems);
     shell::RegisterShellScreens(services);
@@ -52,8 +55,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdStuff(services);
     features::RegisterNarrative(services);
     features::RegisterArea(systems, services);
-    features::RegisterFireboost(systems, services, panels.MainPanels,
-                                [](shell::IContextForSystems& context) -> ui::IScreensLookup& { return context.Ui(); });
+    features::RegisterFireboost(systems, services, panels.MainPanels, screens);
     features::RegisterUpgrades(systems, services);
     features::RegisterSupplies(systems, services);
     features::RegisterIncome(systems, services);
@@ -61,11 +63,13 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdBoosts(services);
     features::RegisterNoAdsFull(services);
     features::RegisterAdMultiRv(services);
-    features::RegisterOfflineIncome(services);
+    features::RegisterAdsRewarded(systems);
+    features::RegisterAdOffersCore(systems);
+    features::RegisterOfflineIncome(systems, services, screens);
     features::RegisterAdSkipTickets(services);
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
-    ui::RegisterUiScreens(systems, [](shell::IContextForSystems& context) -> ui::IScreensLookup& { return context.Ui(); });
+    ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }
 

@@ -115,6 +115,8 @@ TEST(OfflineIncomeFlowTest, TheScreenShowsTheWaitingMoneyAndEachChoicePaysItsMul
         EXPECT_EQ(world.Game().Gold, c.goldLeft) << c.name;
         EXPECT_EQ(world.Service().CachedOfflineSecs(), 0) << c.name;
         EXPECT_FALSE(world.income->IsShown()) << c.name;
+        // The dynamic multiplier served this payout only.
+        EXPECT_EQ(world.income->GetMoneyMultForDynamicAd(), 1) << c.name;
         // Paid once: nothing more arrives.
         EXPECT_FLOAT_EQ(world.PaidWithin(3), 0) << c.name;
     }
@@ -250,6 +252,22 @@ TEST(OfflineIncomeFlowTest, APayoutPendingAcrossARestartKeepsItsMoneyAndGoldPric
     second.gold->OnClick().Invoke();
     EXPECT_FLOAT_EQ(second.PaidWithin(4), waiting * 3);
     EXPECT_EQ(second.Game().Gold, 75);
+}
+
+// The gift is part of what the saved seconds owe: due again after a restart unless the save
+// says it was given.
+TEST(OfflineIncomeFlowTest, SecondsPendingFromTheSaveOweTheGiftUnlessItWasGiven) {
+    for (const bool given : {false, true}) {
+        OfflineWorld world;
+        world.Offline().BoostMinSecs = 1800;
+        world.Game().OfflineCachedSecs = 3600;
+        world.Game().OfflineIsBoostGiven = given;
+        world.Start();
+        EXPECT_EQ(world.Service().IsBoostCached(), !given) << given;
+        EXPECT_FLOAT_EQ(world.Service().CachedMoney(), world.PiecesMoney(3600)) << given;
+        world.Frame();
+        EXPECT_EQ(world.Frame().shown, std::vector<ScreenType>{given ? kIncomeScreen : kBoostScreen}) << given;
+    }
 }
 
 TEST(OfflineIncomeFlowTest, ACorruptSavedCountIsDroppedAndNotPaid) {

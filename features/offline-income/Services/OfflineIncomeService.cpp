@@ -46,6 +46,8 @@ void OfflineIncomeService::InitImpl(shell::ConfigsContext& configs, shell::Model
     if (saved > 0) {
         _cachedMoney = GetMoneyRewardForSecs(saved);
         UpdateGoldCostAndBoost();
+        plix::PlixLogger::Info(plix::ELogTag::Offline, "OfflineIncomeService: {} s pending from the save, {} money, gold price {}",
+                               saved, _cachedMoney, _cachedGoldMultCost);
     }
 }
 

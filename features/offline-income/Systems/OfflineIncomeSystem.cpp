@@ -56,8 +56,11 @@ void OfflineIncomeSystem::Run() {
         if (!std::isfinite(secs)) {
             plix::PlixLogger::Warn(plix::ELogTag::Offline, "OfflineIncomeSystem: offline seconds {} dropped", secs);
         } else if (secs > 0) {
+            const float away = secs;
             if (_config->IsLimitOfflineIncomeActive && secs >= _config->MaxAwayTimeSec) secs = _config->MaxAwayTimeSec;
             _offlineIncome->AddOfflineSecs(secs);
+            plix::PlixLogger::Info(plix::ELogTag::Offline, "OfflineIncomeSystem: {} s away counted as {} s; pending {} s, {} money",
+                                   away, secs, _offlineIncome->CachedOfflineSecs(), _offlineIncome->CachedMoney());
         }
         _rewardChangedEvent->Add();
         _isSavedPayoutAnnounced = true;
@@ -156,19 +159,21 @@ void OfflineIncomeSystem::ApplyCachedReward(bool isSilent) {
 
     auto money = std::make_shared<shell::RewardMoneyFixed>();
     money->Amount = _offlineIncome->CachedMoney() * mult;
+    const float paidAmount = money->Amount;
     RewardApplyCmd& moneyCmd = _rewardApplyCmd->Add();
     moneyCmd.Reward = std::move(money);
     moneyCmd.Source = shell::ESource::OfflineIncome;
 
     if (_config->EnableOfflineSubs) PayOfflineSubs(_offlineIncome->CachedOfflineSecs());
 
-    if (!isSilent) {
-        using EResult = OfflineIncomeResultEvent::EResult;
-        _resultEvent->Add().Result = _isGoldMultCached     ? EResult::GoldMult
-                                     : _isAdMultCached      ? EResult::AdMult
-                                     : _isDynamicMultCached ? EResult::DynamicMult
-                                                            : EResult::NoMult;
-    }
+    using EResult = OfflineIncomeResultEvent::EResult;
+    const EResult result = _isGoldMultCached     ? EResult::GoldMult
+                           : _isAdMultCached      ? EResult::AdMult
+                           : _isDynamicMultCached ? EResult::DynamicMult
+                                                  : EResult::NoMult;
+    if (!isSilent) _resultEvent->Add().Result = result;
+    plix::PlixLogger::Info(plix::ELogTag::Offline, "OfflineIncomeSystem: paid {} money for {} s, {}", paidAmount,
+                           _offlineIncome->CachedOfflineSecs(), isSilent ? "silently" : plix::EnumToString(result));
 
     _offlineIncome->ClearOfflineSecs();
     _isAdMultCached = false;

@@ -87,6 +87,7 @@ GameScene::GameScene(platform::scene::Scene& scene, GameSceneOptions options) : 
     _ui = &uiRoot.AddComponent<UiContext>();
     GameSceneObjects::BuildMainPanels(scene, uiRoot, _mainPanels);
     _ui->SetMainPanels(&_mainPanels);
+    GameSceneObjects::BuildOfflineScreens(scene, uiRoot, *_ui);
     SceneObject& splashObject = scene.CreateUiObject("LoadingSplash", &uiRoot);
     auto& splash = splashObject.AddComponent<ui::UiLoadingSplash>();
     splash.SetInfoText(&scene.CreateUiObject("InfoText", &splashObject).AddComponent<platform::scene::Label>());

@@ -1,7 +1,7 @@
 #pragma once
 // The main scene built in code: the start-up component with its scene-set values and parts,
-// the cameras and canvas with the screen scaler, the UI context with the loading splash and
-// the main panels, the world, the audio sources, the language and fonts set-up, the error
+// the cameras and canvas with the screen scaler, the UI context with the loading splash, the
+// main panels and the screens, the world, the audio sources, the language and fonts set-up, the error
 // overlay, the QA set-up and, in QA builds, the debug console. The scene owns the objects;
 // this keeps what is not a scene object (the A/B modes collection, the localisation tables,
 // the fonts, the asset loader, the tween engine, the splash link) and destroys its objects

@@ -1,5 +1,6 @@
 #include "game/root/scene/GameSceneObjects.h"
 
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -9,6 +10,9 @@
 #include "features/audio/Services/AudioSourceDisableable.h"
 #include "features/audio/Services/AudioStuffSwitch.h"
 #include "features/audio/Services/AudioTapHold.h"
+#include "features/ads-rewarded/UI/UiAdButton.h"
+#include "features/offline-income/UI/UiOfflineBoostScreen.h"
+#include "features/offline-income/UI/UiOfflineIncomeScreen.h"
 #include "features/fireboost/UI/UiFireboostEffect.h"
 #include "features/fireboost/UI/UiFireboostIcon.h"
 #include "features/tap-hold/UI/UiTapHoldBar.h"
@@ -19,7 +23,9 @@
 #include "platform/scene/Color.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Label.h"
+#include "platform/localization/LocalizedTextComponent.h"
 #include "platform/scene/ParticleSystem.h"
+#include "game/root/ui/UiContext.h"
 #include "ui/flying/UiFlyingRewardsPanel.h"
 #include "ui/numbers/UiNumbColor.h"
 #include "ui/numbers/UiNumbFastToFast.h"
@@ -28,6 +34,8 @@
 #include "ui/scaling/ScreenScaler.h"
 #include "ui/scaling/ScreenScalerItemCamera.h"
 #include "ui/screens/UiMainPanelShower.h"
+#include "ui/states/StateComponentElements.h"
+#include "ui/states/StateGroup.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiTimer.h"
 
@@ -81,6 +89,42 @@ void BuildTopPanel(platform::scene::Scene& scene, SceneObject& canvasRoot, ui::U
     bar._trans = &barObject.GetTransform();
     panel.TapHoldBar.Widget = &bar;
     panels.TopPanel = &panel;
+}
+
+// A label whose text follows a localised entry.
+platform::LocalizedTextComponent& AddLocalizedText(platform::scene::Scene& scene, SceneObject& parent, const char* name,
+                                                   const char* entry) {
+    SceneObject& object = scene.CreateUiObject(name, &parent);
+    object.AddComponent<platform::scene::Label>();
+    auto& text = object.AddComponent<platform::LocalizedTextComponent>();
+    text.SetReference("TextTable", entry);
+    return text;
+}
+
+// A video button: its content, the spinner shown while the request is pending, and the video
+// and ticket looks.
+features::UiAdButton& AddAdButton(platform::scene::Scene& scene, SceneObject& parent, const char* name) {
+    SceneObject& object = scene.CreateUiObject(name, &parent);
+    auto& button = object.AddComponent<features::UiAdButton>();
+    button._bodyGO = &scene.CreateUiObject("Body", &object);
+    SceneObject& loading = scene.CreateUiObject("Loading", &object);
+    loading.SetActive(false);
+    button._loadingGO = &loading;
+    button._btnStateRegular = &scene.CreateUiObject("Video", button._bodyGO.Get());
+    button._btnStateAdSkipTicket = &scene.CreateUiObject("Ticket", button._bodyGO.Get());
+    return button;
+}
+
+// Shows `object` in the layouts marked true of the offline income screen's four.
+void ShownInLayouts(SceneObject& object, ui::StateGroup& layouts, std::array<bool, 4> shown) {
+    auto& element = object.AddComponent<ui::StateSceneObject>();
+    element.SetTarget(&object);
+    for (bool active : shown) {
+        ui::StateSceneObjectInfo info;
+        info._active = active;
+        element.States().push_back(info);
+    }
+    layouts.AddElement(element);
 }
 
 // The fireboost's side icon (its timer shown while it is going) on the right column, and its
@@ -172,6 +216,63 @@ void GameSceneObjects::BuildMainPanels(platform::scene::Scene& scene, SceneObjec
     flying.FlyingIconTweenTargetSkill = target("TargetSkill", 405, bottom);
     flying.FlyingIconTweenTargetBoosterShop = target("TargetBoosterShop", 0, bottom + 180);
     panels.FlyingRewardsPanel = &flying;
+}
+
+void GameSceneObjects::BuildOfflineScreens(platform::scene::Scene& scene, SceneObject& canvasRoot, UiContext& ui) {
+    using features::UiOfflineIncomeScreen;
+    // Layouts in the screen's order: Base, Gold, NoAds, DynamicRv.
+    constexpr std::array<bool, 4> kBase{true, true, false, false};
+    constexpr std::array<bool, 4> kGold{false, true, false, false};
+    constexpr std::array<bool, 4> kNoAds{false, false, true, false};
+    constexpr std::array<bool, 4> kDynamic{false, false, false, true};
+
+    SceneObject& root = scene.CreateUiObject("OfflineIncomeScreen", &canvasRoot);
+    auto& income = root.AddComponent<UiOfflineIncomeScreen>();
+    income.Shower().AddCanvas(root.AddComponent<platform::scene::Canvas>());
+    auto& layouts = scene.CreateUiObject("Layouts", &root).AddComponent<ui::StateGroup>();
+    layouts.States().resize(4);
+    income._buttonsStateGroup = &layouts;
+
+    income._headTexts = {&scene.CreateUiObject("Head", &root).AddComponent<platform::scene::Label>()};
+    income._moneyText = &scene.CreateUiObject("Money", &root).AddComponent<platform::scene::Label>();
+    income._closeButton = &scene.CreateUiObject("Close", &root).AddComponent<ui::UiButton>();
+
+    auto& collect = scene.CreateUiObject("Collect", &root).AddComponent<ui::UiButton>();
+    ShownInLayouts(collect.Owner(), layouts, kBase);
+    income._collectButton = &collect;
+    features::UiAdButton& ad = AddAdButton(scene, root, "CollectForAd");
+    ShownInLayouts(ad.Owner(), layouts, kBase);
+    income._uiAdButtons = {&ad};
+    auto& gold = scene.CreateUiObject("CollectForGold", &root).AddComponent<ui::UiButton>();
+    ShownInLayouts(gold.Owner(), layouts, kGold);
+    income._goldButton = &gold;
+    income._goldMultTextLocalize = &AddLocalizedText(scene, gold.Owner(), "Text", "offline_income_gold");
+    // The owner of the no-ads product takes the ad multiplier without a video.
+    auto& free = scene.CreateUiObject("CollectFree", &root).AddComponent<ui::UiButton>();
+    ShownInLayouts(free.Owner(), layouts, kNoAds);
+    income._freeButton = &free;
+    income._adButtonTextLocalizes = {&AddLocalizedText(scene, *ad._bodyGO.Get(), "Text", "offline_income_ad"),
+                                     &AddLocalizedText(scene, free.Owner(), "Text", "offline_income_ad")};
+
+    auto& dynamicCollect = scene.CreateUiObject("DynamicCollect", &root).AddComponent<ui::UiButton>();
+    ShownInLayouts(dynamicCollect.Owner(), layouts, kDynamic);
+    income._dynamicRv_collectBtn = &dynamicCollect;
+    features::UiAdButton& dynamicAd = AddAdButton(scene, root, "DynamicCollectForAd");
+    ShownInLayouts(dynamicAd.Owner(), layouts, kDynamic);
+    income._dynamicRv_RvBtn = &dynamicAd;
+    income._dynamicRv_RvBtnText = &scene.CreateUiObject("Text", dynamicAd._bodyGO.Get()).AddComponent<platform::scene::Label>();
+
+    SceneObject& banner = scene.CreateUiObject("NoAdsFullBanner", &root);
+    banner.SetActive(false);
+    income._noAdsFullBanner = &banner;
+    ui.AddScreen(income);
+
+    SceneObject& boostRoot = scene.CreateUiObject("OfflineBoostScreen", &canvasRoot);
+    auto& boost = boostRoot.AddComponent<features::UiOfflineBoostScreen>();
+    boost.Shower().AddCanvas(boostRoot.AddComponent<platform::scene::Canvas>());
+    boost._takeButton = &scene.CreateUiObject("Take", &boostRoot).AddComponent<ui::UiButton>();
+    boost._descLocalize = &AddLocalizedText(scene, boostRoot, "Desc", "offline_income_boost");
+    ui.AddScreen(boost);
 }
 
 features::AudioManager& GameSceneObjects::BuildAudio(platform::scene::Scene& scene, SceneObject& parent) {

@@ -17,6 +17,8 @@ struct UiMainPanels;
 
 namespace tapcast::root {
 
+class UiContext;
+
 struct GameSceneObjects {
     // The portrait canvas's reference size.
     static constexpr float kCanvasWidth = 1080;
@@ -29,6 +31,9 @@ struct GameSceneObjects {
     // supplies columns and the flying-rewards layer, under `canvasRoot`.
     static void BuildMainPanels(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
                                 ui::UiMainPanels& panels);
+    // The offline boost gift screen and the offline income screen with its four button
+    // layouts, under `canvasRoot`, added to `ui`'s screens.
+    static void BuildOfflineScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui);
     // One source per sound kind, the music, the boost's intro and loop, and the switch and
     // hold-click sources, under `parent`.
     static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent);
