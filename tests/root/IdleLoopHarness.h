@@ -343,15 +343,15 @@ private:
         shell::RegisterShellScreens(_servicesRegistry);
         shell::RegisterShellStartup(_systems);
         RegisterNotifications(_servicesRegistry);
-        features::RegisterRewards(_systems);
+        features::RegisterRewards(_systems, _servicesRegistry);
         features::RegisterMoney(_systems, _servicesRegistry);
-        features::RegisterSubscribers(_servicesRegistry);
+        features::RegisterSubscribers(_systems, _servicesRegistry);
         features::RegisterStuffs(_systems, _servicesRegistry);
         features::RegisterAdStuff(_servicesRegistry);
         features::RegisterNarrative(_servicesRegistry);
         features::RegisterArea(_systems, _servicesRegistry);
         features::RegisterFireboost(_servicesRegistry);
-        features::RegisterUpgrades(_servicesRegistry);
+        features::RegisterUpgrades(_systems, _servicesRegistry);
         features::RegisterSupplies(_servicesRegistry);
         features::RegisterIncome(_systems, _servicesRegistry);
         features::RegisterGold(_systems, _servicesRegistry);

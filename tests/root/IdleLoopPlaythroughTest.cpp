@@ -9,40 +9,21 @@
 
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <vector>
 
-#include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/IdleLoopHarness.h"
+#include "tests/root/IdleLoopPolicy.h"
 
 namespace tapcast::root {
 namespace {
 
-using features::EStuffPurchasingState;
-using features::Extension;
-using shell::EStuffId;
+using test::CheapestStuffStep;
 using test::IdleLoopFrame;
 using test::IdleLoopHarness;
 
 constexpr double kFrame = 1.0 / 8;  // a hold tick every 2 frames, a passive period every 8
 constexpr int kAreas = 5;
 constexpr double kMaxMinutesPerArea = 240;
-
-// The cheapest step the purchasing state allows now, if any.
-std::optional<EStuffId> CheapestStep(IdleLoopHarness& game) {
-    std::optional<EStuffId> best;
-    float bestCost = 0;
-    for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i) {
-        const auto id = static_cast<EStuffId>(i);
-        const features::StuffPurchasingStateDTO s = game.Purchasing().GetStuffPurchasingState(id);
-        if (!Extension::Has(s.State, EStuffPurchasingState::PurchasePossible)) continue;
-        if (!best || s.LevelsCost < bestCost) {
-            best = id;
-            bestCost = s.LevelsCost;
-        }
-    }
-    return best;
-}
 
 struct AreaPace {
     double minutes = 0;
@@ -73,7 +54,7 @@ std::vector<AreaPace> Play(IdleLoopHarness& game) {
             passiveBefore = game.Income().PassiveFull();
             relocating = true;
             game.Relocate();
-        } else if (const auto id = CheapestStep(game)) {
+        } else if (const auto id = CheapestStuffStep(game)) {
             game.Buy(*id);
         }
         const IdleLoopFrame f = game.Step();
