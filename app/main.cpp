@@ -15,6 +15,7 @@
 #include "framework/logger/PlixLogger.h"
 #include "game/root/scene/GameScene.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
+#include "modules/time/OfflineManager.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/assets/DataRoot.h"
 #include "platform/device/AppPackage.h"
@@ -139,6 +140,17 @@ tapcast::platform::DeviceLocaleInfo LocaleOf(std::string_view code) {
     return info;
 }
 
+// One line when the network clock is first known: until then a pause notes no online time
+// and the next resume measures no absence (scripts and tests wait for it).
+void ReportNetworkClock(const tapcast::root::GameScene& game, bool& reported) {
+    if (reported) return;
+    const tapcast::modules::OfflineManager* offline = game.Startup().OfflineManager();
+    double netTime = 0;
+    if (offline == nullptr || !offline->TryGetNetTime(netTime)) return;
+    reported = true;
+    plix::PlixLogger::Info(plix::ELogTag::Offline, "tapcast: network clock read");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,6 +201,7 @@ int main(int argc, char** argv) {
     int code = 0;
     std::uint64_t frames = 0;
     bool reported = false;
+    bool clockReported = false;
     while (!host.HasQuit()) {
         if (g_quit.load()) {
             host.Quit();
@@ -212,6 +225,7 @@ int main(int argc, char** argv) {
         }
         host.Step();
         ++frames;
+        ReportNetworkClock(game, clockReported);
         if (game.Startup().HasFailed() && !reported) {
             reported = true;
             std::cerr << "tapcast: start-up failed: " << game.Startup().Failure() << '\n';

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Builds and starts the game with the bundled network-time server beside it. Arguments are
 # passed to the tapcast executable (see build/release/app/tapcast --help).
+# TAPCAST_BUILD_DIR picks another build folder, TAPCAST_JOBS the number of compile jobs
+# (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j "$(nproc)" --target tapcast tapcast_timeserver
+build=${TAPCAST_BUILD_DIR:-build/release}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "${TAPCAST_JOBS:-$(nproc)}" --target tapcast tapcast_timeserver
 
 # The time server picks a free port and prints it ("listening on 127.0.0.1:PORT").
 log=$(mktemp)
-build/release/app/timeserver/tapcast_timeserver --port 0 >"$log" 2>&1 &
+"$build/app/timeserver/tapcast_timeserver" --port 0 >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$log"' EXIT
 port=
@@ -25,5 +28,5 @@ if [ -z "$port" ]; then
 fi
 # Not exec: the trap stops the server when the game ends (Ctrl-C quits the game, saving).
 status=0
-build/release/app/tapcast --time-server "http://127.0.0.1:$port/" "$@" || status=$?
+"$build/app/tapcast" --time-server "http://127.0.0.1:$port/" "$@" || status=$?
 exit $status

@@ -15,10 +15,14 @@ namespace tapcast::features {
 void RegisterFireboost(shell::ServicesRegistry& services) { services.Register<FireboostService>(); }
 
 void RegisterFireboost(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
-                       const ui::UiPanelsAccess::MainPanelsAccess& mainPanels) {
+                       const ui::UiPanelsAccess::MainPanelsAccess& mainPanels,
+                       const UiFireboostScreenSystem::ScreensAccess& screens) {
     RegisterFireboost(services);
     systems.Register<FireboostGiftGenSystem>("FireboostGiftGenSystem");
     systems.Register<FireboostSystem>("FireboostSystem");
+    systems.Register("UiFireboostScreenSystem", [screens] {
+        return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiFireboostScreenSystem>(screens));
+    });
     if (!mainPanels) return;
     systems.Register("UiFireboostEffectSystem", [mainPanels] {
         return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiFireboostEffectSystem>(mainPanels));

@@ -52,7 +52,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdStuff(services);
     features::RegisterNarrative(services);
     features::RegisterArea(systems, services);
-    features::RegisterFireboost(systems, services);
+    features::RegisterFireboost(systems, services, panels.MainPanels,
+                                [](shell::IContextForSystems& context) -> ui::IScreensLookup& { return context.Ui(); });
     features::RegisterUpgrades(systems, services);
     features::RegisterSupplies(systems, services);
     features::RegisterIncome(systems, services);

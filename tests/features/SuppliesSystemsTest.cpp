@@ -135,6 +135,20 @@ TEST(SuppliesSystemsTest, TwoPassiveBoostsAddUpRaiseIncomeAndEndWithOneTimeout) 
     EXPECT_FLOAT_EQ(world.Income().PassiveFull(), base);
 }
 
+TEST(SuppliesSystemsTest, ATapBoostRaisesTapIncomeUntilItTimesOut) {
+    SuppliesWorld world;
+    world.Start();
+    world.Frame();
+    const float base = world.Income().TapFull();
+    ASSERT_GT(base, 0);
+    world.Supplies().AddCount(ESupplyId::TapIncomeBoost, 1);
+    world.Use(ESupplyId::TapIncomeBoost);
+    EXPECT_FLOAT_EQ(world.Income().TapFull(), 2 * base);
+    const SuppliesFrame played = world.Play(61);
+    EXPECT_EQ(played.timeouts, std::vector{ESupplyId::TapIncomeBoost});
+    EXPECT_FLOAT_EQ(world.Income().TapFull(), base);
+}
+
 TEST(SuppliesSystemsTest, TimeAwayEndsABoostAtTheFirstCheckAndNeverBelowZero) {
     SuppliesWorld world;
     world.Start();

@@ -20,38 +20,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# waits up to $1 tenths of a second for the command after it to succeed
-wait_for() {
-  local tenths=$1; shift
-  for _ in $(seq 1 "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-state_of() { sed -n 's/^[0-9]* ([^)]*) \(.\).*/\1/p' "/proc/$1/stat" 2>/dev/null; }
-is_stopped() { [ "$(state_of "$pid")" = "T" ]; }
-is_running() { local s; s=$(state_of "$pid"); [ -n "$s" ] && [ "$s" != "T" ]; }
-logged() { grep -q -- "$1" "$tmp/run.out"; }
-post_offset() {  # seconds
-  exec 3<>"/dev/tcp/127.0.0.1/$port" || return 1
-  printf 'POST /offset HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: %d\r\nConnection: close\r\n\r\n%s' \
-    "${#1}" "$1" >&3
-  cat <&3 >/dev/null
-  exec 3<&-
-}
+. "$(dirname "$0")/tools/process_common.sh"
 pending_notifications() { grep -o '"fireTime"' "$tmp/d/notifications.json" 2>/dev/null | wc -l; }
 
-"$server_exe" --port 0 --test-hooks >"$tmp/server.out" 2>&1 &
-server=$!
-port=
-wait_for 50 grep -q '^listening on 127\.0\.0\.1:' "$tmp/server.out" || { echo "FAIL: the time server did not start"; exit 1; }
-port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$tmp/server.out")
+start_time_server "$server_exe"
 
 "$exe" --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
 pid=$!
 wait_for 300 logged "GameStartup: Start -> END" || { fail "start-up did not end in 30 s: $(tail -3 "$tmp/run.out")"; exit $fails; }
-sleep 1  # the network clock is read
+# Until the network clock is known a pause notes no online time to measure the absence from.
+wait_for 300 logged "tapcast: network clock read" || { fail "the network clock was not read in 30 s"; exit $fails; }
 
 kill -TSTP "$pid"
 wait_for 100 is_stopped || fail "SIGTSTP did not stop the process"
@@ -65,15 +43,15 @@ kill -CONT "$pid"
 wait_for 100 is_running || fail "SIGCONT did not resume the process"
 wait_for 100 logged "tapcast: SIGCONT -> resumed" || fail "the resume path was not logged"
 wait_for 100 logged " at offline" || fail "the absence did not reach the game: $(tail -5 "$tmp/run.out")"
-sleep 1
-absences=$(grep -c " at offline" "$tmp/run.out")
-[ "$absences" -eq 1 ] || fail "the absence was queued $absences times"
-secs=$(sed -n 's/.*+\([0-9]*\)[.0-9]* at offline.*/\1/p' "$tmp/run.out" | head -1)
-[ "${secs:-0}" -ge 3600 ] || fail "the absence is ${secs:-none} s, not the hour the clock moved"
 [ "$(pending_notifications)" -eq 0 ] || fail "the resume path left $(pending_notifications) notifications scheduled"
 
 kill -TERM "$pid"
 wait "$pid"; code=$?
 pid=
 [ "$code" -eq 0 ] || fail "SIGTERM after the resume exited $code"
+# Counted over the whole run, once the process has ended: a second queueing cannot come later.
+absences=$(grep -c " at offline" "$tmp/run.out")
+[ "$absences" -eq 1 ] || fail "the absence was queued $absences times"
+secs=$(sed -n 's/.*+\([0-9]*\)[.0-9]* at offline.*/\1/p' "$tmp/run.out" | head -1)
+[ "${secs:-0}" -ge 3600 ] || fail "the absence is ${secs:-none} s, not the hour the clock moved"
 exit $fails

@@ -85,9 +85,12 @@ TEST_F(AbModesRemoteTuningTest, MissingConfigsEndTheStepWithFalse) {
     EXPECT_EQ(bed_.Count(ELogLevel::Error, "configs is null"), 1u);
 }
 
-TEST_F(AbModesRemoteTuningTest, AModeLackingATunedConfigFailsTheStep) {
+TEST_F(AbModesRemoteTuningTest, AModeLackingATunedConfigTunesTheOthers) {
     configs_.Money = nullptr;
-    EXPECT_THROW(Run(&configs_), std::invalid_argument);
+    bed_.WriteRemoteValues(R"({"holdDurationMax_tobrin": 99, "race_isEnabled_tobrin": "false"})");
+    EXPECT_TRUE(Run(&configs_));
+    EXPECT_FALSE(configs_.Race->IsEnabled);
+    EXPECT_EQ(bed_.Count(ELogLevel::Verbose, "HoldDurationMax"), 0u);
 }
 
 TEST_F(AbModesRemoteTuningTest, RemoteFloatsAreWrittenAndReadTheSameUnderACommaDecimalLocale) {

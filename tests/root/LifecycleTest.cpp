@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "game/root/SystemsOrder.h"
 #include "game/shell/models/ModelsContext.h"
 #include "tests/root/RootTestSystems.h"
 #include "tests/root/StartupTestSupport.h"
@@ -77,12 +80,15 @@ TEST_F(LifecycleTest, ARestartInitialisesAgainWithTheSameModuleManagers) {
 }
 
 TEST_F(LifecycleTest, ARestartAskedForByASystemWaitsForTheEndOfItsFrame) {
-    const std::string name = "TapHoldInputSystem";
+    // A Main system no feature has registered yet stands in for the one that asks.
+    std::string name;
     roottest::Log log;
     bool asked = false;
     bool done = false;
     StartupLaunch launch(dir.path(), [&](GameStartup& s) {
-        if (s.SystemsRegistry().IsRegistered(name)) return;
+        const std::vector<std::string_view> missing = s.SystemsRegistry().MissingNames(kMainSystemsOrder);
+        if (missing.empty()) return;
+        name = std::string(missing.front());
         roottest::RegisterRecording(s.SystemsRegistry(), {name}, log, [&](roottest::RecordingSystem& system) {
             if (asked) return;
             asked = true;
@@ -93,7 +99,7 @@ TEST_F(LifecycleTest, ARestartAskedForByASystemWaitsForTheEndOfItsFrame) {
     });
     ASSERT_TRUE(launch.RunStartup());
     launch.host.StepFrames(1);
-    if (!asked) GTEST_SKIP() << name << " is a real system now";
+    if (!asked) GTEST_SKIP() << "every Main system is a real one now";
     ASSERT_TRUE(launch.host.StepUntil([&] { return done; }, 600));
     EXPECT_EQ(launch.startup->Context().GameLaunchType(), EGameLaunchType::Restart);
 }

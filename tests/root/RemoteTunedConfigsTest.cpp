@@ -223,20 +223,46 @@ TEST_F(RemoteTunedConfigsTest, DumpListsTheTunedValuesInOrder) {
               "\n StreamerCompetition.EnableSubsRewardOnTimeLeap = False");
 }
 
-TEST_F(RemoteTunedConfigsTest, ConfigsTheTuningNeedsMustBeThere) {
+TEST_F(RemoteTunedConfigsTest, AbsentConfigsAreLeftOutAndTheRestIsTuned) {
+    configs_.MoneyBubble = nullptr;
     configs_.Race = nullptr;
-    configs_.Extra = nullptr;
+    configs_.StreamerCompetition = nullptr;
     RemoteTunedConfigs tuned(configs_);
-    try {
-        tuned.ForceSwitchesOn();
-        FAIL() << "no exception";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "remote tuning: the A/B mode's configs lack Race, Extra");
-    }
-    configs_ = MakeTunedConfigs();
+    EXPECT_EQ(tuned.AbsentConfigs(), (std::vector<std::string>{"MoneyBubble", "Race", "StreamerCompetition"}));
+
+    tuned.ForceSwitchesOn();
+    EXPECT_TRUE(configs_.Area->IsPostponedAreaRelocateEnabled);
+    EXPECT_TRUE(configs_.Donates->EnableDonateShopIcon);
+    EXPECT_EQ(tuned.ForcedSwitchesWarning(),
+              "Warning: These settings are hardcoded for AB test winners (v224). Changes in the Inspector won't take effect: "
+              "\n configs.Area.IsPostponedAreaRelocateEnabled = True"
+              "\n configs.Stuffs.IsDelayedUpgradesFeatureEnabled = True"
+              "\n configs.Donates.UseExtendedAdSkipTicketDonateShop = True");
+
+    Apply({{"holdDurationMax_tobrin", "12.5"}, {"race_isEnabled_tobrin", "true"}, {"sc_enabled_tobrin", "true"},
+           {"goldenTip_tobrin", "false"}});
+    EXPECT_EQ(configs_.Money->HoldDurationMax, 12.5f);
+    EXPECT_TRUE(bed_.Lines(ELogLevel::Warning).empty());
+    const std::string dump = tuned.Dump();
+    EXPECT_NE(dump.find("\n HoldDurationMax = 12.5\n"), std::string::npos) << dump;
+    for (const char* gone : {"IsGoldenBubbleEnabled", "Race.", "StreamerCompetition."})
+        EXPECT_EQ(dump.find(gone), std::string::npos) << gone;
+
+    // Nothing at all to tune: every step is empty, none fails.
+    ConfigsContext none;
+    RemoteTunedConfigs empty(none);
+    EXPECT_EQ(empty.AbsentConfigs().size(), 10u);
+    empty.ForceSwitchesOn();
+    empty.ApplyRemoteKeys(modules::DM_RemoteConfigHelper::Instance());
+    EXPECT_EQ(empty.Dump(), "");
+}
+
+TEST_F(RemoteTunedConfigsTest, AShortTierTableIsRefusedBeforeAnyKeyIsRead) {
     configs_.StreamerCompetition->BotDifficultyTiers.resize(3);
+    bed_.Sdk().SetRemoteValues({{"holdDurationMax_tobrin", "12.5"}});
     EXPECT_THROW(RemoteTunedConfigs(configs_).ApplyRemoteKeys(modules::DM_RemoteConfigHelper::Instance()),
                  std::invalid_argument);
+    EXPECT_EQ(configs_.Money->HoldDurationMax, 10.0f);
 }
 
 }  // namespace

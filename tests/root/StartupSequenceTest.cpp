@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "features/money/Configs/ConfigMoney.h"
+#include "game/root/remote/RemoteTunedConfigs.h"
 #include "game/root/startup/ModulesSetup.h"
 #include "game/shell/models/ModelsContext.h"
 #include "modules/logger/ModulesLogger.h"
@@ -88,6 +91,26 @@ TEST_F(StartupSequenceTest, AnEmptyFolderStartsANewGameThroughEveryStepToMain) {
         "GameStartup: Start -> END",
     };
     EXPECT_EQ(launch.LogLines("Startup"), expected);
+}
+
+// The shipped mode lacks the configs of subsystems not built yet: those are named once and
+// left out, and the remote values still reach the configs that are there.
+TEST_F(StartupSequenceTest, RemoteTuningOnShippedDataTunesTheConfigsThatAreThere) {
+    std::ofstream(dir.path() / "remote_config.json") << R"({"holdDurationMax_tobrin": 12.5})";
+    StartupLaunch launch(dir.path());
+    ASSERT_TRUE(launch.RunStartup());
+    ASSERT_FALSE(launch.startup->HasFailed()) << launch.startup->Failure();
+    ASSERT_NE(launch.startup->Context().Configs().Money, nullptr);
+    EXPECT_EQ(launch.startup->Context().Configs().Money->HoldDurationMax, 12.5f);
+
+    const std::vector<std::string> absent = RemoteTunedConfigs(launch.startup->Context().Configs()).AbsentConfigs();
+    std::string names;
+    for (const std::string& name : absent) names += (names.empty() ? "" : ", ") + name;
+    const std::vector<std::string> expected =
+        absent.empty() ? std::vector<std::string>{}
+                       : std::vector<std::string>{"ModulesSetup: FetchRemoteConfig -> no remote tuning of " + names +
+                                                  ": the A/B mode has no such configs"};
+    EXPECT_EQ(launch.LogLines("AbMode"), expected);
 }
 
 TEST_F(StartupSequenceTest, WithoutTheServerMapTheSplashGoesFromSixTenthsStraightToEight) {

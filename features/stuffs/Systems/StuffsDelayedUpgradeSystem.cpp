@@ -7,6 +7,9 @@
 #include "features/area/Services/AreaService.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/stuffs/Services/StuffsService.h"
+#include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
+#include "framework/values/PlixEnum.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/services/ServicesContext.h"
@@ -36,6 +39,9 @@ void StuffsDelayedUpgradeSystem::Step(int secs) {
         StuffPurchaseFreeCmd& raise = _purchaseFreeCmd->Add();
         raise.Id = id;
         raise.TargetLvl = _stuffs->GetStuffLvl(id) + d.PendingLevels;
+        plix::PlixLogger::Info(plix::ELogTag::Stuffs, "postponed upgrade of {} ends: lvl {} -> {} after {} s, {} videos",
+                               plix::EnumToString(id), _stuffs->GetStuffLvl(id), raise.TargetLvl,
+                               std::chrono::duration_cast<std::chrono::seconds>(d.UpgradeDuration).count(), d.RVsCount);
 
         const std::chrono::seconds shortening(ShorteningSecs(id));
         StuffPostponedUpgradeCmd& report = _postponedUpgradeCmd->Add();

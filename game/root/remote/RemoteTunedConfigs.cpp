@@ -72,148 +72,181 @@ void AppendLine(std::string& out, std::string_view name, const T& value) {
 
 }  // namespace
 
-void RemoteTunedConfigs::RequireTunedConfigs() const {
+std::vector<std::string> RemoteTunedConfigs::AbsentConfigs() const {
     const shell::ConfigsContext& c = configs_;
-    const auto missing = shell::detail::NamesOfUnset({
+    const auto absent = shell::detail::NamesOfUnset({
         TAPCAST_CONFIG_FIELD(c.Donates), TAPCAST_CONFIG_FIELD(c.MoneyBubble), TAPCAST_CONFIG_FIELD(c.Area),
         TAPCAST_CONFIG_FIELD(c.Stuffs), TAPCAST_CONFIG_FIELD(c.Money), TAPCAST_CONFIG_FIELD(c.Upgrades),
         TAPCAST_CONFIG_FIELD(c.Offline), TAPCAST_CONFIG_FIELD(c.Race), TAPCAST_CONFIG_FIELD(c.Extra),
         TAPCAST_CONFIG_FIELD(c.StreamerCompetition),
     });
-    if (missing.empty()) return;
-    std::string names;
-    for (std::string_view name : missing) {
-        if (!names.empty()) names += ", ";
-        names += name.substr(name.find('.') + 1);
-    }
-    throw std::invalid_argument("remote tuning: the A/B mode's configs lack " + names);
+    std::vector<std::string> names;
+    for (std::string_view name : absent) names.emplace_back(name.substr(name.find('.') + 1));
+    return names;
 }
 
 void RemoteTunedConfigs::ForceSwitchesOn() {
-    RequireTunedConfigs();
-    configs_.MoneyBubble->IsGoldenBubbleEnabled = true;
-    configs_.Area->IsPostponedAreaRelocateEnabled = true;
-    configs_.Stuffs->IsDelayedUpgradesFeatureEnabled = true;
-    configs_.Donates->UseExtendedAdSkipTicketDonateShop = true;
-    configs_.Race->IsEnabled = true;
-    configs_.Donates->EnableDonateShopIcon = true;
+    if (configs_.MoneyBubble) configs_.MoneyBubble->IsGoldenBubbleEnabled = true;
+    if (configs_.Area) configs_.Area->IsPostponedAreaRelocateEnabled = true;
+    if (configs_.Stuffs) configs_.Stuffs->IsDelayedUpgradesFeatureEnabled = true;
+    if (configs_.Donates) configs_.Donates->UseExtendedAdSkipTicketDonateShop = true;
+    if (configs_.Race) configs_.Race->IsEnabled = true;
+    if (configs_.Donates) configs_.Donates->EnableDonateShopIcon = true;
 }
 
 std::string RemoteTunedConfigs::ForcedSwitchesWarning() const {
-    RequireTunedConfigs();
-    return "Warning: These settings are hardcoded for AB test winners (v224). Changes in the Inspector won't take effect: "
-           "\n configs.MoneyBubble.IsGoldenBubbleEnabled = " +
-           Text(configs_.MoneyBubble->IsGoldenBubbleEnabled) +
-           "\n configs.Area.IsPostponedAreaRelocateEnabled = " + Text(configs_.Area->IsPostponedAreaRelocateEnabled) +
-           "\n configs.Stuffs.IsDelayedUpgradesFeatureEnabled = " + Text(configs_.Stuffs->IsDelayedUpgradesFeatureEnabled) +
-           "\n configs.Donates.UseExtendedAdSkipTicketDonateShop = " +
-           Text(configs_.Donates->UseExtendedAdSkipTicketDonateShop);
+    std::string out =
+        "Warning: These settings are hardcoded for AB test winners (v224). Changes in the Inspector won't take effect: ";
+    if (configs_.MoneyBubble)
+        out += "\n configs.MoneyBubble.IsGoldenBubbleEnabled = " + Text(configs_.MoneyBubble->IsGoldenBubbleEnabled);
+    if (configs_.Area)
+        out += "\n configs.Area.IsPostponedAreaRelocateEnabled = " + Text(configs_.Area->IsPostponedAreaRelocateEnabled);
+    if (configs_.Stuffs)
+        out += "\n configs.Stuffs.IsDelayedUpgradesFeatureEnabled = " + Text(configs_.Stuffs->IsDelayedUpgradesFeatureEnabled);
+    if (configs_.Donates)
+        out += "\n configs.Donates.UseExtendedAdSkipTicketDonateShop = " +
+               Text(configs_.Donates->UseExtendedAdSkipTicketDonateShop);
+    return out;
 }
 
 std::string RemoteTunedConfigs::Dump() const {
-    RequireTunedConfigs();
-    const auto& donates = *configs_.Donates;
-    const auto& piggy = donates.Piggy;
-    const auto& money = *configs_.Money;
-    const auto& upgrades = *configs_.Upgrades;
-    const auto& race = *configs_.Race;
-    auto& competition = *configs_.StreamerCompetition;
-    const TriggerAreaProgress* raceTrigger = AsAreaProgress(race.Trigger());
+    const features::ConfigDonates* donates = configs_.Donates.get();
+    const features::ConfigMoney* money = configs_.Money.get();
+    const features::ConfigUpgrades* upgrades = configs_.Upgrades.get();
+    const features::ConfigRace* race = configs_.Race.get();
+    features::ConfigStreamerCompetition* competition = configs_.StreamerCompetition.get();
 
     std::string out;
-    AppendLine(out, "UseExtendedAdSkipTicketDonateShop", donates.UseExtendedAdSkipTicketDonateShop);
-    AppendLine(out, "IsGoldenBubbleEnabled", configs_.MoneyBubble->IsGoldenBubbleEnabled);
-    AppendLine(out, "IsPostponedAreaRelocateEnabled", configs_.Area->IsPostponedAreaRelocateEnabled);
-    AppendLine(out, "IsDelayedUpgradesFeatureEnabled", configs_.Stuffs->IsDelayedUpgradesFeatureEnabled);
-    AppendLine(out, "HoldDurationMax", money.HoldDurationMax);
-    AppendLine(out, "HoldMax_ValueBase", upgrades.Get(shell::EUpgradeId::HoldMax).ValueBase);
-    AppendLine(out, "HoldMax_ValueDelta", upgrades.Get(shell::EUpgradeId::HoldMax).ValueDelta);
-    AppendLine(out, "BatteryDrainSpeedMultiplier", money.BatteryDrainSpeedMultiplier);
-    AppendLine(out, "EnableOfflineSubs", configs_.Offline->EnableOfflineSubs);
-    AppendLine(out, "Piggy.GoldBase", piggy.GoldBase);
-    AppendLine(out, "Piggy.PurchsBetweenFill", piggy.PurchsBetweenFill);
-    AppendLine(out, "Piggy.GoldMaxBase", piggy.GoldMaxBase);
-    AppendLine(out, "Piggy.GoldMaxStepPerArea", piggy.GoldMaxStepPerArea);
-    AppendLine(out, "Piggy.IsGoldMaxIncremental", piggy.IsGoldMaxIncremental);
-    AppendLine(out, "Race.IsEnabled", race.IsEnabled);
-    AppendLine(out, "Race.RaceTriggerArea", race.RaceTriggerArea);
-    AppendLine(out, "Race.RaceTriggerAreaMax", race.RaceTriggerAreaMax);
-    AppendLine(out, "Race.RaceTriggerAreaMaxProgress", race.RaceTriggerAreaMaxProgress);
-    AppendLine(out, "Race.Trigger.Progress", raceTrigger ? raceTrigger->Progress : 1.0f);
-    AppendLine(out, "Race.RaceDurationSeconds", race.RaceDurationSeconds);
-    AppendLine(out, "Race.RaceCooldownSeconds", race.RaceCooldownSeconds);
-    AppendLine(out, "Donates.EnableDonateShopIcon", donates.EnableDonateShopIcon);
-    AppendLine(out, "Donates.AdSkipTicketIAP", donates.AdSkipTicketIAP);
-    AppendLine(out, "Money.GlobalIncomeMultiplier", money.GlobalIncomeMultiplier);
-    AppendLine(out, "Extra.AdsDisableOnlyOnNoAdsIAP", configs_.Extra->AdsDisableOnlyOnNoAdsIAP);
-    AppendLine(out, "StreamerCompetition.IsEnabled", competition.IsEnabled);
-    AppendLine(out, "StreamerCompetition.CompetitionDurationSeconds", competition.CompetitionDurationSeconds);
-    AppendLine(out, "StreamerCompetition.CompetitionCooldownSeconds", competition.CompetitionCooldownSeconds);
-    AppendLine(out, "StreamerCompetition.CompetitionTriggerArea", competition.CompetitionTriggerArea);
-    for (const TierKeys& tier : TIER_KEYS)
-        AppendLine(out, "StreamerCompetition." + std::string(TIER_DUMP_NAMES[tier.row]) + ".ProgressionRateRange",
-                   TierRow(competition, tier.row).ProgressionRateRange);
-    AppendLine(out, "StreamerCompetition.EnableSubsRewardOnTimeLeap", competition.EnableSubsRewardOnTimeLeap);
+    if (donates) AppendLine(out, "UseExtendedAdSkipTicketDonateShop", donates->UseExtendedAdSkipTicketDonateShop);
+    if (configs_.MoneyBubble) AppendLine(out, "IsGoldenBubbleEnabled", configs_.MoneyBubble->IsGoldenBubbleEnabled);
+    if (configs_.Area) AppendLine(out, "IsPostponedAreaRelocateEnabled", configs_.Area->IsPostponedAreaRelocateEnabled);
+    if (configs_.Stuffs) AppendLine(out, "IsDelayedUpgradesFeatureEnabled", configs_.Stuffs->IsDelayedUpgradesFeatureEnabled);
+    if (money) AppendLine(out, "HoldDurationMax", money->HoldDurationMax);
+    if (upgrades) {
+        AppendLine(out, "HoldMax_ValueBase", upgrades->Get(shell::EUpgradeId::HoldMax).ValueBase);
+        AppendLine(out, "HoldMax_ValueDelta", upgrades->Get(shell::EUpgradeId::HoldMax).ValueDelta);
+    }
+    if (money) AppendLine(out, "BatteryDrainSpeedMultiplier", money->BatteryDrainSpeedMultiplier);
+    if (configs_.Offline) AppendLine(out, "EnableOfflineSubs", configs_.Offline->EnableOfflineSubs);
+    if (donates) {
+        const auto& piggy = donates->Piggy;
+        AppendLine(out, "Piggy.GoldBase", piggy.GoldBase);
+        AppendLine(out, "Piggy.PurchsBetweenFill", piggy.PurchsBetweenFill);
+        AppendLine(out, "Piggy.GoldMaxBase", piggy.GoldMaxBase);
+        AppendLine(out, "Piggy.GoldMaxStepPerArea", piggy.GoldMaxStepPerArea);
+        AppendLine(out, "Piggy.IsGoldMaxIncremental", piggy.IsGoldMaxIncremental);
+    }
+    if (race) {
+        const TriggerAreaProgress* raceTrigger = AsAreaProgress(race->Trigger());
+        AppendLine(out, "Race.IsEnabled", race->IsEnabled);
+        AppendLine(out, "Race.RaceTriggerArea", race->RaceTriggerArea);
+        AppendLine(out, "Race.RaceTriggerAreaMax", race->RaceTriggerAreaMax);
+        AppendLine(out, "Race.RaceTriggerAreaMaxProgress", race->RaceTriggerAreaMaxProgress);
+        AppendLine(out, "Race.Trigger.Progress", raceTrigger ? raceTrigger->Progress : 1.0f);
+        AppendLine(out, "Race.RaceDurationSeconds", race->RaceDurationSeconds);
+        AppendLine(out, "Race.RaceCooldownSeconds", race->RaceCooldownSeconds);
+    }
+    if (donates) {
+        AppendLine(out, "Donates.EnableDonateShopIcon", donates->EnableDonateShopIcon);
+        AppendLine(out, "Donates.AdSkipTicketIAP", donates->AdSkipTicketIAP);
+    }
+    if (money) AppendLine(out, "Money.GlobalIncomeMultiplier", money->GlobalIncomeMultiplier);
+    if (configs_.Extra) AppendLine(out, "Extra.AdsDisableOnlyOnNoAdsIAP", configs_.Extra->AdsDisableOnlyOnNoAdsIAP);
+    if (competition) {
+        AppendLine(out, "StreamerCompetition.IsEnabled", competition->IsEnabled);
+        AppendLine(out, "StreamerCompetition.CompetitionDurationSeconds", competition->CompetitionDurationSeconds);
+        AppendLine(out, "StreamerCompetition.CompetitionCooldownSeconds", competition->CompetitionCooldownSeconds);
+        AppendLine(out, "StreamerCompetition.CompetitionTriggerArea", competition->CompetitionTriggerArea);
+        for (const TierKeys& tier : TIER_KEYS)
+            AppendLine(out, "StreamerCompetition." + std::string(TIER_DUMP_NAMES[tier.row]) + ".ProgressionRateRange",
+                       TierRow(*competition, tier.row).ProgressionRateRange);
+        AppendLine(out, "StreamerCompetition.EnableSubsRewardOnTimeLeap", competition->EnableSubsRewardOnTimeLeap);
+    }
     return out;
 }
 
 void RemoteTunedConfigs::ApplyRemoteKeys(const modules::DM_RemoteConfigHelper& remote) {
-    RequireTunedConfigs();
     const auto assetValues = features::IdleLoopTunedValues::Take(configs_);
-    auto& donates = *configs_.Donates;
-    auto& piggy = donates.Piggy;
-    auto& money = *configs_.Money;
-    auto& upgrades = *configs_.Upgrades;
-    auto& race = *configs_.Race;
-    auto& competition = *configs_.StreamerCompetition;
+    features::ConfigDonates* donates = configs_.Donates.get();
+    features::ConfigMoney* money = configs_.Money.get();
+    features::ConfigUpgrades* upgrades = configs_.Upgrades.get();
+    features::ConfigRace* race = configs_.Race.get();
+    features::ConfigStreamerCompetition* competition = configs_.StreamerCompetition.get();
+    // The tier rows are checked before any key is read: a short table changes nothing.
+    if (competition)
+        for (const TierKeys& tier : TIER_KEYS) (void)TierRow(*competition, tier.row);
 
-    donates.UseExtendedAdSkipTicketDonateShop = remote.GetBool("adSkip_tobrin", donates.UseExtendedAdSkipTicketDonateShop);
-    configs_.MoneyBubble->IsGoldenBubbleEnabled = remote.GetBool("goldenTip_tobrin", configs_.MoneyBubble->IsGoldenBubbleEnabled);
-    configs_.Area->IsPostponedAreaRelocateEnabled =
-        remote.GetBool("timersUpgrade_tobrin", configs_.Area->IsPostponedAreaRelocateEnabled);
-    configs_.Stuffs->IsDelayedUpgradesFeatureEnabled =
-        remote.GetBool("timersUpgrade_tobrin", configs_.Stuffs->IsDelayedUpgradesFeatureEnabled);
-    money.HoldDurationMax = remote.GetFloat("holdDurationMax_tobrin", money.HoldDurationMax);
-    upgrades.SetHoldMax_ValueBase(
-        remote.GetFloat("holdMax_valueBase_tobrin", upgrades.Get(shell::EUpgradeId::HoldMax).ValueBase));
-    upgrades.SetHoldMax_ValueDelta(
-        remote.GetFloat("holdMax_valueDelta_tobrin", upgrades.Get(shell::EUpgradeId::HoldMax).ValueDelta));
-    money.BatteryDrainSpeedMultiplier = remote.GetFloat("batteryDrainSpeedMultiplier_tobrin", money.BatteryDrainSpeedMultiplier);
-    configs_.Offline->EnableOfflineSubs = remote.GetBool("offlineSubs_tobrin", configs_.Offline->EnableOfflineSubs);
-    piggy.GoldBase = remote.GetInt("piggy_goldBase_tobrin", piggy.GoldBase);
-    piggy.PurchsBetweenFill = remote.GetInt("piggy_purchaseBetweenFill_tobrin", piggy.PurchsBetweenFill, AT_LEAST_ONE);
-    piggy.GoldMaxBase = remote.GetInt("piggy_goldMaxBase_tobrin", piggy.GoldMaxBase);
-    piggy.GoldMaxStepPerArea = remote.GetInt("piggy_goldMaxStepPerArea_tobrin", piggy.GoldMaxStepPerArea);
-    piggy.IsGoldMaxIncremental = remote.GetBool("piggy_isGoldMaxIncremental_tobrin", piggy.IsGoldMaxIncremental);
-    race.IsEnabled = remote.GetBool("race_isEnabled_tobrin", race.IsEnabled);
-    race.RaceTriggerArea = remote.GetInt("race_triggerArea_tobrin", race.RaceTriggerArea);
-    race.RaceTriggerAreaMax = remote.GetInt("race_triggerAreaMax_tobrin", race.RaceTriggerAreaMax);
-    race.RaceTriggerAreaMaxProgress =
-        remote.GetFloat("race_triggerAreaMaxProgress_tobrin", race.RaceTriggerAreaMaxProgress, AREA_PROGRESS);
-    if (TriggerAreaProgress* trigger = AsAreaProgress(race.Trigger()))
-        trigger->Progress = remote.GetFloat("race_triggerAreaProgress_tobrin", trigger->Progress, AREA_PROGRESS);
-    race.RaceDurationSeconds = remote.GetInt("race_durationSec_tobrin", race.RaceDurationSeconds);
-    race.RaceCooldownSeconds = remote.GetInt("race_cooldownSec_tobrin", race.RaceCooldownSeconds);
-    donates.EnableDonateShopIcon = remote.GetBool("shopIconEnabled_tobrin", donates.EnableDonateShopIcon);
-    donates.AdSkipTicketIAP = remote.GetBool("adSkipIAP_tobrin", donates.AdSkipTicketIAP);
-    money.GlobalIncomeMultiplier = remote.GetFloat("global_income_multiplier_tobrin", money.GlobalIncomeMultiplier);
-    configs_.Extra->AdsDisableOnlyOnNoAdsIAP =
-        remote.GetBool("ads_disable_only_on_no_ads_iap_tobrin", configs_.Extra->AdsDisableOnlyOnNoAdsIAP);
-    competition.IsEnabled = remote.GetBool("sc_enabled_tobrin", competition.IsEnabled);
-    for (const TierKeys& tier : TIER_KEYS) {
-        BotDifficultyTier& row = TierRow(competition, tier.row);
-        const float min = remote.GetFloat(tier.minKey, row.ProgressionRateRange.x);
-        const float max = remote.GetFloat(tier.maxKey, row.ProgressionRateRange.y);
-        row.ProgressionRateRange = {min, max};
+    if (donates)
+        donates->UseExtendedAdSkipTicketDonateShop =
+            remote.GetBool("adSkip_tobrin", donates->UseExtendedAdSkipTicketDonateShop);
+    if (configs_.MoneyBubble)
+        configs_.MoneyBubble->IsGoldenBubbleEnabled =
+            remote.GetBool("goldenTip_tobrin", configs_.MoneyBubble->IsGoldenBubbleEnabled);
+    if (configs_.Area)
+        configs_.Area->IsPostponedAreaRelocateEnabled =
+            remote.GetBool("timersUpgrade_tobrin", configs_.Area->IsPostponedAreaRelocateEnabled);
+    if (configs_.Stuffs)
+        configs_.Stuffs->IsDelayedUpgradesFeatureEnabled =
+            remote.GetBool("timersUpgrade_tobrin", configs_.Stuffs->IsDelayedUpgradesFeatureEnabled);
+    if (money) money->HoldDurationMax = remote.GetFloat("holdDurationMax_tobrin", money->HoldDurationMax);
+    if (upgrades) {
+        upgrades->SetHoldMax_ValueBase(
+            remote.GetFloat("holdMax_valueBase_tobrin", upgrades->Get(shell::EUpgradeId::HoldMax).ValueBase));
+        upgrades->SetHoldMax_ValueDelta(
+            remote.GetFloat("holdMax_valueDelta_tobrin", upgrades->Get(shell::EUpgradeId::HoldMax).ValueDelta));
     }
-    competition.CompetitionDurationSeconds = remote.GetInt("sc_duration_sec_tobrin", competition.CompetitionDurationSeconds);
-    competition.CompetitionCooldownSeconds = remote.GetInt("sc_cooldown_sec_tobrin", competition.CompetitionCooldownSeconds);
-    if (TriggerAreaProgress* trigger = AsAreaProgress(competition.Trigger())) {
-        competition.CompetitionTriggerArea = remote.GetInt("sc_trigger_area_tobrin", competition.CompetitionTriggerArea);
-        trigger->Progress = remote.GetFloat("sc_area_progress_tobrin", trigger->Progress, AREA_PROGRESS);
+    if (money)
+        money->BatteryDrainSpeedMultiplier =
+            remote.GetFloat("batteryDrainSpeedMultiplier_tobrin", money->BatteryDrainSpeedMultiplier);
+    if (configs_.Offline)
+        configs_.Offline->EnableOfflineSubs = remote.GetBool("offlineSubs_tobrin", configs_.Offline->EnableOfflineSubs);
+    if (donates) {
+        auto& piggy = donates->Piggy;
+        piggy.GoldBase = remote.GetInt("piggy_goldBase_tobrin", piggy.GoldBase);
+        piggy.PurchsBetweenFill = remote.GetInt("piggy_purchaseBetweenFill_tobrin", piggy.PurchsBetweenFill, AT_LEAST_ONE);
+        piggy.GoldMaxBase = remote.GetInt("piggy_goldMaxBase_tobrin", piggy.GoldMaxBase);
+        piggy.GoldMaxStepPerArea = remote.GetInt("piggy_goldMaxStepPerArea_tobrin", piggy.GoldMaxStepPerArea);
+        piggy.IsGoldMaxIncremental = remote.GetBool("piggy_isGoldMaxIncremental_tobrin", piggy.IsGoldMaxIncremental);
     }
-    competition.EnableSubsRewardOnTimeLeap =
-        remote.GetBool("sc_enableSubsRewardOnTimeLeap_tobrin", competition.EnableSubsRewardOnTimeLeap);
+    if (race) {
+        race->IsEnabled = remote.GetBool("race_isEnabled_tobrin", race->IsEnabled);
+        race->RaceTriggerArea = remote.GetInt("race_triggerArea_tobrin", race->RaceTriggerArea);
+        race->RaceTriggerAreaMax = remote.GetInt("race_triggerAreaMax_tobrin", race->RaceTriggerAreaMax);
+        race->RaceTriggerAreaMaxProgress =
+            remote.GetFloat("race_triggerAreaMaxProgress_tobrin", race->RaceTriggerAreaMaxProgress, AREA_PROGRESS);
+        if (TriggerAreaProgress* trigger = AsAreaProgress(race->Trigger()))
+            trigger->Progress = remote.GetFloat("race_triggerAreaProgress_tobrin", trigger->Progress, AREA_PROGRESS);
+        race->RaceDurationSeconds = remote.GetInt("race_durationSec_tobrin", race->RaceDurationSeconds);
+        race->RaceCooldownSeconds = remote.GetInt("race_cooldownSec_tobrin", race->RaceCooldownSeconds);
+    }
+    if (donates) {
+        donates->EnableDonateShopIcon = remote.GetBool("shopIconEnabled_tobrin", donates->EnableDonateShopIcon);
+        donates->AdSkipTicketIAP = remote.GetBool("adSkipIAP_tobrin", donates->AdSkipTicketIAP);
+    }
+    if (money)
+        money->GlobalIncomeMultiplier = remote.GetFloat("global_income_multiplier_tobrin", money->GlobalIncomeMultiplier);
+    if (configs_.Extra)
+        configs_.Extra->AdsDisableOnlyOnNoAdsIAP =
+            remote.GetBool("ads_disable_only_on_no_ads_iap_tobrin", configs_.Extra->AdsDisableOnlyOnNoAdsIAP);
+    if (competition) {
+        competition->IsEnabled = remote.GetBool("sc_enabled_tobrin", competition->IsEnabled);
+        for (const TierKeys& tier : TIER_KEYS) {
+            BotDifficultyTier& row = TierRow(*competition, tier.row);
+            const float min = remote.GetFloat(tier.minKey, row.ProgressionRateRange.x);
+            const float max = remote.GetFloat(tier.maxKey, row.ProgressionRateRange.y);
+            row.ProgressionRateRange = {min, max};
+        }
+        competition->CompetitionDurationSeconds =
+            remote.GetInt("sc_duration_sec_tobrin", competition->CompetitionDurationSeconds);
+        competition->CompetitionCooldownSeconds =
+            remote.GetInt("sc_cooldown_sec_tobrin", competition->CompetitionCooldownSeconds);
+        if (TriggerAreaProgress* trigger = AsAreaProgress(competition->Trigger())) {
+            competition->CompetitionTriggerArea = remote.GetInt("sc_trigger_area_tobrin", competition->CompetitionTriggerArea);
+            trigger->Progress = remote.GetFloat("sc_area_progress_tobrin", trigger->Progress, AREA_PROGRESS);
+        }
+        competition->EnableSubsRewardOnTimeLeap =
+            remote.GetBool("sc_enableSubsRewardOnTimeLeap_tobrin", competition->EnableSubsRewardOnTimeLeap);
+    }
     // A tuned value the idle loop cannot run with goes back to the asset's, with a warning.
     assetValues.DropFailing(configs_);
 }

@@ -7,9 +7,13 @@
 // the reader (modules/remote/RemoteValueParse.h), the keys of an area progress only take
 // values from 0 to 1 and the piggy's purchases per fill 1 or more; a value outside keeps the
 // field as it was, with a warning line.
+//
+// A config the mode does not ship (its subsystem is not part of this build) is skipped: its
+// switches, keys and dump lines are left out and the rest is tuned.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/types/EAbMode.h"
@@ -23,15 +27,17 @@ class RemoteTunedConfigs final : public modules::IRemoteTunedConfigs {
 public:
     explicit RemoteTunedConfigs(shell::ConfigsContext& configs) : configs_(configs) {}
 
-    // Each throws std::invalid_argument naming the configs the tuning needs and the mode lacks.
+    // The names of the tuned configs the mode lacks, in the table's order.
+    std::vector<std::string> AbsentConfigs() const;
+
     void ForceSwitchesOn() override;
     std::string ForcedSwitchesWarning() const override;
+    // Both throw std::invalid_argument for a competition config with fewer than four tier
+    // rows; the keys are then left unread.
     std::string Dump() const override;
     void ApplyRemoteKeys(const modules::DM_RemoteConfigHelper& remote) override;
 
 private:
-    void RequireTunedConfigs() const;
-
     shell::ConfigsContext& configs_;
 };
 

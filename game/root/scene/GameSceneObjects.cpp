@@ -9,6 +9,8 @@
 #include "features/audio/Services/AudioSourceDisableable.h"
 #include "features/audio/Services/AudioStuffSwitch.h"
 #include "features/audio/Services/AudioTapHold.h"
+#include "features/fireboost/UI/UiFireboostEffect.h"
+#include "features/fireboost/UI/UiFireboostIcon.h"
 #include "features/tap-hold/UI/UiTapHoldBar.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -27,6 +29,7 @@
 #include "ui/scaling/ScreenScalerItemCamera.h"
 #include "ui/screens/UiMainPanelShower.h"
 #include "ui/widgets/UiButton.h"
+#include "ui/widgets/UiTimer.h"
 
 namespace tapcast::root {
 
@@ -80,6 +83,33 @@ void BuildTopPanel(platform::scene::Scene& scene, SceneObject& canvasRoot, ui::U
     panels.TopPanel = &panel;
 }
 
+// The fireboost's side icon (its timer shown while it is going) on the right column, and its
+// full-screen effect between the panels, hidden until the fireboost goes.
+void BuildFireboostHud(platform::scene::Scene& scene, SceneObject& hud, ui::UiMainPanels& panels) {
+    SceneObject& iconObject = scene.CreateUiObject("FireboostIcon", &panels.OffersRightPanel->Owner());
+    ui::UiButton& button = iconObject.AddComponent<ui::UiButton>();
+    auto& icon = iconObject.AddComponent<features::UiFireboostIcon>();
+    platform::scene::RectTransform* rt = iconObject.GetRectTransform();
+    rt->SetSizeDelta({160, 160});
+    icon._button = &button;
+    icon._rtMain = rt;
+    icon._anim._rt = rt;
+    SceneObject& timerObject = scene.CreateUiObject("Timer", &iconObject);
+    ui::UiTimer& timer = timerObject.AddComponent<ui::UiTimer>();
+    timer._text = &timerObject.AddComponent<platform::scene::Label>();
+    icon._timerGO = &timerObject;
+    icon._timer = &timer;
+    iconObject.SetActive(false);
+    panels.OffersRightPanel->_iconDatas.push_back({shell::EIconId::Fireboost, &icon});
+
+    SceneObject& effectObject = scene.CreateUiObject("FireboostEffect", &hud);
+    auto& effect = effectObject.AddComponent<features::UiFireboostEffect>();
+    effect._offset = 24;
+    effect._rt = effectObject.GetRectTransform();
+    effectObject.SetActive(false);
+    panels.FireboostEffect.Widget = &effect;
+}
+
 }  // namespace
 
 ui::ScreenScaler& GameSceneObjects::BuildScreen(platform::scene::Scene& scene, SceneObject& canvasRoot) {
@@ -122,6 +152,7 @@ void GameSceneObjects::BuildMainPanels(platform::scene::Scene& scene, SceneObjec
     panels.OffersLeftPanel = column("OffersLeft", ui::EAnimType::LeftOffersPanel);
     panels.OffersRightPanel = column("OffersRight", ui::EAnimType::RightOffersPanel);
     panels.SuppliesPanel = column("Supplies", ui::EAnimType::SuppliesPanel);
+    BuildFireboostHud(scene, hud, panels);
 
     ui::UiFlyingRewardsPanel& flying = scene.CreateUiObject("FlyingRewards", &hud).AddComponent<ui::UiFlyingRewardsPanel>();
     // The counters and buttons the rewards fly to, in canvas units from the centre.

@@ -1,6 +1,7 @@
 #include "game/root/startup/ModulesSetup.h"
 
-#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -59,16 +60,15 @@ platform::Task<bool> ModulesSetup::FetchRemoteConfig(shell::ConfigsContext& conf
     PlixLogger::Info(ELogTag::Startup,
                      "AbModesManager: ModulesSetup: FetchRemoteConfig -> | DefaultAbMode = {} | UseAbServerMap = {}",
                      plix::EnumToString(settings.DefaultAbMode), settings.UseAbServerMap ? "True" : "False");
-    // While some tuned configs have no feature built, the step waits for the mode alone: the
-    // tuning would write into configs that are not there.
-    shell::ConfigsContext* tuned = &configs;
-    try {
-        (void)RemoteTunedConfigs(configs).ForcedSwitchesWarning();
-    } catch (const std::invalid_argument& e) {
-        PlixLogger::Info(ELogTag::Startup, "ModulesSetup: FetchRemoteConfig -> no remote tuning: {}", e.what());
-        tuned = nullptr;
+    // A config the mode does not ship is left out of the tuning; the others are still tuned.
+    const std::vector<std::string> absent = RemoteTunedConfigs(configs).AbsentConfigs();
+    if (!absent.empty()) {
+        std::string names;
+        for (const std::string& name : absent) names += (names.empty() ? "" : ", ") + name;
+        PlixLogger::Info(ELogTag::AbMode,
+                         "ModulesSetup: FetchRemoteConfig -> no remote tuning of {}: the A/B mode has no such configs", names);
     }
-    co_return co_await RetrieveRemoteTuning(manager, tuned, std::move(cbProgress), kRemoteProgressSeconds);
+    co_return co_await RetrieveRemoteTuning(manager, &configs, std::move(cbProgress), kRemoteProgressSeconds);
 }
 
 std::unique_ptr<modules::PaymentsManager> ModulesSetup::CreatePaymentsManager(

@@ -1,0 +1,32 @@
+# Helpers of the process tests that drive the game and the bundled time server; sourced.
+# Before sourcing: tmp (a scratch folder); after starting the server: port. pid is the
+# game's process while one runs.
+
+# waits up to $1 tenths of a second for the command after it to succeed
+wait_for() {
+  local tenths=$1; shift
+  for _ in $(seq 1 "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+state_of() { sed -n 's/^[0-9]* ([^)]*) \(.\).*/\1/p' "/proc/$1/stat" 2>/dev/null; }
+is_stopped() { [ "$(state_of "$pid")" = "T" ]; }
+is_running() { local s; s=$(state_of "$pid"); [ -n "$s" ] && [ "$s" != "T" ]; }
+logged() { grep -q -- "$1" "$tmp/run.out"; }
+# Moves the time server's clock $1 seconds ahead of the real one.
+post_offset() {
+  exec 3<>"/dev/tcp/127.0.0.1/$port" || return 1
+  printf 'POST /offset HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: %d\r\nConnection: close\r\n\r\n%s' \
+    "${#1}" "$1" >&3
+  cat <&3 >/dev/null
+  exec 3<&-
+}
+# Starts the time server with its test hooks and sets port; exits the test when it does not.
+start_time_server() {
+  "$1" --port 0 --test-hooks >"$tmp/server.out" 2>&1 &
+  server=$!
+  wait_for 50 grep -q '^listening on 127\.0\.0\.1:' "$tmp/server.out" || { echo "FAIL: the time server did not start"; exit 1; }
+  port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$tmp/server.out")
+}
