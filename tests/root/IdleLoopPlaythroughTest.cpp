@@ -9,18 +9,15 @@
 
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <vector>
 
-#include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/IdleLoopHarness.h"
+#include "tests/root/IdleLoopPolicy.h"
 
 namespace tapcast::root {
 namespace {
 
-using features::EStuffPurchasingState;
-using features::Extension;
-using shell::EStuffId;
+using test::CheapestStuffStep;
 using test::IdleLoopFrame;
 using test::IdleLoopHarness;
 
