@@ -34,6 +34,7 @@
 #include "features/money/Configs/ConfigMoney.h"
 #include "features/money/Services/MoneyService.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
+#include "features/offline-income/Systems/OfflineIncomeSystem.h"
 #include "features/stuffs/Commands/StuffPurchaseCmd.h"
 #include "features/stuffs/Commands/StuffsBulkModeSwitchCmd.h"
 #include "features/stuffs/Events/StuffPurchasedEvent.h"
@@ -361,8 +362,9 @@ private:
     }
 
     // The game's own registrations, less what needs the scene: the screen manager shows the
-    // stand-in screen, and the head-up display's systems and the hold bar, which draw on the
-    // scene's panels and world objects, are left out. Audio plays into sources of this scene
+    // stand-in screen, and the head-up display's systems, the hold bar, the fireboost's and the
+    // offline income's screens, icon and effect, which draw on the scene's panels, screens and
+    // world objects, are left out. Audio plays into sources of this scene
     // and vibration goes nowhere.
     void RegisterFeatures() {
         RegisterAllFeatures(_systems, _servicesRegistry);
@@ -370,8 +372,11 @@ private:
             return std::unique_ptr<plix::IPlixSystem>(std::make_unique<ui::UiScreensSystem>(
                 [this](shell::IContextForSystems&) -> ui::IScreensLookup& { return _screen; }));
         });
-        for (const char* sceneBound : {"UiCollectRewardPanelSystem", "UiMainPanelsSystem", "UiTopPanelSystem",
-                                       "UiBotPanelSystem", "UiTapHoldSystem"})
+        // No offline screens: an absence's income is paid at once.
+        _systems.Replace("OfflineIncomeSystem", [] { return std::make_unique<features::OfflineIncomeSystem>(features::OfflineScreensAccess{}); });
+        for (const char* sceneBound : {"UiCollectRewardPanelSystem", "UiMainPanelsSystem", "UiTopPanelSystem", "UiBotPanelSystem",
+                                       "UiTapHoldSystem", "UiFireboostScreenSystem", "UiFireboostEffectSystem",
+                                       "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
         _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"));
         _context.audio->Init();

@@ -110,7 +110,11 @@ TEST_F(StartupSequenceTest, RemoteTuningOnShippedDataTunesTheConfigsThatAreThere
         absent.empty() ? std::vector<std::string>{}
                        : std::vector<std::string>{"ModulesSetup: FetchRemoteConfig -> no remote tuning of " + names +
                                                   ": the A/B mode has no such configs"};
-    EXPECT_EQ(launch.LogLines("AbMode"), expected);
+    // Only the tuning's own lines: the loader also names its empty configs under this tag.
+    std::vector<std::string> tuning;
+    for (const std::string& line : launch.LogLines("AbMode"))
+        if (line.starts_with("ModulesSetup: FetchRemoteConfig")) tuning.push_back(line);
+    EXPECT_EQ(tuning, expected);
 }
 
 TEST_F(StartupSequenceTest, WithoutTheServerMapTheSplashGoesFromSixTenthsStraightToEight) {
