@@ -27,8 +27,18 @@ AudioSource::AudioSource(const AudioSource& other)
 
 void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.f, 1.f); }
 
-AudioSourceCall& AudioSource::Record(AudioSourceCallKind kind, const std::string& clipId, float volume) {
+// A full record drops its older half at once, which keeps the cost of a call flat and reuses
+// the record's storage.
+AudioSourceCall& AudioSource::NextCall() {
+    if (calls_.size() >= kRecordedCallsMax)
+        calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kRecordedCallsMax / 2));
     AudioSourceCall& call = calls_.emplace_back();
+    call = AudioSourceCall{};
+    return call;
+}
+
+AudioSourceCall& AudioSource::Record(AudioSourceCallKind kind, const std::string& clipId, float volume) {
+    AudioSourceCall& call = NextCall();
     call.Kind = kind;
     call.ClipId = clipId;
     call.Volume = volume;
@@ -67,7 +77,7 @@ void AudioSource::PlayDelayed(double seconds) {
 }
 
 void AudioSource::Stop() {
-    calls_.push_back({AudioSourceCallKind::Stop, ClipIdOf(clip_), volume_, 0, CurrentFrame(), false});
+    NextCall() = {AudioSourceCallKind::Stop, ClipIdOf(clip_), volume_, 0, CurrentFrame(), false};
     playing_ = false;
     scheduled_ = false;
     position_ = 0;

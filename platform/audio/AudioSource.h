@@ -2,12 +2,14 @@
 // An audio source of the scene as recorded state: its clip, volume, loop flag and enabled
 // flag, whether its clip is playing and where, and an ordered record of every request
 // (play, delayed play, stop, one-shot) with the volume at that moment, for tests to read.
+// The record keeps the latest kRecordedCallsMax requests, so a long session does not grow it.
 //
 // Time runs with the scene's animation phase (scaled delta): a delayed play starts when its
 // delay has run out, a clip that does not loop stops at its end. Play requests on a source
 // that is not active and enabled are refused with a console warning, as the engine does;
 // disabling the source stops whatever it plays.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,6 +59,9 @@ public:
     // How many times the main clip started, delayed starts included.
     int StartCount() const { return starts_; }
 
+    static constexpr std::size_t kRecordedCallsMax = 512;
+
+    // The latest requests, oldest first (at most kRecordedCallsMax).
     const std::vector<AudioSourceCall>& Calls() const { return calls_; }
     // The clip ids of the one-shots, in order.
     std::vector<std::string> OneShotClipIds() const;
@@ -67,6 +72,7 @@ public:
 private:
     void OnDisable() override;
     AudioSourceCall& Record(AudioSourceCallKind kind, const std::string& clipId, float volume);
+    AudioSourceCall& NextCall();
     void StartClip();
 
     AudioClipRef clip_;

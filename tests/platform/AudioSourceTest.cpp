@@ -92,5 +92,20 @@ TEST(AudioSource, RecordsEachRequestWithItsVolumeAndFrame) {
     EXPECT_FALSE(w.source.IsPlaying());  // one-shots leave the main clip alone
 }
 
+// A game that plays a click on every hold tick for hours keeps only the latest requests.
+TEST(AudioSource, TheRecordKeepsTheLatestRequestsOnly) {
+    AudioWorld w;
+    w.host.Step();
+    const AudioClipRef click = AudioClip::Make("click", 0.1f);
+    const std::size_t total = AudioSource::kRecordedCallsMax * 5 + 7;
+    for (std::size_t i = 0; i < total; ++i) w.source.PlayOneShot(click, i + 1 == total ? 0.5f : 1.f);
+    w.source.Stop();
+    const auto& calls = w.source.Calls();
+    ASSERT_LE(calls.size(), AudioSource::kRecordedCallsMax);
+    ASSERT_GE(calls.size(), AudioSource::kRecordedCallsMax / 2);
+    EXPECT_EQ(calls.back().Kind, AudioSourceCallKind::Stop);
+    EXPECT_EQ(calls[calls.size() - 2].Volume, 0.5f);  // the last one-shot is the one kept
+}
+
 }  // namespace
 }  // namespace tapcast::platform
