@@ -7,19 +7,6 @@ exe="$1/app/tapcast"
 server_exe="$1/app/timeserver/tapcast_timeserver"
 [ -x "$exe" ] || { echo "no tapcast at $exe"; exit 1; }
 [ -x "$server_exe" ] || { echo "no time server at $server_exe"; exit 1; }
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-tmp=$(mktemp -d)
-pid=
-server=
-cleanup() {
-  [ -n "$pid" ] && kill -CONT "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/tools/process_common.sh"
 pending_notifications() { grep -o '"fireTime"' "$tmp/d/notifications.json" 2>/dev/null | wc -l; }
 

@@ -8,19 +8,6 @@ exe="$1/app/tapcast"
 server_exe="$1/app/timeserver/tapcast_timeserver"
 tool="$1/tests/tapcast_savetool"
 for f in "$exe" "$server_exe" "$tool"; do [ -x "$f" ] || { echo "no $f"; exit 1; }; done
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-tmp=$(mktemp -d)
-pid=
-server=
-cleanup() {
-  [ -n "$pid" ] && kill -CONT "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/tools/process_common.sh"
 count_of() { grep -c -- "$1" "$tmp/run.out"; }
 more_than() { [ "$(count_of "$1")" -gt "$2" ]; }

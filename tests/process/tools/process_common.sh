@@ -1,6 +1,19 @@
-# Helpers of the process tests that drive the game and the bundled time server; sourced.
-# Before sourcing: tmp (a scratch folder); after starting the server: port. pid is the
-# game's process while one runs.
+# Helpers of the process tests that drive the game and the bundled time server; sourced
+# first thing. It sets tmp (a scratch folder, removed at exit with whatever still runs), fails
+# and fail; after starting the server, port. pid is the game's process while one runs.
+
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+tmp=$(mktemp -d)
+pid=
+server=
+cleanup() {
+  [ -n "$pid" ] && kill -CONT "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
 
 # waits up to $1 tenths of a second for the command after it to succeed
 wait_for() {
