@@ -28,14 +28,7 @@ AreaWorld::AreaWorld() {
     host.MakeCurrent();
     SetSmallStuffsConfigs(Configs());
     Configs().Upgrades = NeutralUpgradesConfig();
-    shell::RegisterShellServices(registry);
-    shell::RegisterShellScreens(registry);
-    RegisterFireboost(registry);
-    RegisterStuffsNeighbours(registry);
-    registry.Register<StuffsService>();
-    registry.Register<StuffsIncomeService>();
-    registry.Register<StuffsCostService>();
-    registry.Register<StuffsPurchasingStateService>();
+    RegisterStuffsWithNeighbours(registry);
 }
 
 AreaWorld::~AreaWorld() = default;

@@ -92,21 +92,7 @@ protected:
         Configs().AdOffers->AdFireboostReward = std::make_shared<ConfigRewardFireboostAd>(reward);
         Game().Stuffs = StuffsHelper::CreateStuffsModel();
         for (shell::ModelStuff& stuff : Game().Stuffs) stuff.Lvl = 3;
-        shell::RegisterShellServices(registry);
-        shell::RegisterShellScreens(registry);
-        RegisterFireboost(registry);
-        RegisterStuffsNeighbours(registry);
-        registry.Register<StuffsService>();
-        registry.Register<StuffsIncomeService>();
-        registry.Register<StuffsCostService>();
-        registry.Register<StuffsPurchasingStateService>();
-        RegisterSupplies(registry);
-        registry.Register<IncomeService>();
-        RegisterAdBoosts(registry);
-        registry.Register<GoldService>();
-        registry.Register<RewardsService>();
-        RegisterAdSkipTickets(registry);
-        RegisterSubscribers(registry);
+        RegisterRewardEconomyServices(registry);
         BuildScreen();
     }
     ~FireboostOfferTest() override { engine.Detach(); }

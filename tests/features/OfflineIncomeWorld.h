@@ -93,21 +93,7 @@ public:
         Configs().Offline = OfflineTestConfig(Configs().Area->Count);
         Game().Stuffs = StuffsHelper::CreateStuffsModel();
         for (shell::ModelStuff& stuff : Game().Stuffs) stuff.Lvl = 3;
-        shell::RegisterShellServices(registry);
-        shell::RegisterShellScreens(registry);
-        RegisterFireboost(registry);
-        RegisterStuffsNeighbours(registry);
-        registry.Register<StuffsService>();
-        registry.Register<StuffsIncomeService>();
-        registry.Register<StuffsCostService>();
-        registry.Register<StuffsPurchasingStateService>();
-        RegisterSupplies(registry);
-        registry.Register<IncomeService>();
-        RegisterAdBoosts(registry);
-        registry.Register<GoldService>();
-        registry.Register<RewardsService>();
-        RegisterAdSkipTickets(registry);
-        RegisterSubscribers(registry);
+        RegisterRewardEconomyServices(registry);
         RegisterOfflineIncome(registry);
         BuildScreens();
     }

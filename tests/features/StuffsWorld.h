@@ -44,6 +44,11 @@ std::shared_ptr<ConfigUpgrades> NeutralUpgradesConfig();
 
 // Registers the services the equipment feature reads besides its own.
 void RegisterStuffsNeighbours(shell::ServicesRegistry& registry);
+// The shell's services and screens, the fireboost, the equipment feature and its neighbours.
+void RegisterStuffsWithNeighbours(shell::ServicesRegistry& registry);
+// Those and what rewards are sized and paid with: supplies, income, ad boosts, gold, rewards,
+// ad skip tickets and subscribers.
+void RegisterRewardEconomyServices(shell::ServicesRegistry& registry);
 
 class StuffsWorld {
 public:
