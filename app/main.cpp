@@ -212,9 +212,10 @@ int main(int argc, char** argv) {
             // SIGCONT, then the resume path.
             host.Pause(true);
             plix::PlixLogger::Info(plix::ELogTag::Startup, "tapcast: SIGTSTP -> paused");
-            std::signal(SIGTSTP, SIG_DFL);
-            std::raise(SIGTSTP);
-            std::signal(SIGTSTP, OnStopSignal);
+            // SIGSTOP, not the default SIGTSTP: the kernel drops a default-action SIGTSTP in
+            // a process group without a controlling parent (a game started by a service or
+            // a script that has gone), so the game would never stop and never see SIGCONT.
+            std::raise(SIGSTOP);
             host.Pause(false);
             plix::PlixLogger::Info(plix::ELogTag::Startup, "tapcast: SIGCONT -> resumed");
             continue;
