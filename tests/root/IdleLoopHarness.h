@@ -11,6 +11,7 @@
 //
 // Header-only, and free of the test framework, so the benchmarks build on it too.
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -194,7 +195,14 @@ public:
     }
     ~IdleLoopHarness() {
         _host.SetStartupComponent(nullptr);
-        if (_plix != nullptr) _plix->Free();
+        // A game whose start or frame threw cannot be freed cleanly: that test has failed
+        // already and goes on to report it; any other failing free ends the program.
+        try {
+            if (_plix != nullptr) _plix->Free();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "IdleLoopHarness: freeing the game: %s\n", e.what());
+            if (!_gameFailed) std::terminate();
+        }
         if (_context.audio != nullptr) _context.audio->Free();
         _plix.reset();
         _services.reset();
@@ -224,7 +232,12 @@ public:
         _context.services = _services.get();
         _plix = std::make_unique<PlixContext>(_context, _systems);
         _context.plix = _plix.get();
-        _plix->Init();
+        try {
+            _plix->Init();
+        } catch (...) {
+            _gameFailed = true;
+            throw;
+        }
     }
     // Frames until the start-up switch has ended (holds are refused before it).
     void RunUntilStartupSwitchEnded(int maxFrames = 32 * 60) {
@@ -341,6 +354,7 @@ private:
                 harness->RunFrame();
             } catch (...) {
                 harness->_failure = std::current_exception();
+                harness->_gameFailed = true;
             }
         }
     };
@@ -428,6 +442,7 @@ private:
     std::vector<std::function<void(plix::PlixSignalsContext&)>> _next;
     IdleLoopFrame _last;
     std::exception_ptr _failure;
+    bool _gameFailed = false;  // stays set once the start or a frame threw
 };
 
 }  // namespace tapcast::root::test
