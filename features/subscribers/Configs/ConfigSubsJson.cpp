@@ -12,43 +12,27 @@ namespace tapcast::features {
 
 using shell::ConfigJsonReader;
 
-namespace {
-
-float NotNegative(const ConfigJsonReader& r, const char* name) {
-    const float v = r.Float(name);
-    if (v < 0) r.Fail(name, "must not be negative");
-    return v;
-}
-
-float Positive(const ConfigJsonReader& r, const char* name) {
-    const float v = r.Float(name);
-    if (!(v > 0)) r.Fail(name, "must be positive");
-    return v;
-}
-
-}  // namespace
-
 std::shared_ptr<ConfigSubs> ConfigSubs::FromJson(const nlohmann::json& json, std::string_view file, int areasCount) {
     const ConfigJsonReader r(json, file);
     auto c = std::make_shared<ConfigSubs>();
     // A period of 0 would pay ticks without end in one frame.
-    c->SecsBetweenTicks = Positive(r, "SecsBetweenTicks");
+    c->SecsBetweenTicks = r.PositiveFloat("SecsBetweenTicks");
 
     const std::size_t stages = r.Array("Stages").size();
     if (stages == 0) r.Fail("Stages", "at least one stage is expected");
     for (std::size_t i = 0; i < stages; ++i) {
         const ConfigJsonReader s = r.Entry("Stages", i);
         StageDesc& stage = c->Stages.emplace_back();
-        stage.StartCount = NotNegative(s, "StartCount");
+        stage.StartCount = s.NotNegativeFloat("StartCount");
         stage.EndCount = s.Float("EndCount");
-        stage.DeltaPerSec = NotNegative(s, "DeltaPerSec");
+        stage.DeltaPerSec = s.NotNegativeFloat("DeltaPerSec");
         if (!(stage.EndCount > stage.StartCount))
             s.Fail("EndCount", fmt::format("{} must be above StartCount {}", stage.EndCount, stage.StartCount));
     }
     // A width of 0 would make every later stage full at once.
-    c->FinalStagesCount = Positive(r, "FinalStagesCount");
-    c->DeltaPerTickInFinalStageMin = NotNegative(r, "DeltaPerTickInFinalStageMin");
-    c->DeltaPerTickInFinalStageMax = NotNegative(r, "DeltaPerTickInFinalStageMax");
+    c->FinalStagesCount = r.PositiveFloat("FinalStagesCount");
+    c->DeltaPerTickInFinalStageMin = r.NotNegativeFloat("DeltaPerTickInFinalStageMin");
+    c->DeltaPerTickInFinalStageMax = r.NotNegativeFloat("DeltaPerTickInFinalStageMax");
     if (c->DeltaPerTickInFinalStageMax < c->DeltaPerTickInFinalStageMin)
         r.Fail("DeltaPerTickInFinalStageMax", "must not be below DeltaPerTickInFinalStageMin");
     c->SkipFilledStages = r.Bool("SkipFilledStages");
@@ -60,12 +44,12 @@ std::shared_ptr<ConfigSubs> ConfigSubs::FromJson(const nlohmann::json& json, std
     }
 
     c->UseLFormula = r.Bool("UseLFormula");
-    c->LFormulaDeltaBase = NotNegative(r, "LFormulaDeltaBase");
-    c->LFormulaDeltaUp = NotNegative(r, "LFormulaDeltaUp");
+    c->LFormulaDeltaBase = r.NotNegativeFloat("LFormulaDeltaBase");
+    c->LFormulaDeltaUp = r.NotNegativeFloat("LFormulaDeltaUp");
     c->UseSubsIncomeK = r.Bool("UseSubsIncomeK");
-    c->SubsIncomePassiveK = NotNegative(r, "SubsIncomePassiveK");
-    c->SubsIncomeTapK = NotNegative(r, "SubsIncomeTapK");
-    c->SubsIncomeMinCount = NotNegative(r, "SubsIncomeMinCount");
+    c->SubsIncomePassiveK = r.NotNegativeFloat("SubsIncomePassiveK");
+    c->SubsIncomeTapK = r.NotNegativeFloat("SubsIncomeTapK");
+    c->SubsIncomeMinCount = r.NotNegativeFloat("SubsIncomeMinCount");
 
     const std::size_t areas = r.Array("OfflineGenByArea").size();
     r.NeedCount("OfflineGenByArea", areas, static_cast<std::size_t>(areasCount), "one per area");
@@ -76,8 +60,8 @@ std::shared_ptr<ConfigSubs> ConfigSubs::FromJson(const nlohmann::json& json, std
         for (std::size_t i = 0; i < pairs; ++i) {
             const ConfigJsonReader p = area.Entry("OfflineGenPairs", i);
             OfflineSecsAndK& pair = segments.OfflineGenPairs.emplace_back();
-            pair.TillSecs = NotNegative(p, "TillSecs");
-            pair.K = NotNegative(p, "K");
+            pair.TillSecs = p.NotNegativeFloat("TillSecs");
+            pair.K = p.NotNegativeFloat("K");
         }
     }
 

@@ -44,6 +44,24 @@ int ConfigJsonReader::Int(std::string_view name) const {
 
 float ConfigJsonReader::Float(std::string_view name) const { return ToFloat(Member(name), name); }
 
+int ConfigJsonReader::NotNegativeInt(std::string_view name) const {
+    const int v = Int(name);
+    if (v < 0) Fail(name, "must not be negative");
+    return v;
+}
+
+float ConfigJsonReader::NotNegativeFloat(std::string_view name) const {
+    const float v = Float(name);
+    if (v < 0) Fail(name, "must not be negative");
+    return v;
+}
+
+float ConfigJsonReader::PositiveFloat(std::string_view name) const {
+    const float v = Float(name);
+    if (!(v > 0)) Fail(name, "must be positive");
+    return v;
+}
+
 bool ConfigJsonReader::Bool(std::string_view name) const {
     const nlohmann::json& v = Member(name);
     if (!v.is_boolean()) Fail(name, "true or false is expected");

@@ -29,6 +29,10 @@ public:
     int Int(std::string_view name) const;
     // Finite numbers only.
     float Float(std::string_view name) const;
+    // The same, refused below 0 ("must not be negative") or at 0 and below ("must be positive").
+    int NotNegativeInt(std::string_view name) const;
+    float NotNegativeFloat(std::string_view name) const;
+    float PositiveFloat(std::string_view name) const;
     bool Bool(std::string_view name) const;
     const std::string& String(std::string_view name) const;
     // "" when the member is missing or null.
