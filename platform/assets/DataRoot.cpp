@@ -18,9 +18,14 @@ std::filesystem::path ExecutableFolder() {
     return error ? std::filesystem::path{} : exe.parent_path();
 }
 
-// This file sits at <source>/platform/assets/DataRoot.cpp.
+// The build names the source tree's data folder; __FILE__ is no help there, since compiler
+// caches and prefix maps may spell it relative to wherever the build ran.
 std::filesystem::path SourceTreeData() {
+#ifdef TAPCAST_SOURCE_DATA_DIR
+    return std::filesystem::path(TAPCAST_SOURCE_DATA_DIR);
+#else
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+#endif
 }
 
 bool IsFolder(const std::filesystem::path& path) {
