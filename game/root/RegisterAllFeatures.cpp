@@ -45,7 +45,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     shell::RegisterShellSystems(systems);
     shell::RegisterShellScreens(services);
     shell::RegisterShellStartup(systems);
-    RegisterNotifications(services);
+    RegisterNotifications(systems, services);
     features::RegisterAudio(systems);
     features::RegisterVibration(systems);
     features::RegisterRewards(systems, services);

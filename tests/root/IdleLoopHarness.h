@@ -72,6 +72,8 @@
 #include "game/shell/time/ShellSystems.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "modules/ads/AdsManager.h"
+#include "modules/notifications/NotificationAgentDummy.h"
+#include "modules/notifications/NotificationManager.h"
 #include "modules/time/OfflineManager.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/prefs/Preferences.h"
@@ -189,6 +191,7 @@ public:
         _context.screenHelper = &_screenHelper;
         _context.offline = &_offline;
         _context.ads = &_ads;
+        _context.notificationManager = &_notifications;
         _driver = &_scene.CreateObject("Startup").AddComponent<Driver>();
         _driver->harness = this;
         _host.SetStartupComponent(_driver);
@@ -432,6 +435,8 @@ private:
     features::test::FakeScreenHelper _screenHelper;
     features::test::OneScreen _screen;
     features::VibrationManager _vibration{std::make_unique<SilentVibration>()};
+    // Permission requests are noted in the harness's preferences.
+    modules::NotificationManager _notifications{std::make_unique<modules::NotificationAgentDummy>(_prefs)};
     shell::ServicesRegistry _servicesRegistry;
     shell::SystemsRegistry _systems = PlixOrderedSystemsContainer::CreateRegistry();
     Context _context;

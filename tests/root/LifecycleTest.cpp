@@ -9,8 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "features/fireboost/Commands/FireboostStartCmd.h"
+#include "features/fireboost/Services/FireboostService.h"
+#include "framework/signals/PlixSignalsContext.h"
 #include "game/root/SystemsOrder.h"
+#include "game/shell/signals/AudioPlayCmd.h"
+#include "game/shell/signals/VibrationCmd.h"
+#include "platform/scene/PointerEvents.h"
+#include "ui/panels/UiTopPanel.h"
+#include "ui/widgets/UiButton.h"
 #include "game/shell/models/ModelsContext.h"
+#include "game/shell/services/ServicesContext.h"
 #include "tests/root/RootTestSystems.h"
 #include "tests/root/StartupTestSupport.h"
 
@@ -77,6 +86,61 @@ TEST_F(LifecycleTest, ARestartInitialisesAgainWithTheSameModuleManagers) {
                            s.NotificationManager(), s.AnalyticsManager(), &context.Models()};
     for (std::size_t i = 0; i < std::size(managers); ++i) EXPECT_EQ(after[i], managers[i]) << i;
     launch.host.StepFrames(3);  // the new systems context runs
+}
+
+TEST_F(LifecycleTest, AfterRestartsAPressPlaysOneSoundAndOneVibration) {
+    StartupLaunch launch(dir.path());
+    ui::UiButton& settings = launch.game->MainPanels().TopPanel.Require()._settingsButton.Require();
+    settings._soundType = shell::ESoundType::ButtonTap;
+    ASSERT_TRUE(launch.RunStartup());
+    ASSERT_FALSE(launch.startup->HasFailed()) << launch.startup->Failure();
+    for (int restarts = 0; restarts <= 2; ++restarts) {
+        SCOPED_TRACE(restarts);
+        if (restarts > 0) {
+            bool done = false;
+            launch.startup->Context().GameRestart()([&] { done = true; });
+            ASSERT_TRUE(launch.host.StepUntil([&] { return done; }, 600));
+        }
+        launch.host.StepFrames(2);
+        plix::PlixSignalsContext& signals = launch.startup->Context().PlixSignals();
+        ASSERT_TRUE(signals.Get<shell::AudioPlayCmd>().IsEmpty());
+        ASSERT_TRUE(signals.Get<shell::VibrationCmd>().IsEmpty());
+        platform::scene::PointerEventData data;
+        platform::scene::pointer_events::SendPointerDown(settings.Owner(), data);
+        platform::scene::pointer_events::SendPointerUp(settings.Owner(), data);
+        EXPECT_EQ(signals.Get<shell::AudioPlayCmd>().Count(), 1);
+        EXPECT_EQ(signals.Get<shell::VibrationCmd>().Count(), 1);
+    }
+}
+
+TEST_F(LifecycleTest, AFireboostGoingThroughARestartEndsToTheNormalIncomeColour) {
+    StartupLaunch launch(dir.path());
+    ui::UiNumbColor& income = launch.game->MainPanels().TopPanel.Require().IncomeText.Color();
+    ASSERT_TRUE(launch.RunStartup());
+    ASSERT_FALSE(launch.startup->HasFailed()) << launch.startup->Failure();
+    GameContext& context = launch.startup->Context();
+    const auto fireboost = [&] { return context.Services().Get<features::FireboostService>().State(); };
+    auto& start = context.PlixSignals().Get<features::FireboostStartCmd>().Add();
+    start.Mult = 2;
+    start.Duration = 20;
+    ASSERT_TRUE(launch.host.StepUntil([&] { return fireboost() == features::FireboostService::EState::Going; }, 600));
+    launch.host.StepFrames(1);
+    EXPECT_EQ(income.PermanentIncCounter(), 1);
+
+    // The restart frees the game with the fireboost going; its seconds are saved and the new
+    // game resumes it.
+    bool done = false;
+    context.GameRestart()([&] { done = true; });
+    ASSERT_TRUE(launch.host.StepUntil([&] { return done; }, 600));
+    ASSERT_TRUE(launch.host.StepUntil([&] { return fireboost() == features::FireboostService::EState::Going; }, 600));
+    launch.host.StepFrames(1);
+    EXPECT_EQ(income.PermanentIncCounter(), 1);
+    EXPECT_EQ(income.Base().GetColor(), income.ColorInc());
+
+    ASSERT_TRUE(launch.host.StepUntil([&] { return fireboost() == features::FireboostService::EState::Stop; }, 60 * 60));
+    launch.host.StepFrames(1);
+    EXPECT_EQ(income.PermanentIncCounter(), 0);
+    EXPECT_EQ(income.Base().GetColor(), income.ColorNorm());
 }
 
 TEST_F(LifecycleTest, ARestartAskedForByASystemWaitsForTheEndOfItsFrame) {

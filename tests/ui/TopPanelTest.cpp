@@ -183,8 +183,19 @@ TEST_F(TopPanelTest, IncomeRiseColourIsCountedByFireboostAndHolds) {
     const std::vector<Case> cases = {
         {"a fireboost going and a hold start in one frame: on",
          {{true, true, true, false, 'i'}, {false, true, false, true, 'i'}, {true, false, false, false, 'n'}}},
-        {"a hold end before any start leaves the look; a later start brings back the normal look",
-         {{false, false, false, true, 'n'}, {false, false, true, false, 'n'}, {false, false, true, false, 'i'}}},
+        {"two changes in a row that are not going count nothing: a later hold start shows the rise",
+         {{true, false, false, false, 'n'}, {true, false, false, false, 'n'}, {false, false, true, false, 'i'}}},
+        {"going, paused twice, going again, stopped: the fireboost's share is taken and given back once each",
+         {{true, true, false, false, 'i'},
+          {true, false, false, false, 'n'},
+          {true, false, false, false, 'n'},
+          {true, true, false, false, 'i'},
+          {true, false, false, false, 'n'},
+          {false, false, true, false, 'i'},
+          {false, false, false, true, 'n'}}},
+        {"a second going change while going keeps one share: a hold ends to the rise still on",
+         {{true, true, false, false, 'i'}, {true, true, true, false, 'i'}, {false, true, false, true, 'i'},
+          {true, false, false, false, 'n'}}},
         {"a fireboost that stops ends a lone fireboost's colour",
          {{true, true, false, false, 'i'}, {true, false, false, false, 'n'}}},
     };
@@ -205,8 +216,34 @@ TEST_F(TopPanelTest, IncomeRiseColourIsCountedByFireboostAndHolds) {
             system2->Run();
             world2.EndFrame();
             EXPECT_EQ(Look(world2.panels.TopPanel->IncomeText.Color()), f.look) << "frame " << i;
+            EXPECT_GE(world2.panels.TopPanel->IncomeText.Color().PermanentIncCounter(), 0) << "frame " << i;
         }
     }
+}
+
+TEST_F(TopPanelTest, TheIncomeColourStartsAfreshWhenThePanelIsInitialisedAgain) {
+    // A restart frees the game mid-fireboost and mid-hold; the new game's panel and system
+    // start from nothing, and the fireboost resumed there ends to the normal look.
+    readings.fireboostGoing = true;
+    world.context.signals.Get<shell::FireboostStateChangedEvent>().Add().IsGoing = true;
+    Add<shell::TapHoldStartedEvent>();
+    Run();
+    ASSERT_EQ(IncomeColor().PermanentIncCounter(), 2);
+
+    world.panels.Free();
+    world.panels.Init(world.context);
+    EXPECT_EQ(IncomeColor().PermanentIncCounter(), 0);
+    EXPECT_EQ(Look(IncomeColor()), 'n');
+    system = world.Start(std::make_unique<UiTopPanelSystem>(
+        world.PanelsAccess(), [this](shell::IContextForSystems&) { return readings.Bind(); }));
+    world.context.signals.Get<shell::FireboostStateChangedEvent>().Add().IsGoing = true;
+    Run();
+    EXPECT_EQ(Look(IncomeColor()), 'i');
+    readings.fireboostGoing = false;
+    world.context.signals.Get<shell::FireboostStateChangedEvent>().Add().IsGoing = false;
+    Run();
+    EXPECT_EQ(Look(IncomeColor()), 'n');
+    EXPECT_EQ(IncomeColor().PermanentIncCounter(), 0);
 }
 
 TEST_F(TopPanelTest, ButtonsOpenTheirScreens) {

@@ -121,6 +121,38 @@ TEST_F(UiButtonTest, PointerDownAddsTheSoundAndTheLightVibrationItIsSetFor) {
     }
 }
 
+TEST_F(UiButtonTest, InitAgainReplacesItsOwnSubscriptionsAndKeepsOthers) {
+    // Owners initialise their buttons at every start of the game, restarts included.
+    button._soundType = ESoundType::ButtonTap;
+    int downs = 0;
+    int ups = 0;
+    button.Init(world.context);
+    button.EvPointerDown.AddListener([&] { ++downs; });
+    button.EvPointerUp.AddListener([&] { ++ups; });
+    button.Init(world.context);
+    button.Init(world.context);
+    Down();
+    EXPECT_EQ(Sounds().Count(), 1);
+    EXPECT_EQ(Vibrations().Count(), 1);
+    EXPECT_EQ(downs, 1);
+    world.host.StepFrames(4);
+    EXPECT_FLOAT_EQ(Scale().x, 0.9f);
+    Up();
+    EXPECT_EQ(ups, 1);
+    world.host.StepFrames(4);
+    EXPECT_FLOAT_EQ(Scale().x, 1);
+    world.context.PlixSignals().OnFrameEnd();
+
+    // Switched off between two starts: the second Init takes the sound and vibration back.
+    button._soundType = ESoundType::NoSound;
+    button._isVibrationOn = false;
+    button.Init(world.context);
+    Down();
+    EXPECT_TRUE(Sounds().IsEmpty());
+    EXPECT_TRUE(Vibrations().IsEmpty());
+    EXPECT_EQ(downs, 2);
+}
+
 TEST_F(UiButtonTest, ANonInteractableButtonRaisesNothing) {
     button._soundType = ESoundType::ButtonTap;
     button.Init(world.context);

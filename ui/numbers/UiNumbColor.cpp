@@ -59,6 +59,12 @@ void UiNumbColor::SetColorIncPermanent(bool on) {
         SetColorNorm();
 }
 
+void UiNumbColor::ResetPermanent() {
+    _isTimerOn = false;
+    _permanentIncCounter = 0;
+    SetColorNorm();
+}
+
 void UiNumbColor::UpdateMats(const std::shared_ptr<Material>& baseMaterial,
                              const std::shared_ptr<Material>& outlineMaterial) {
     _matNorm = baseMaterial;

@@ -39,6 +39,9 @@ public:
     // Counts permanent rises up (on) or down (off) and cancels a running timer: above 0 the
     // rise look, at 0 the normal look, below 0 the look is left as it is.
     void SetColorIncPermanent(bool on);
+    // Back to no permanent rise, no timer and the normal look: what an owner starting afresh
+    // (a new game after a restart) begins with.
+    void ResetPermanent();
 
     // Kept for the next colour change; the label's material is not touched now.
     void UpdateMats(const std::shared_ptr<platform::scene::Material>& baseMaterial,

@@ -9,6 +9,7 @@ namespace tapcast::ui {
 void UiTopIncomeText::Init(const shell::IContextForUi& context) {
     Numb().SetUseFracInSmallNumbs(context.Assets().UseFractionInNumbs);
     Numb().SetWithoutAnim(0);
+    Color().ResetPermanent();
     _secsText->SetText("/" + shell::LocalizationHelper::GetString(kSecsKey));
 }
 

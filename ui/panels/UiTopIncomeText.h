@@ -24,7 +24,8 @@ public:
     platform::scene::Ref<UiNumbColor> _incomeColor;
     platform::scene::Ref<platform::scene::Label> _secsText;
 
-    // Fractions for small numbers as the assets say; shows 0 at once; writes the seconds label.
+    // Fractions for small numbers as the assets say; shows 0 at once in the normal colour with
+    // no rise counted (the counts of a game before a restart are over); writes the seconds label.
     void Init(const shell::IContextForUi& context);
     void PlayChange(float income);
     // Each counts the colour's permanent rise on or off.

@@ -32,7 +32,15 @@ void UiTopPanelSystem::Run() {
     PlayGold();
 
     UiNumbColor& incomeColor = _topPanel->IncomeText.Color();
-    if (!_fireboostStateChangedEvent->IsEmpty()) incomeColor.SetColorIncPermanent(_readings.IsFireboostGoing());
+    if (!_fireboostStateChangedEvent->IsEmpty()) {
+        // The fireboost holds one share of the colour's count: taken when it starts going,
+        // given back when it stops, and left alone by a change between two other states.
+        const bool isGoing = _readings.IsFireboostGoing();
+        if (isGoing != _isFireboostCounted) {
+            _isFireboostCounted = isGoing;
+            incomeColor.SetColorIncPermanent(isGoing);
+        }
+    }
     if (!_tapHoldStartedEvent->IsEmpty()) {
         ++_tapHoldCounter;
         incomeColor.SetColorIncPermanent(true);

@@ -7,7 +7,8 @@
 //           colour;
 //   income  to the passive income, plus the tap income while a hold goes on, whenever a
 //           hold starts or ends or the income changes; its rise colour is counted on and off
-//           by fireboost changes (on exactly while it is going), then by hold starts and ends.
+//           by the fireboost (one share while it is going, counted when that flips), then by
+//           hold starts and ends.
 
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"
@@ -35,6 +36,8 @@ public:
 
     // Frames with hold starts minus frames with hold ends.
     int TapHoldCounter() const { return _tapHoldCounter; }
+    // The fireboost's share of the income colour's count is taken.
+    bool IsFireboostCounted() const { return _isFireboostCounted; }
 
 private:
     void PlayMoney();
@@ -53,6 +56,7 @@ private:
     UiHudReadings _readings;
     UiTopPanel* _topPanel = nullptr;
     int _tapHoldCounter = 0;
+    bool _isFireboostCounted = false;
 };
 
 }  // namespace tapcast::ui

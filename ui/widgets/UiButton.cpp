@@ -51,17 +51,25 @@ void UiButton::Init(const shell::IContextForUi& context) {
     plix::PlixSignalsContext& signals = context.PlixSignals();
     _audioPlayCmd = &signals.Get<shell::AudioPlayCmd>();
     _vibrationCmd = &signals.Get<shell::VibrationCmd>();
+    RemoveOwnListeners();
     if (_isPressAnimOn) {
         BuildPressAnim();
-        EvPointerDown.AddListener([this] { PlayPressForward(); });
-        EvPointerUp.AddListener([this] { _pressAnim.PlayBackward(); });
+        _ownDownListeners.push_back(EvPointerDown.AddListener([this] { PlayPressForward(); }));
+        _ownUpListeners.push_back(EvPointerUp.AddListener([this] { _pressAnim.PlayBackward(); }));
     }
     if (_soundType != shell::ESoundType::NoSound) {
-        EvPointerDown.AddListener([this] { _audioPlayCmd->Add().SoundType = _soundType; });
+        _ownDownListeners.push_back(EvPointerDown.AddListener([this] { _audioPlayCmd->Add().SoundType = _soundType; }));
     }
     if (_isVibrationOn) {
-        EvPointerDown.AddListener([this] { _vibrationCmd->Add().IsHeavy = false; });
+        _ownDownListeners.push_back(EvPointerDown.AddListener([this] { _vibrationCmd->Add().IsHeavy = false; }));
     }
+}
+
+void UiButton::RemoveOwnListeners() {
+    for (const auto id : _ownDownListeners) EvPointerDown.RemoveListener(id);
+    for (const auto id : _ownUpListeners) EvPointerUp.RemoveListener(id);
+    _ownDownListeners.clear();
+    _ownUpListeners.clear();
 }
 
 platform::scene::Transform& UiButton::AnimatedTransform() {
@@ -105,6 +113,8 @@ void UiButton::UpdateOnClick(std::function<void()> action) {
 void UiButton::RemoveAllListeners() {
     EvPointerDown.RemoveAllListeners();
     EvPointerUp.RemoveAllListeners();
+    _ownDownListeners.clear();
+    _ownUpListeners.clear();
     OnClick().RemoveAllListeners();
 }
 

@@ -2,10 +2,12 @@
 // The game's button: on pointer down it plays a press tween (scale to 0.9 in 0.1 s, back on
 // pointer up), adds an AudioPlayCmd for its sound and a light VibrationCmd. Its two pointer
 // events are raised only while its own interactable flag is set (canvas groups above are not
-// asked), so a locked button plays nothing. Init once, from the owner's init step.
+// asked), so a locked button plays nothing. Init from the owner's init step; owners run it
+// again at every start of the game, and each call replaces what the one before subscribed.
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/signals/PlixSignal.h"
 #include "game/shell/signals/AudioPlayCmd.h"
@@ -47,7 +49,8 @@ public:
     platform::scene::UiEvent<> EvPointerUp;
 
     // Takes the sound and vibration pools and subscribes the press tween, the sound and the
-    // vibration to pointer down, in that order.
+    // vibration to pointer down, in that order. Called again, it first takes back its own
+    // earlier subscriptions (listeners added by others stay), so a press plays once.
     virtual void Init(const shell::IContextForUi& context);
 
     void OnPointerDown(platform::scene::PointerEventData& data) override;
@@ -72,12 +75,16 @@ private:
     platform::scene::Transform& AnimatedTransform();
     void BuildPressAnim();
     void PlayPressForward();
+    void RemoveOwnListeners();
 
     plix::PlixSignal<shell::AudioPlayCmd>* _audioPlayCmd = nullptr;
     plix::PlixSignal<shell::VibrationCmd>* _vibrationCmd = nullptr;
     platform::Tween _pressAnim;
     platform::TweenEngine* _pressAnimEngine = nullptr;
     platform::scene::Vector3 _cachedLocalScale;
+    // What Init subscribed, on pointer down and on pointer up.
+    std::vector<platform::scene::UiEvent<>::ListenerId> _ownDownListeners;
+    std::vector<platform::scene::UiEvent<>::ListenerId> _ownUpListeners;
 };
 
 }  // namespace tapcast::ui

@@ -2,12 +2,14 @@
 
 namespace tapcast::shell {
 class ServicesRegistry;
-}
+class SystemsRegistry;
+}  // namespace tapcast::shell
 
 namespace tapcast::root {
 
-// The notification service under its place in the services order. Called by
-// RegisterAllFeatures.
+// The notification service under its place in the services order.
 void RegisterNotifications(shell::ServicesRegistry& services);
+// The same, and the permission request's Main system. Called by RegisterAllFeatures.
+void RegisterNotifications(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
 
 }  // namespace tapcast::root

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -96,12 +97,16 @@ void GameStartup::Guarded(const char* name, Step&& step) {
 }
 
 void GameStartup::Pause() {
-    // The save comes first: a failure in a later step must not lose the player's progress.
-    if (_gameSettings.IsSavesOn) Guarded("save", [&] { _saver->SaveMain(_context.Models()); });
+    // Every step runs on its own, so a failing one stops neither the save nor the others. The
+    // save comes after the notification service has written its records into the model, so
+    // the save holds what this pause scheduled.
     Guarded("offline pause", [&] { _context.OfflineManager().OnGamePause(); });
-    Guarded("notifications schedule", [&] {
-        _context.NotificationManager().Schedule(_context.Services().Get<NotificationService>().PrepareNotifications());
-    });
+    const std::vector<modules::Notification>* prepared = nullptr;
+    Guarded("notifications prepare",
+            [&] { prepared = &_context.Services().Get<NotificationService>().PrepareNotifications(); });
+    if (prepared != nullptr)
+        Guarded("notifications schedule", [&] { _context.NotificationManager().Schedule(*prepared); });
+    if (_gameSettings.IsSavesOn) Guarded("save", [&] { _saver->SaveMain(_context.Models()); });
     Guarded("log file write", [] { PlixLogger::SaveToFile(); });
 }
 

@@ -6,8 +6,9 @@
 // again on a restart, drives the systems context every frame and saves on pause and quit.
 //
 // A pause while the game is not fully initialised (during start-up or a restart) does
-// nothing. A pause saves first and then runs each other step on its own, so one failing
-// step loses neither the save nor the others; with saves off nothing is written.
+// nothing. A pause notes the time, prepares and schedules the notifications (their records
+// go into the model), then saves and writes the log file; each step runs on its own, so one
+// failing step loses neither the save nor the others; with saves off nothing is written.
 
 #include <functional>
 #include <memory>
