@@ -125,7 +125,27 @@ std::shared_ptr<ConfigDonates> EconomyDonatesConfig() {
     return donates;
 }
 
-EconomyWorld::EconomyWorld(bool narrativeOn) : host(Settings()), isNarrativeOn(narrativeOn) {
+namespace {
+
+// The narrative service as a scenes config of `scenes` scenes leaves it.
+class NarrativeOfScenes final : public NarrativeService {
+public:
+    NarrativeOfScenes(bool isNarrativeOn, int scenes) : NarrativeService(isNarrativeOn, false), _scenes(scenes) {}
+
+protected:
+    void InitImpl(shell::ConfigsContext& configs, shell::ModelsContext& models, shell::ServicesContext& services) override {
+        NarrativeService::InitImpl(configs, models, services);
+        _scenesCount = _scenes;
+    }
+
+private:
+    int _scenes;
+};
+
+}  // namespace
+
+EconomyWorld::EconomyWorld(bool narrativeOn, int scenes)
+    : host(Settings()), isNarrativeOn(narrativeOn), narrativeScenes(scenes) {
     host.MakeCurrent();
     shell::ConfigsContext& configs = Configs();
     SetSmallStuffsConfigs(configs);
@@ -155,8 +175,9 @@ EconomyWorld::EconomyWorld(bool narrativeOn) : host(Settings()), isNarrativeOn(n
     shell::RegisterShellServices(registry);
     shell::RegisterShellScreens(registry);
     RegisterFireboost(registry);
-    registry.Register<NarrativeService>(
-        [this](const shell::ServiceConstructionArgs&) { return std::make_unique<NarrativeService>(isNarrativeOn, false); });
+    registry.Register<NarrativeService>([this](const shell::ServiceConstructionArgs&) -> std::unique_ptr<NarrativeService> {
+        return std::make_unique<NarrativeOfScenes>(isNarrativeOn, narrativeScenes);
+    });
     registry.Register<MoneyService>();
     RegisterAdStuff(registry);
     RegisterArea(registry);

@@ -48,7 +48,9 @@ public:
     // Frames of a quarter second, exact in binary.
     static constexpr double kDelta = 0.25;
 
-    explicit EconomyWorld(bool isNarrativeOn = false);
+    // With the narrative on, `narrativeScenes` is how many scenes its config holds (none are
+    // played here; a test completes one by raising ModelGame.NarrativeSceneIdx).
+    explicit EconomyWorld(bool isNarrativeOn = false, int narrativeScenes = 0);
     ~EconomyWorld();
 
     shell::ConfigsContext& Configs() { return contexts.Configs(); }
@@ -83,6 +85,7 @@ private:
     platform::FrameHost host;
     platform::Random random{1234};
     bool isNarrativeOn;
+    int narrativeScenes;
     shell::test::ServicesTestContexts contexts;
     shell::ServicesRegistry registry;
     std::unique_ptr<shell::ServicesContext> services;

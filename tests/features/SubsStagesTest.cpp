@@ -41,7 +41,7 @@ Lines SubsLines(const Lines& lines) {
 }
 
 TEST(SubsTicksTest, TicksBeginAfterTheOpeningSwitchAndTheFirstNarrativeScene) {
-    EconomyWorld world(true);
+    EconomyWorld world(true, 2);
     world.Start();
     EXPECT_TRUE(SubsLines(world.Play(3)).empty());
     world.EndStartupSwitch();
@@ -53,15 +53,19 @@ TEST(SubsTicksTest, TicksBeginAfterTheOpeningSwitchAndTheFirstNarrativeScene) {
     EXPECT_EQ(world.Subs().Subs(), 2);
 }
 
+// Ticks begin with the end of the opening switch whenever no first scene can still play.
 TEST(SubsTicksTest, WithoutTheWaitForAScene) {
     struct Case {
         const char* name;
         bool narrative;
+        int scenes;
         int scenesDone;
     };
-    for (const Case c : {Case{"narrative off", false, 0}, Case{"first scene done before the start", true, 1}}) {
+    for (const Case c : {Case{"narrative off", false, 2, 0}, Case{"first scene done before the start", true, 2, 1},
+                         Case{"narrative on without a scene to play", true, 0, 0},
+                         Case{"every scene done", true, 1, 1}}) {
         SCOPED_TRACE(c.name);
-        EconomyWorld world(c.narrative);
+        EconomyWorld world(c.narrative, c.scenes);
         world.Game().NarrativeSceneIdx = c.scenesDone;
         world.Start();
         world.Play(2);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "game/root/configs/AbModesLoader.h"
@@ -115,6 +116,33 @@ TEST_F(AbModesLoaderTest, BrokenFileRefusesTheModeNamingFileAndField) {
         EXPECT_NE(error.find(c.detail), std::string::npos) << error;
         EXPECT_TRUE(modes.Modes.empty());
         EXPECT_THROW(modes.GetData(shell::EAbMode::Ab18Main), std::out_of_range);
+    }
+}
+
+// A world whose areas are not the configured areas refuses the mode with one line naming both
+// files: a save in an area without world assets could not start.
+TEST_F(AbModesLoaderTest, WorldAssetsOfAnotherAreaCountRefuseTheMode) {
+    struct Case {
+        int areas;
+        const char* line;
+    };
+    const Case cases[] = {
+        {5, "world/WorldAssets.json: _assetsByArea: 5 areas, but configs/Ab18Main/ConfigArea.json has Count 9"},
+        {10, "world/WorldAssets.json: _assetsByArea: 10 areas, but configs/Ab18Main/ConfigArea.json has Count 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.areas);
+        modes.Modes.clear();
+        SetUp();
+        const std::filesystem::path file = root / "world" / "WorldAssets.json";
+        nlohmann::json world = nlohmann::json::parse(std::ifstream(file));
+        nlohmann::json& areas = world["_assetsByArea"];
+        while (static_cast<int>(areas.size()) > c.areas) areas.erase(areas.size() - 1);
+        while (static_cast<int>(areas.size()) < c.areas) areas.push_back(areas.back());
+        std::ofstream(file) << world.dump();
+        platform::AssetLoader fromCopy(host, root);
+        EXPECT_EQ(AbModesLoader::LoadMode(modes, shell::EAbMode::Ab18Main, root, fromCopy), c.line);
+        EXPECT_TRUE(modes.Modes.empty());
     }
 }
 

@@ -39,9 +39,11 @@ public:
 protected:
     void InitImpl(shell::ConfigsContext& configs, shell::ModelsContext& models, shell::ServicesContext& services) override;
 
+    // The configured scenes; none until the scenes config is read.
+    int _scenesCount = 0;
+
 private:
     const shell::ModelGame* _game = nullptr;
-    int _scenesCount = 0;
     bool _isNarrativeOn;
     bool _shouldSkipNarrative;
     bool _isGoing = false;

@@ -33,7 +33,7 @@ void SubsGenSystem::Run() {
         case EState::WaitStartupSwitch:
             if (_startupSwitchEndedEvent->IsEmpty()) return;
             _timer->PopAndReset();
-            _state = _narrative->IsNarrativeOn() && !_isFirstSceneComplete ? EState::WaitFirstScene : EState::Ticking;
+            _state = IsFirstSceneAhead() ? EState::WaitFirstScene : EState::Ticking;
             return;
         case EState::WaitFirstScene:
             if (_game->NarrativeSceneIdx < 1) return;
@@ -45,6 +45,12 @@ void SubsGenSystem::Run() {
             Tick();
             return;
     }
+}
+
+// The wait holds only while the first scene can still play: with the narrative off, the first
+// scene completed, or no scene at all to start, there is nothing to wait for.
+bool SubsGenSystem::IsFirstSceneAhead() const {
+    return _narrative->IsNarrativeOn() && !_isFirstSceneComplete && !_narrative->IsNoScenesLeft();
 }
 
 void SubsGenSystem::Tick() {

@@ -1,8 +1,8 @@
 #pragma once
 // Subscriber ticks. After the start-up switch, and once the first narrative scene is complete
-// when the narrative plays, every SecsBetweenTicks play seconds pay one tick; a frame's ticks
-// are paid together in one change. A full stage (without SkipFilledStages) gains nothing
-// and loses one elapsed tick per frame. Time in the waiting states earns nothing.
+// when the narrative has a scene to play, every SecsBetweenTicks play seconds pay one tick; a
+// frame's ticks are paid together in one change. A full stage (without SkipFilledStages) gains
+// nothing and loses one elapsed tick per frame. Time in the waiting states earns nothing.
 
 #include "features/subscribers/Events/SubsChangedEvent.h"
 #include "framework/systems/IPlixSystem.h"
@@ -29,6 +29,7 @@ public:
     EState State() const { return _state; }
 
 private:
+    bool IsFirstSceneAhead() const;
     void Tick();
 
     plix::Pool<shell::StartupSwitchEndedEvent, plix::Consume> _startupSwitchEndedEvent{this};

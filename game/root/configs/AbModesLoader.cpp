@@ -7,9 +7,11 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "features/stuffs/Configs/ConfigArea.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/assets/SpriteLookupAssetsLoader.h"
+#include "world/assets/WorldAssetsCheck.h"
 #include "world/assets/WorldAssetsLoader.h"
 
 namespace tapcast::root {
@@ -67,6 +69,10 @@ std::string AbModesLoader::LoadMode(shell::AbModesCollection& collection, shell:
             error = e.what();
         }
     }
+    if (error.empty() && data.Configs.Area != nullptr)
+        error = world::WorldAssetsCheck::Check(*data.Assets.World, world::WorldAssets::kDefaultKey,
+                                               data.Configs.Area->Count,
+                                               fmt::format("configs/{}/ConfigArea.json", modeName));
     if (!error.empty()) {
         plix::PlixLogger::Err(plix::ELogTag::AbMode, "AbModesLoader: mode {} refused: {}", modeName, error);
         return error;

@@ -5,7 +5,8 @@
 // under <data>/world. A config or asset set whose feature is not built has no reader and
 // stays empty (one info line names them); a file that has a reader but is missing or
 // malformed leaves the mode out with one error line naming the file and the field (the
-// start-up then stops at the mode's choice).
+// start-up then stops at the mode's choice). World assets that do not fit the mode's configs
+// (world/assets/WorldAssetsCheck.h) leave it out the same way.
 
 #include <filesystem>
 #include <string>
