@@ -10,6 +10,8 @@
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/rewards/Services/RewardsService.h"
+#include "features/subscribers/Configs/ConfigSubs.h"
+#include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/models/RewardCombined.h"
 #include "game/shell/services/ServicesContext.h"
@@ -26,10 +28,10 @@ TEST(SavedRewardsTest, ASavedCombinedRewardComesBackWithTheModesAssetsAndAnUnkno
         ASSERT_FALSE(first.startup->HasFailed()) << first.startup->Failure();
         shell::ModelGame& game = *first.startup->Context().Models().Game;
         game.Gold = 77;
-        // A prize of the mode's ad gold and tap boost, and one asset a later version retired.
+        // A prize of assets of two configs of the mode, and one asset a later version retired.
         shell::RewardCombined prize;
-        prize._configs = std::vector<shell::ConfigRewardRef>{{"ad_gold", nullptr}, {"retired_prize", nullptr},
-                                                             {"ad_boost_tap", nullptr}};
+        prize._configs = std::vector<shell::ConfigRewardRef>{
+            {"ad_gold", nullptr}, {"retired_prize", nullptr}, {"ad_boost_tap", nullptr}, {"SubsStageReward", nullptr}};
         game.Tasks.emplace_back(shell::ModelTask{});
         game.Tasks.back()->Reward = shell::RewardHolder(std::move(prize));
         first.host.Pause(true);
@@ -44,11 +46,12 @@ TEST(SavedRewardsTest, ASavedCombinedRewardComesBackWithTheModesAssetsAndAnUnkno
     auto* back = game.Tasks[0]->Reward.As<shell::RewardCombined>();
     ASSERT_NE(back, nullptr);
 
-    const features::ConfigAdOffers& ads = *second.startup->Context().Configs().AdOffers;
+    const shell::ConfigsContext& configs = second.startup->Context().Configs();
     const auto& nesteds = back->Nesteds();
-    ASSERT_EQ(nesteds.size(), 2u) << "the retired asset's entry is dropped, the others kept";
-    EXPECT_EQ(nesteds[0], ads.AdGoldReward->GetInst());
-    EXPECT_EQ(nesteds[1], ads.AdBoostTapReward->GetInst());
+    ASSERT_EQ(nesteds.size(), 3u) << "the retired asset's entry is dropped, the others kept";
+    EXPECT_EQ(nesteds[0], configs.AdOffers->AdGoldReward->GetInst());
+    EXPECT_EQ(nesteds[1], configs.AdOffers->AdBoostTapReward->GetInst());
+    EXPECT_EQ(nesteds[2], configs.Subs->Reward());
     EXPECT_TRUE(second.Logged("\"retired_prize\"")) << "the unknown id is logged";
 
     auto& rewards = second.startup->Context().Services().Get<features::RewardsService>();
