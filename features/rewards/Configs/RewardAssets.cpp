@@ -30,8 +30,6 @@ using shell::ESupplyId;
 
 // The value checks of one reward: each names its field under "_reward".
 struct ValueRule {
-    const shell::RewardBase& reward;
-
     [[noreturn]] void Fail(std::string_view field, std::string reason) const {
         throw RewardAssetFieldError(fmt::format("_reward.{}", field), std::move(reason));
     }
@@ -47,7 +45,6 @@ struct ValueRule {
         if (!(value >= 0)) Fail(field, fmt::format("{} must not be negative", value));
     }
 };
-
 
 template <class T>
 const T* As(const shell::RewardBase& reward) {
@@ -103,7 +100,7 @@ RewardAssets& RewardAssets::Of(shell::ConfigsContext& configs) {
 }
 
 void RewardAssets::CheckValues(const shell::RewardBase& reward, int areasCount) {
-    const ValueRule rule{reward};
+    const ValueRule rule;
     if (const auto* r = As<shell::RewardMoneyFixed>(reward)) {
         rule.NotNegative("Amount", r->Amount);
     } else if (const auto* r = As<shell::RewardMoneyGift>(reward)) {
