@@ -41,16 +41,16 @@ json OfflineJson() {
 json AdOffersJson() {
     return json{
         {"AdOfferDuration", 30},
-        {"AdMoneyReward", Reward("ConfigRewardMoneyAd", {{"K", 60}, {"OfferDeniesThreshold", 3}})},
+        {"AdMoneyReward", Reward("ConfigRewardMoneyAd", {{"K", 3}, {"OfferDeniesRewardK0", 1}, {"OfferDeniesRewardK1", 2}, {"OfferDeniesThreshold", 3}})},
         {"GoldRewardBasePerArea", json::array({json{{"Min", 5}, {"Max", 10}}, json{{"Min", 10}, {"Max", 20}}})},
         {"AdGoldReward", Reward("ConfigRewardGoldAd", {{"K", 1}, {"OfferDeniesThreshold", 2}})},
         {"FireboostGiftDelay", 120},
         {"FireboostGiftInterval", 600},
         {"FireboostMinSecsToPause", 10},
-        {"AdFireboostReward", Reward("ConfigRewardFireboostAd", {{"DurationBase", 60}, {"MultBase", 2}})},
+        {"AdFireboostReward", Reward("ConfigRewardFireboostAd", {{"DurationBase", 60}, {"MultBase", 2}, {"MaxDuration", 600}})},
         {"SuppliesCounts", {2, 2, 2, 1, 1, 1, 1}},
         {"SuppliesRewindAreaProgressThreshold", 0.3},
-        {"AdSupplyReward", Reward("ConfigRewardSupplyAd", {{"Duration", 300}})},
+        {"AdSupplyReward", Reward("ConfigRewardSupplyAd", {{"Duration", 300}, {"RewindValue", 0.05}})},
         {"AdBoostPassiveMult", 2},
         {"AdBoostTapMult", 3},
         {"AdBoostPassiveReward", Reward("ConfigRewardAdBoostFixed", {{"Duration", 1800}})},
@@ -151,6 +151,17 @@ TEST(AdOffersConfigTest, RefusesABadFieldNamingFileAndField) {
         {"rewinds only", [](json& j) { j["SuppliesCounts"] = {0, 0, 0, 0, 1, 1, 1}; },
          "\"SuppliesCounts\": at least one supply that is not a rewind"},
         {"not finite", [](json& j) { j["AdBoostPassiveMult"] = "2"; }, "\"AdBoostPassiveMult\": a number"},
+        {"a rewind worth many areas", [](json& j) { j["AdSupplyReward"]["_reward"]["RewindValue"] = 1800; },
+         "\"AdSupplyReward._reward.RewindValue\": reward asset \"id_ConfigRewardSupplyAd\": 1800 is a share of the area's "
+         "price and must lie in (0, 1]"},
+        {"a rewind growing past the price", [](json& j) { j["AdSupplyReward"]["_reward"]["RewindValuePerAreaStep"] = 1; },
+         "\"AdSupplyReward._reward.RewindValuePerAreaStep\""},
+        {"an ad's money multiplied by 0", [](json& j) { j["AdMoneyReward"]["_reward"]["K"] = 0; },
+         "\"AdMoneyReward._reward.K\""},
+        {"a fireboost of no multiplier", [](json& j) { j["AdFireboostReward"]["_reward"]["MultBase"] = -1; },
+         "\"AdFireboostReward._reward.MultBase\""},
+        {"a boost of no time", [](json& j) { j["AdBoostTapReward"]["_reward"]["Duration"] = 0; },
+         "\"AdBoostTapReward._reward.Duration\""},
     };
     for (const Case& c : cases) {
         json j = AdOffersJson();
@@ -158,6 +169,7 @@ TEST(AdOffersConfigTest, RefusesABadFieldNamingFileAndField) {
         const std::string error = ErrorOf([&] { ConfigAdOffers::FromJson(j, "ConfigAdOffers.json", 2); });
         EXPECT_NE(error.find("ConfigAdOffers.json: field "), std::string::npos) << c.name << ": " << error;
         EXPECT_NE(error.find(c.field), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line";
     }
 }
 

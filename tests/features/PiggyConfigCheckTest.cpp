@@ -18,7 +18,8 @@ TEST(PiggyConfigCheckTest, NamesTheFirstFieldThatDoesNotFit) {
     const Case cases[] = {
         {"the test config", [](ConfigDonates&) {}, nullptr},
         {"no fill period", [](ConfigDonates& c) { c.Piggy.PurchsBetweenFill = 0; }, "PurchsBetweenFill"},
-        {"one bonus factor", [](ConfigDonates& c) { c.Piggy.GoldMultsByNumber = {0}; }, "GoldMultsByNumber"},
+        {"one bonus factor serves every piggy bank", [](ConfigDonates& c) { c.Piggy.GoldMultsByNumber = {0}; }, nullptr},
+        {"no bonus factor", [](ConfigDonates& c) { c.Piggy.GoldMultsByNumber = {}; }, "GoldMultsByNumber"},
         {"base above the maximum", [](ConfigDonates& c) { c.Piggy.GoldBase = 101; }, "GoldBase"},
         {"an area short", [](ConfigDonates& c) { c.Piggy.FillGoldsAndChancesByArea.pop_back(); },
          "FillGoldsAndChancesByArea"},

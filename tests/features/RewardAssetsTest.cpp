@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "features/rewards/Configs/ConfigRewardAssets.h"
 #include "features/rewards/Configs/RewardAssets.h"
+#include "game/shell/configs/ConfigJsonReader.h"
+#include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelGame.h"
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/models/RewardHolder.h"
@@ -105,14 +108,114 @@ TEST(RewardAssetsTest, ASavedConfiguredRewardComesBackToTheSameAssetsById) {
     auto restored = platform::Deserialize<shell::ModelsContext>(platform::Serialize(models), &error);
     ASSERT_NE(restored, nullptr) << error;
     EXPECT_EQ(assets.ResolveSaved(*restored->Game), (std::vector<std::string>{"retired"}));
+    EXPECT_EQ(log.Take(),
+              (Lines{"Error|DM_LOG:: Saves|saved reward: no reward asset \"retired\" in this mode, its entry is dropped"}));
 
+    // An asset the configuration no longer has leaves the list; the rest of the prize stays.
     auto* back = restored->Game->Tasks.back()->Reward.As<shell::RewardCombined>();
     ASSERT_NE(back, nullptr);
     const auto& nesteds = back->Nesteds();
-    ASSERT_EQ(nesteds.size(), 2u);
+    ASSERT_EQ(nesteds.size(), 1u);
     EXPECT_EQ(nesteds[0], assets.Find("gold_a")->GetInst());
-    EXPECT_EQ(nesteds[1], nullptr);  // an asset the configuration no longer has
-    EXPECT_EQ(log.Take(), (Lines{"Error|DM_LOG:: Mixed|_configs[1] is null in RewardCombined"}));
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(RewardAssetsTest, EveryValueIsHeldToTheRangeOfItsKind) {
+    struct Case {
+        const char* kind;
+        const char* fields;
+        const char* field;  // nullptr: the values fit
+    };
+    const Case cases[] = {
+        {"ConfigRewardMoneyAreaProgress", R"({"Progress": 0.25})", nullptr},
+        {"ConfigRewardMoneyAreaProgress", R"({"Progress": 1})", nullptr},
+        {"ConfigRewardMoneyAreaProgress", R"({"Progress": 0})", "_reward.Progress"},
+        {"ConfigRewardMoneyAreaProgress", R"({"Progress": 1.5})", "_reward.Progress"},
+        {"ConfigRewardSupplyAd", R"({"Duration": 300, "RewindValue": 0.05})", nullptr},
+        {"ConfigRewardSupplyAd", R"({"Duration": 300, "RewindValue": 1800})", "_reward.RewindValue"},
+        {"ConfigRewardSupplyAd", R"({"Duration": 300, "RewindValue": 0.5, "RewindValuePerAreaStep": 0.5})",
+         "_reward.RewindValuePerAreaStep"},  // the third area would get all of its price and more
+        {"ConfigRewardSupplyAd", R"({"Duration": 300, "RewindValue": 0.5, "RewindValuePerAreaStep": -0.25})",
+         "_reward.RewindValuePerAreaStep"},
+        {"ConfigRewardSupplyAd", R"({"RewindValue": 0.05})", "_reward.Duration"},
+        {"ConfigRewardSupplyShop", R"({"Id": 4, "Count": 1, "IsUse": true, "Value": 0.15})", nullptr},
+        {"ConfigRewardSupplyShop", R"({"Id": 4, "Count": 1, "IsUse": true, "Value": 3})", "_reward.Value"},
+        {"ConfigRewardSupplyShop", R"({"Id": 2, "Count": 1, "IsUse": true, "Value": 0, "Duration": 60})", "_reward.Value"},
+        {"ConfigRewardSupplyShop", R"({"Id": 2, "Count": 1, "AddToInventory": true})", nullptr},  // no value used
+        {"ConfigRewardMoneyGift", R"({"K": 0.5})", nullptr},
+        {"ConfigRewardMoneyGift", R"({"K": 0})", "_reward.K"},
+        {"ConfigRewardMoneyAd", R"({"K": 2, "OfferDeniesRewardK0": 1, "OfferDeniesRewardK1": 2})", nullptr},
+        {"ConfigRewardMoneyAd", R"({"K": -1, "OfferDeniesRewardK0": 1, "OfferDeniesRewardK1": 2})", "_reward.K"},
+        {"ConfigRewardMoneyAd", R"({"K": 2, "OfferDeniesRewardK0": 1})", "_reward.OfferDeniesRewardK1"},
+        {"ConfigRewardGoldAd", R"({"K": 1})", nullptr},  // no denial factor asked for
+        {"ConfigRewardGoldAd", R"({"K": 1, "UseOfferDeniesRewardK": true, "OfferDeniesRewardK1": 2})",
+         "_reward.OfferDeniesRewardK0"},
+        {"ConfigRewardGoldGift", R"({"K": 0})", "_reward.K"},
+        {"ConfigRewardFireboostFixed", R"({"Mult": 2, "Duration": 60})", nullptr},
+        {"ConfigRewardFireboostFixed", R"({"Mult": 0, "Duration": 60})", "_reward.Mult"},
+        {"ConfigRewardFireboostAd", R"({"DurationBase": 60, "MultBase": 2})", "_reward.MaxDuration"},
+        {"ConfigRewardAdBoostFixed", R"({"Duration": 0})", "_reward.Duration"},
+        {"ConfigRewardMoneyFixed", R"({"Amount": -5})", "_reward.Amount"},
+        {"ConfigRewardGoldFixed", R"({"Amount": 0})", nullptr},
+        {"ConfigRewardSubsFixed", R"({"Amount": -1})", "_reward.Amount"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.fields);
+        const json asset{{"AssetId", "p"}, {"AssetKind", c.kind}, {"_reward", json::parse(c.fields)}};
+        try {
+            (void)RewardAssets::ReadAsset(asset, 3);
+            EXPECT_EQ(c.field, nullptr) << "read";
+        } catch (const RewardAssetFieldError& e) {
+            ASSERT_NE(c.field, nullptr) << e.what();
+            EXPECT_EQ(e.Field(), c.field);
+        }
+    }
+}
+
+TEST(RewardAssetsTest, AValueOutOfRangeStopsTheConfigInOneLineNamingFileAndField) {
+    const json config = json::parse(R"({
+        "Prize": {"AssetId": "prize", "AssetKind": "ConfigRewardCombined", "_reward": {"_configs": [
+            {"AssetId": "fine", "AssetKind": "ConfigRewardGoldFixed", "_reward": {"Amount": 3}},
+            {"AssetId": "share", "AssetKind": "ConfigRewardMoneyAreaProgress", "_reward": {"Progress": 1800}}]}},
+        "Rewind": {"AssetId": "rewind", "AssetKind": "ConfigRewardSupplyAd", "_reward": {"Duration": 1, "RewindValue": 1800}}
+    })");
+    const shell::ConfigJsonReader reader(config, "ConfigPrizes.json");
+    RewardAssets assets;
+    const auto error = [&](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("read");
+    };
+    EXPECT_EQ(error([&] { RewardAssets::ReadAssetField(reader, "Rewind", &assets); }),
+              "ConfigPrizes.json: field \"Rewind._reward.RewindValue\": reward asset \"rewind\": 1800 is a share of the "
+              "area's price and must lie in (0, 1]");
+    EXPECT_EQ(error([&] { RewardAssets::ReadAssetTreeField(reader, "Prize", &assets); }),
+              "ConfigPrizes.json: field \"Prize._reward._configs[1]._reward.Progress\": reward asset \"share\": 1800 is a "
+              "share of the area's price and must lie in (0, 1]");
+    EXPECT_EQ(assets.Count(), 0u) << "a refused asset joins no registry";
+}
+
+TEST(RewardAssetsTest, AModesAssetsShareOneRegistryWithUniqueIds) {
+    const json config = json::parse(R"({
+        "A": {"AssetId": "gold", "AssetKind": "ConfigRewardGoldFixed", "_reward": {"Amount": 3}},
+        "B": {"AssetId": "bundle", "AssetKind": "ConfigRewardCombined", "_reward": {"_configs": [
+            {"AssetId": "money", "AssetKind": "ConfigRewardMoneyFixed", "_reward": {"Amount": 3}}]}},
+        "C": {"AssetId": "gold", "AssetKind": "ConfigRewardGoldFixed", "_reward": {"Amount": 4}}
+    })");
+    const shell::ConfigJsonReader reader(config, "ConfigPrizes.json");
+    shell::ConfigsContext configs;
+    RewardAssets& assets = RewardAssets::Of(configs);
+    EXPECT_EQ(&RewardAssets::Of(configs), &assets);
+    const auto a = RewardAssets::ReadAssetField(reader, "A", &assets);
+    const auto b = RewardAssets::ReadAssetTreeField(reader, "B", &assets);
+    EXPECT_EQ(assets.Find("gold"), a);
+    EXPECT_EQ(assets.Find("bundle"), b);
+    ASSERT_NE(assets.Find("money"), nullptr);
+    EXPECT_THROW(RewardAssets::ReadAssetField(reader, "C", &assets), std::runtime_error);
+    EXPECT_EQ(assets.Find("gold"), a);
 }
 
 TEST(RewardAssetsTest, AssetsAreReadFromJsonWithTheirIdsAndKinds) {

@@ -507,4 +507,45 @@ TEST(RewardDisplayTest, SupplyDisplaysAndWhatCannotBeShown) {
     EXPECT_THROW(rewards.MakeFixed(nullptr, 1), std::invalid_argument);
 }
 
+// Only the configured combined reward is refused: a fixed one (as the multi-reward offer keeps
+// an unlocked prize) is shown by the same rules, its parts summed.
+TEST(RewardDisplayTest, AFixedCombinedRewardIsShownByItsFirstKindOfPrize) {
+    EconomyWorld world;
+    world.Start();
+    RewardsService& rewards = world.Rewards();
+    const auto fixed = [](std::vector<std::shared_ptr<shell::IRewardFixed>> parts) {
+        return std::make_shared<shell::RewardCombinedFixed>(std::move(parts));
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<shell::RewardCombinedFixed> reward;
+        bool shows;
+        Display expected;
+    };
+    const Case cases[] = {
+        {"money and gold: the money",
+         fixed({Make<shell::RewardGoldFixed>([](auto& r) { r.Amount = 5; }), Make<shell::RewardMoneyFixed>([](auto& r) { r.Amount = 30; }),
+                Make<shell::RewardMoneyFixed>([](auto& r) { r.Amount = 12; })}),
+         true, {ERewardDisplayId::Money, 42}},
+        {"gold and a supply: the gold",
+         fixed({Make<shell::RewardSupplyFixed>([](auto& r) { r.Count = 2; }), Make<shell::RewardGoldFixed>([](auto& r) { r.Amount = 5; })}),
+         true, {ERewardDisplayId::Gold, 5}},
+        {"a fireboost: its duration",
+         fixed({Make<shell::RewardFireboostFixed>([](auto& r) {
+             r.Mult = 2;
+             r.Duration = 90;
+         })}),
+         true, {ERewardDisplayId::Fireboost, 90}},
+        {"supplies only: nothing to show", fixed({Make<shell::RewardSupplyFixed>([](auto& r) { r.Count = 2; })}), false,
+         {ERewardDisplayId::Money, 0}},
+        {"empty", fixed({}), false, {ERewardDisplayId::Money, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Display shown{ERewardDisplayId::Rewind2, 7};
+        EXPECT_EQ(rewards.TryExtractDisplay(c.reward.get(), shown), c.shows);
+        EXPECT_EQ(shown, c.expected);
+    }
+}
+
 }  // namespace tapcast::features::test

@@ -113,12 +113,40 @@ TEST(StuffsConfigsJsonTest, StuffsConfigFaults) {
         {"IncomeTapRatios", {0.5, 0.5, 1.5, 0}, "\"IncomeTapRatios[2]\": must lie in 0..1"},
         {"IncomeDelta", "two", "\"IncomeDelta\": a number is expected"},
         {"IsBulkModeAvailable", 1, "\"IsBulkModeAvailable\": true or false is expected"},
+        {"CostTierMultPerArea", {2, 0.5}, "\"CostTierMultPerArea[1]\": 0.5 must be at least 1"},
+        {"IncomeTierMultPerArea", {0, 2}, "\"IncomeTierMultPerArea[0]\": 0 must be at least 1"},
     }, "ConfigStuffs.json", [](const json& j) { ConfigStuffs::FromJson(j, "ConfigStuffs.json", 2); });
+    struct Delayed {
+        const char* field;
+        json value;
+        const char* error;
+    };
+    const Delayed delayed[] = {
+        {"TierUpgradeDurationBase", nullptr, "\"DelayedUpgrades[0].Config.TierUpgradeDurationBase\": missing"},
+        {"TierUpgradeDurationAreaK", {1}, "\"DelayedUpgrades[0].Config.TierUpgradeDurationAreaK\": 1 entries, one per area (2)"},
+        {"TierUpgradeDurationAreaK", {1, 2, 3}, "\"DelayedUpgrades[0].Config.TierUpgradeDurationAreaK\": 3 entries"},
+    };
+    for (const Delayed& d : delayed) {
+        json j = StuffsJson();
+        if (d.value.is_null()) j["DelayedUpgrades"][0]["Config"].erase(d.field);
+        else j["DelayedUpgrades"][0]["Config"][d.field] = d.value;
+        EXPECT_NE(ErrorOf([&] { ConfigStuffs::FromJson(j, "ConfigStuffs.json", 2); }).find(d.error), std::string::npos)
+            << d.error;
+    }
+}
+
+// A price of 0 or less would sell a level for nothing; the first such level names its area.
+TEST(StuffsConfigsJsonTest, EveryLevelPriceIsAboveZero) {
+    const auto area = AreaJson().get<ConfigArea>();
     json j = StuffsJson();
-    j["DelayedUpgrades"][0]["Config"].erase("TierUpgradeDurationBase");
-    EXPECT_NE(ErrorOf([&] { ConfigStuffs::FromJson(j, "ConfigStuffs.json", 2); })
-                  .find("\"DelayedUpgrades[0].Config.TierUpgradeDurationBase\": missing"),
-              std::string::npos);
+    j["CostBasePerArea"] = {10, -200};
+    const auto cheap = j.get<ConfigStuffs>();
+    EXPECT_EQ(cheap.Validate(area).rfind("ConfigStuffs.json: field \"CostBasePerArea[1]\": level 10 (level 0 of area 1) is "
+                                         "priced at ",
+                                         0),
+              0u)
+        << cheap.Validate(area);
+    EXPECT_GT(StuffsJson().get<ConfigStuffs>().RawLvlCost(area, 10), 0);
 }
 
 TEST(StuffsConfigsJsonTest, TheModeLoaderFormChecksPerAreaArraysAgainstTheAreasLater) {
@@ -130,6 +158,12 @@ TEST(StuffsConfigsJsonTest, TheModeLoaderFormChecksPerAreaArraysAgainstTheAreasL
     three.Count = 3;
     EXPECT_EQ(stuffs.Validate(three),
               "ConfigStuffs.json: field \"CostBasePerArea\": 2 entries, one per area (3) is expected");
+    ConfigStuffs wide = stuffs;
+    for (std::vector<float>* values : {&wide.CostBasePerArea, &wide.CostPowKPerArea, &wide.CostSumKPerArea,
+                                       &wide.CostTierMultPerArea, &wide.IncomeTierMultPerArea})
+        values->push_back(values->back());
+    EXPECT_EQ(wide.Validate(three), "ConfigStuffs.json: field \"DelayedUpgrades[0].Config.TierUpgradeDurationAreaK\": 2 "
+                                    "entries, one per area (3) is expected");
 
     json j = StuffsJson();
     j["CostSumKPerArea"] = {3};  // the arrays disagree among themselves

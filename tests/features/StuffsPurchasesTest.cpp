@@ -140,15 +140,23 @@ TEST_F(StuffsPurchasesTest, PurchasesDuringAPostponementBuildOnTheHeldLevels) {
     ASSERT_EQ(world.Game().StuffDelayedUpgrades[5].PendingLevels, 1);
     const float timer = static_cast<float>(world.Game().StuffDelayedUpgrades[5].UpgradeTimer);
 
+    // What the item's row reads is what the purchase then charges.
+    StuffPurchasingStateDTO shown = world.State().GetStuffPurchasingState(EStuffId::Cam);
+    EXPECT_FLOAT_EQ(shown.LevelsCost, world.Cost().GetLvlCost(6));
+    EXPECT_EQ(shown.LevelsCount, 1);
     auto frame = world.Buy(EStuffId::Cam);
     EXPECT_EQ(frame.moneyDeltas, (std::vector<float>{-world.Cost().GetLvlCost(6)}));
+    EXPECT_EQ(frame.moneyDeltas, (std::vector<float>{-shown.LevelsCost}));
     EXPECT_EQ(frame.purchased, (std::vector{Purchased(EStuffId::Cam, 4, 4)}));
     EXPECT_EQ(world.Game().StuffDelayedUpgrades[5].PendingLevels, 2);
 
     world.Game().IsStuffsPurchaseBulkMode = true;
+    shown = world.State().GetStuffPurchasingState(EStuffId::Cam);
+    EXPECT_EQ(shown.LevelsCount, 3);
     frame = world.Buy(EStuffId::Cam);  // 7 to 9: the area's last level
     EXPECT_FLOAT_EQ(frame.moneyDeltas.at(0),
                     -(world.Cost().GetLvlCost(7) + world.Cost().GetLvlCost(8) + world.Cost().GetLvlCost(9)));
+    EXPECT_EQ(frame.moneyDeltas, (std::vector<float>{-shown.LevelsCost}));
     EXPECT_EQ(world.Game().StuffDelayedUpgrades[5].PendingLevels, 5);
     EXPECT_EQ(static_cast<float>(world.Game().StuffDelayedUpgrades[5].UpgradeTimer), timer) << "the wait goes on";
     EXPECT_EQ(world.Stuffs().GetStuffLvlWithHeld(EStuffId::Cam), 9);

@@ -15,6 +15,7 @@
 #include "features/upgrades/Services/UpgradesService.h"
 #include "framework/values/PlixEnum.h"
 #include "game/shell/models/RewardCombined.h"
+#include "game/shell/models/RewardJson.h"
 #include "game/shell/models/RewardKinds.h"
 
 namespace tapcast::features {
@@ -81,19 +82,21 @@ TEST(ShippedEconomyConfigsTest, UpgradesAreSixteenInIdOrderAndNeutralBeforeTheFi
     }
 }
 
-TEST(ShippedEconomyConfigsTest, SubscriberStagesPayGoldAndCoverEveryArea) {
+// The stage screen shows the reward's money and offers a video that multiplies it: the reward
+// is one money kind, which the video's multiplier reaches (a combined reward's parts it never
+// reaches).
+TEST(ShippedEconomyConfigsTest, SubscriberStagesPayMoneyTheVideoMultipliesAndCoverEveryArea) {
     const auto config = ConfigSubs::FromJson(ReadShipped("ConfigSubs.json"), "ConfigSubs.json", ShippedAreas());
     EXPECT_EQ(config->OfflineGenByArea.size(), 9u);
     for (std::size_t i = 1; i < config->Stages.size(); ++i)
         EXPECT_EQ(config->Stages[i].StartCount, config->Stages[i - 1].EndCount) << i;  // no gap in the table
-    auto* combined = dynamic_cast<shell::RewardCombined*>(config->Reward().get());
-    ASSERT_NE(combined, nullptr);
-    int gold = 0;
-    for (const auto& nested : combined->Nesteds()) {
-        ASSERT_NE(nested, nullptr);
-        if (const auto* g = dynamic_cast<const shell::RewardGoldFixed*>(nested.get())) gold += g->Amount;
-    }
-    EXPECT_GT(gold, 0);
+    ASSERT_NE(config->Reward(), nullptr);
+    const shell::ERewardType kind = config->Reward()->Type();
+    EXPECT_TRUE(kind == shell::ERewardType::MoneyGift || kind == shell::ERewardType::MoneyAd ||
+                kind == shell::ERewardType::MoneyAreaProgress)
+        << shell::RewardKindName(kind);
+    EXPECT_TRUE(config->IsActiveRvMultiplierSubsReward);
+    EXPECT_GT(config->RvMultiForSubsReward, 1);
 }
 
 TEST(ShippedEconomyConfigsTest, ThePiggyBankFitsEveryArea) {
@@ -116,6 +119,13 @@ TEST(EconomyConfigsJsonTest, UpgradesRefuseWhatTheCachesCannotIndex) {
                   });
 }
 
+// A stage reward of two assets written in place.
+json Bundle() {
+    return json::parse(R"({"AssetId": "Bundle", "AssetKind": "ConfigRewardCombined", "_reward": {"_configs": [
+        {"AssetId": "BundleMoney", "AssetKind": "ConfigRewardMoneyGift", "_reward": {"K": 0.1}},
+        {"AssetId": "BundleGold", "AssetKind": "ConfigRewardGoldFixed", "_reward": {"Amount": 10}}]}})");
+}
+
 TEST(EconomyConfigsJsonTest, SubscribersRefuseStagesTheRulesCannotRun) {
     const int areas = ShippedAreas();
     ExpectRefused(ReadShipped("ConfigSubs.json"), "ConfigSubs.json",
@@ -136,14 +146,26 @@ TEST(EconomyConfigsJsonTest, SubscribersRefuseStagesTheRulesCannotRun) {
                       {"no stage reward", [](json& j) { j.erase("_reward"); }, "_reward"},
                       {"a stage reward of an unknown kind", [](json& j) { j["_reward"]["AssetKind"] = "ConfigRewardNothing"; },
                        "_reward"},
+                      {"a stage reward worth nothing", [](json& j) { j["_reward"]["_reward"]["K"] = 0; }, "_reward._reward.K"},
                       {"an asset id used twice",
                        [](json& j) {
+                           j["_reward"] = Bundle();
                            auto& list = j["_reward"]["_reward"]["_configs"];
                            list[1]["AssetId"] = list[0]["AssetId"];
                        },
                        "defined twice"},
                       {"a list naming an asset it does not hold",
-                       [](json& j) { j["_reward"]["_reward"]["_configs"][0] = "Elsewhere"; }, "Elsewhere"},
+                       [](json& j) {
+                           j["_reward"] = Bundle();
+                           j["_reward"]["_reward"]["_configs"][0] = "Elsewhere";
+                       },
+                       "Elsewhere"},
+                      {"a part out of its range",
+                       [](json& j) {
+                           j["_reward"] = Bundle();
+                           j["_reward"]["_reward"]["_configs"][1]["_reward"]["Amount"] = -10;
+                       },
+                       "_reward._reward._configs[1]._reward.Amount"},
                   });
 }
 
@@ -153,7 +175,7 @@ TEST(EconomyConfigsJsonTest, ThePiggyBankRefusesFillsThatCannotWork) {
                   [areas](const json& j) { ConfigDonates::FromJson(j, "ConfigDonates.json", areas); },
                   {
                       {"no fill period", [](json& j) { j["Piggy"]["PurchsBetweenFill"] = 0; }, "PurchsBetweenFill"},
-                      {"one bonus factor", [](json& j) { j["Piggy"]["GoldMultsByNumber"] = {1}; }, "GoldMultsByNumber"},
+                      {"no bonus factor", [](json& j) { j["Piggy"]["GoldMultsByNumber"] = json::array(); }, "GoldMultsByNumber"},
                       {"an area short", [](json& j) { j["Piggy"]["FillGoldsAndChancesByArea"].erase(0); },
                        "FillGoldsAndChancesByArea"},
                       {"negative gold",

@@ -1,7 +1,8 @@
 // A player with a fixed policy through the first five areas of the shipped content, with the
 // game closed now and then, supplies bought with gold and the shipped postponed tier
-// upgrades on: the minutes of play each area takes are printed, and the absences, supplies
-// and postponements are checked to take part.
+// upgrades on: the absences must not pay so much that the pace breaks, so each area takes
+// longer to play than the one before, and the absences, supplies and postponements are
+// checked to take part.
 //
 // The policy: hold the screen for 10 s of every 30 s; buy the cheapest affordable step, one a
 // frame, in single mode; whenever 25 gold is there and no passive boost runs, buy one in the
@@ -107,7 +108,7 @@ Playthrough Play(IdleLoopHarness& game) {
     return run;
 }
 
-TEST(IdleLoopBreaksPlaythrough, SuppliesBreaksAndPostponedTiersReachTheFifthArea) {
+TEST(IdleLoopBreaksPlaythrough, SuppliesBreaksAndPostponedTiersReachTheFifthAreaAtAGrowingPace) {
     IdleLoopHarness game(kFrame);
     game.Game().Gold = 200;
     const Playthrough run = Play(game);
@@ -117,6 +118,8 @@ TEST(IdleLoopBreaksPlaythrough, SuppliesBreaksAndPostponedTiersReachTheFifthArea
                 static_cast<double>(run.offlineMoney), run.boostsUsed, run.postponementsStarted,
                 run.postponementsEnded);
     ASSERT_EQ(run.minutesPerArea.size(), static_cast<std::size_t>(kAreas)) << "the player got stuck";
+    for (std::size_t a = 1; a < run.minutesPerArea.size(); ++a)
+        EXPECT_GE(run.minutesPerArea[a], 1.1 * run.minutesPerArea[a - 1]) << "area " << a;
     EXPECT_GT(run.breaks, 0);
     EXPECT_GT(run.boostsUsed, 0) << "no passive boost was bought and used";
     EXPECT_GT(run.offlineMoney, 0) << "an absence paid nothing";

@@ -1,20 +1,26 @@
-// The idle loop played with its gold: subscriber stages pay gold, the gold buys upgrades, and
-// the upgrades speed the run, so the shipped content must keep its pace with them too.
+// The idle loop played with its gold: gold videos pay gold, the gold buys upgrades, and the
+// upgrades speed the run, so the shipped content must keep its pace with them too.
 //
 // The policy: hold the screen for 10 s of every 30 s; take every full subscriber stage at
-// once (a tap on the bar, then collect without a video); whenever gold allows, buy the
-// cheapest affordable upgrade, one a frame; whenever money allows, buy the cheapest
-// equipment step, one a frame, in single mode; relocate as soon as the area allows it;
-// close every other screen the game opens.
+// once (a tap on the bar, then collect without a video), and with each stage take 10 gold from
+// a gold offer (the harness has no offer screens, so the gold is granted as an offer grants
+// it; the shipped ad gold, which doubles with every area, would make the upgrades outrun the
+// pace of a run that takes every stage); whenever gold allows, buy the cheapest affordable
+// upgrade, one a frame; whenever money allows, buy the cheapest equipment step, one a frame,
+// in single mode; relocate as soon as the area allows it; close every other screen the game
+// opens.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "features/gold/Services/GoldService.h"
+#include "features/rewards/Commands/RewardApplyCmd.h"
 #include "features/subscribers/Commands/SubsApplyStageRewardCmd.h"
 #include "features/subscribers/Commands/SubsNextStageCmd.h"
 #include "features/subscribers/Commands/SubsNextStageConfirmCmd.h"
@@ -24,6 +30,7 @@
 #include "features/upgrades/Services/UpgradesService.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/screens/ScreenType.h"
+#include "game/shell/models/RewardKinds.h"
 #include "game/shell/types/EUpgradeId.h"
 #include "tests/root/IdleLoopHarness.h"
 #include "tests/root/IdleLoopPolicy.h"
@@ -39,6 +46,7 @@ using test::IdleLoopHarness;
 constexpr double kFrame = 1.0 / 8;
 constexpr int kAreas = 5;
 constexpr double kMaxMinutesPerArea = 240;
+constexpr int kGoldPerStage = 10;
 
 std::optional<EUpgradeId> CheapestUpgrade(features::UpgradesService& upgrades) {
     std::optional<EUpgradeId> best;
@@ -58,7 +66,7 @@ struct AreaPace {
 
 struct Totals {
     std::vector<AreaPace> areas;
-    int goldEarned = 0;  // from stage rewards
+    int goldEarned = 0;  // from gold offers
     int goldSpent = 0;   // on upgrades
 };
 
@@ -89,7 +97,15 @@ Totals Play(IdleLoopHarness& game) {
             holding = shouldHold;
         }
         if (rewardPending) {
-            game.Add([](plix::PlixSignalsContext& s) { s.Get<features::SubsApplyStageRewardCmd>().Add(); });
+            game.Add([](plix::PlixSignalsContext& s) {
+                s.Get<features::SubsApplyStageRewardCmd>().Add();
+                auto gold = std::make_shared<shell::RewardGoldFixed>();
+                gold->Amount = kGoldPerStage;
+                features::RewardApplyCmd& offer = s.Get<features::RewardApplyCmd>().Add();
+                offer.Reward = std::move(gold);
+                offer.Source = shell::ESource::Ad;
+                offer.SourceAdId = shell::EAdId::AdGold;
+            });
             rewardPending = false;
         }
         const shell::ScreenType shown = game.Screens().ShownScreenType();
@@ -154,7 +170,7 @@ TEST(IdleLoopGoldPlaythrough, StagesAndUpgradesKeepThePace) {
         bought += p.upgradesBought;
     }
     EXPECT_GE(stages, kAreas) << "subscriber stages should fill and be taken along the way";
-    EXPECT_GE(bought, kAreas) << "the stage gold should buy upgrades";
+    EXPECT_GE(bought, kAreas) << "the offers' gold should buy upgrades";
     EXPECT_GT(totals.goldSpent, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "modules/remote/DM_RemoteConfigHelper.h"
 #include "tests/modules/SdkTestSupport.h"
 #include "tests/root/RemoteTestConfigs.h"
+#include "tests/shell/HelpersLogCapture.h"
 
 namespace tapcast::root {
 namespace {
@@ -61,7 +62,7 @@ std::vector<KeyRow> AllKeys() {
         {"piggy_goldBase_tobrin", "25", [](C c) { return c.Donates->Piggy.GoldBase; }, 25},
         {"piggy_purchaseBetweenFill_tobrin", "4", [](C c) { return c.Donates->Piggy.PurchsBetweenFill; }, 4},
         {"piggy_goldMaxBase_tobrin", "150", [](C c) { return c.Donates->Piggy.GoldMaxBase; }, 150},
-        {"piggy_goldMaxStepPerArea_tobrin", "-5", [](C c) { return c.Donates->Piggy.GoldMaxStepPerArea; }, -5},
+        {"piggy_goldMaxStepPerArea_tobrin", "5", [](C c) { return c.Donates->Piggy.GoldMaxStepPerArea; }, 5},
         {"piggy_isGoldMaxIncremental_tobrin", "True", [](C c) { return c.Donates->Piggy.IsGoldMaxIncremental; }, 1},
         {"race_isEnabled_tobrin", "true", [](C c) { return c.Race->IsEnabled; }, 1},
         {"race_triggerArea_tobrin", "3", [](C c) { return c.Race->RaceTriggerArea; }, 3},
@@ -150,6 +151,54 @@ TEST_F(RemoteTunedConfigsTest, TheReadersRulesDecideEachKey) {
         ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u) << c.key << " = " << c.text;
         if (c.warned) {
             EXPECT_NE(warnings[0].find(c.key), std::string::npos) << warnings[0];
+        }
+    }
+}
+
+// The piggy bank's tuned integers fit the asset's ranges one by one (a key out of range keeps
+// the asset's value), and together its rule that the base is not above the maximum (both
+// keep the asset's values).
+TEST_F(RemoteTunedConfigsTest, PiggyIntegersAreHeldToTheAssetsRules) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string, std::less<>> values;
+        int goldBase, goldMaxBase, step;
+        const char* warnedKey;  // a range warning of the remote values' reader
+        bool dropped;           // the pair dropped by the rule
+    };
+    const Case cases[] = {
+        {"negative base", {{"piggy_goldBase_tobrin", "-1"}}, 20, 100, 10, "piggy_goldBase_tobrin", false},
+        {"negative maximum", {{"piggy_goldMaxBase_tobrin", "-100"}}, 20, 100, 10, "piggy_goldMaxBase_tobrin", false},
+        {"negative step", {{"piggy_goldMaxStepPerArea_tobrin", "-5"}}, 20, 100, 10, "piggy_goldMaxStepPerArea_tobrin", false},
+        {"base above the asset's maximum", {{"piggy_goldBase_tobrin", "150"}}, 20, 100, 10, nullptr, true},
+        {"maximum below the asset's base", {{"piggy_goldMaxBase_tobrin", "10"}}, 20, 100, 10, nullptr, true},
+        {"both raised together", {{"piggy_goldBase_tobrin", "150"}, {"piggy_goldMaxBase_tobrin", "200"}}, 150, 200, 10, nullptr,
+         false},
+        {"zeros", {{"piggy_goldBase_tobrin", "0"}, {"piggy_goldMaxStepPerArea_tobrin", "0"}}, 0, 100, 0, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell::testing::LogCapture log;
+        configs_ = MakeTunedConfigs();
+        configs_.Donates->Piggy.GoldMultsByNumber = {0};  // the asset fits the piggy bank's rules
+        bed_.ClearLines();
+        Apply(c.values);
+        const auto& piggy = configs_.Donates->Piggy;
+        EXPECT_EQ(piggy.GoldBase, c.goldBase);
+        EXPECT_EQ(piggy.GoldMaxBase, c.goldMaxBase);
+        EXPECT_EQ(piggy.GoldMaxStepPerArea, c.step);
+        const auto warnings = bed_.Lines(ELogLevel::Warning);
+        ASSERT_EQ(warnings.size(), c.warnedKey != nullptr ? 1u : 0u);
+        if (c.warnedKey != nullptr) {
+            EXPECT_NE(warnings[0].find(c.warnedKey), std::string::npos) << warnings[0];
+        }
+        std::vector<std::string> dropped;
+        for (const std::string& line : log.Take())
+            if (line.starts_with("Warning|") && line.find("remote tuning: piggy_goldBase_tobrin") != std::string::npos)
+                dropped.push_back(line);
+        ASSERT_EQ(dropped.size(), c.dropped ? 1u : 0u);
+        if (c.dropped) {
+            EXPECT_NE(dropped[0].find("GoldBase"), std::string::npos) << dropped[0];
         }
     }
 }

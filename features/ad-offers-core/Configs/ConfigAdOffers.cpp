@@ -27,11 +27,13 @@ void NeedPositiveThreshold(const ConfigJsonReader& r, const char* field, const s
 
 }  // namespace
 
-std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& json, std::string_view file, int areasCount) {
+std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& json, std::string_view file, int areasCount,
+                                                         RewardAssets* rewardAssets) {
     const ConfigJsonReader r(json, file);
+    const auto asset = [&](std::string_view name) { return RewardAssets::ReadAssetField(r, name, rewardAssets, areasCount); };
     auto c = std::make_shared<ConfigAdOffers>();
     c->AdOfferDuration = r.Float("AdOfferDuration");
-    c->AdMoneyReward = RewardAssets::ReadAssetField(r, "AdMoneyReward");
+    c->AdMoneyReward = asset("AdMoneyReward");
     NeedPositiveThreshold<shell::RewardMoneyAd>(r, "AdMoneyReward", *c->AdMoneyReward);
 
     const nlohmann::json& gold = r.Array("GoldRewardBasePerArea");
@@ -40,24 +42,24 @@ std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& j
         const ConfigJsonReader entry = r.Entry("GoldRewardBasePerArea", i);
         c->GoldRewardBasePerArea.push_back({entry.Float("Min"), entry.Float("Max")});
     }
-    c->AdGoldReward = RewardAssets::ReadAssetField(r, "AdGoldReward");
+    c->AdGoldReward = asset("AdGoldReward");
     NeedPositiveThreshold<shell::RewardGoldAd>(r, "AdGoldReward", *c->AdGoldReward);
 
     c->FireboostGiftDelay = r.Float("FireboostGiftDelay");
     c->FireboostGiftInterval = r.Float("FireboostGiftInterval");
     c->FireboostMinSecsToPause = r.Float("FireboostMinSecsToPause");
-    c->AdFireboostReward = RewardAssets::ReadAssetField(r, "AdFireboostReward");
+    c->AdFireboostReward = asset("AdFireboostReward");
 
     c->SuppliesCounts = r.Ints("SuppliesCounts");
     if (const std::string error = ConfigSupplies::ValidateAdSuppliesCounts(c->SuppliesCounts, file); !error.empty())
         throw std::runtime_error(error);
     c->SuppliesRewindAreaProgressThreshold = r.Float("SuppliesRewindAreaProgressThreshold");
-    c->AdSupplyReward = RewardAssets::ReadAssetField(r, "AdSupplyReward");
+    c->AdSupplyReward = asset("AdSupplyReward");
 
     c->AdBoostPassiveMult = r.Float("AdBoostPassiveMult");
     c->AdBoostTapMult = r.Float("AdBoostTapMult");
-    c->AdBoostPassiveReward = RewardAssets::ReadAssetField(r, "AdBoostPassiveReward");
-    c->AdBoostTapReward = RewardAssets::ReadAssetField(r, "AdBoostTapReward");
+    c->AdBoostPassiveReward = asset("AdBoostPassiveReward");
+    c->AdBoostTapReward = asset("AdBoostTapReward");
     return c;
 }
 

@@ -16,6 +16,7 @@
 namespace tapcast::features {
 
 class ConfigAdMultiRv;  // the multi-reward video offer's own configuration
+class RewardAssets;
 
 class ConfigAdOffers {
 public:
@@ -51,7 +52,9 @@ public:
     // denial threshold of the money or gold reward that is not positive (the reward's factor
     // divides by it), and a supply pool that is not one count of 0 or more per supply with
     // at least one count outside the rewinds (the pool is drawn before the rewind threshold).
-    static std::shared_ptr<ConfigAdOffers> FromJson(const nlohmann::json& json, std::string_view file, int areasCount);
+    // Each reward asset must fit its kind's value range, and goes into `rewardAssets` when given.
+    static std::shared_ptr<ConfigAdOffers> FromJson(const nlohmann::json& json, std::string_view file, int areasCount,
+                                                    RewardAssets* rewardAssets = nullptr);
 };
 
 }  // namespace tapcast::features

@@ -10,9 +10,8 @@ std::string CheckPiggyConfig(const ConfigDonates& config, int areasCount) {
     const ConfigDonates::ConfigPiggy& piggy = config.Piggy;
     if (piggy.PurchsBetweenFill < 1)
         return fmt::format("ConfigDonates.Piggy.PurchsBetweenFill must be at least 1, is {}", piggy.PurchsBetweenFill);
-    if (piggy.GoldMultsByNumber.size() < 2)
-        return fmt::format("ConfigDonates.Piggy.GoldMultsByNumber needs at least 2 entries, has {}",
-                           piggy.GoldMultsByNumber.size());
+    // The last factor serves every later piggy bank, so one is enough.
+    if (piggy.GoldMultsByNumber.empty()) return "ConfigDonates.Piggy.GoldMultsByNumber needs at least 1 entry, has none";
     if (piggy.GoldBase > piggy.GoldMaxBase)
         return fmt::format("ConfigDonates.Piggy.GoldBase {} is above GoldMaxBase {}: the piggy would never be full",
                            piggy.GoldBase, piggy.GoldMaxBase);

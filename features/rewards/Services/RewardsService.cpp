@@ -76,7 +76,6 @@ float DenialMult(int denies, bool interpolate, float k0, float k1, int threshold
     return denies > threshold ? k1 : k0;
 }
 
-bool IsRewind(ESupplyId id) { return id == ESupplyId::Rewind0 || id == ESupplyId::Rewind1 || id == ESupplyId::Rewind2; }
 
 }  // namespace
 
@@ -425,7 +424,9 @@ void RewardsService::ReportAdGoldDeniedOrTimeout() { _game->AdGoldDeniesCount +=
 bool RewardsService::TryExtractDisplay(const RewardBase* reward, DisplayData& data) {
     data = {shell::ERewardDisplayId::Money, 0};
     if (reward == nullptr) return false;
-    if (IsCombined(*reward)) throw std::logic_error("this method is only for not combined rewards");
+    // A fixed combined reward is sized by the rules below like any other (its money, gold,
+    // subscribers and fireboost are its parts' sums); only the configured form is refused.
+    if (reward->Type() == ERewardType::Combined) throw std::logic_error("this method is only for not combined rewards");
     if (const float money = ExtractMoney(reward); money > 0) {
         data = {shell::ERewardDisplayId::Money, money};
     } else if (const int gold = ExtractGold(reward); gold >= 1) {

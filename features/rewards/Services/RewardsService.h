@@ -100,8 +100,10 @@ public:
     void ReportAdGoldAccepted();
     void ReportAdGoldDeniedOrTimeout();
 
-    // The one icon and amount of a reward that is not combined (std::logic_error for a
-    // combined one); false with (Money, 0) when it gives nothing to show.
+    // The one icon and amount of a reward: the first of its money, gold, subscribers,
+    // fireboost and supply that it gives. std::logic_error for a configured combined reward
+    // (a fixed combined one gives its parts' first sum); false with (Money, 0) when it gives
+    // nothing to show.
     bool TryExtractDisplay(const shell::RewardBase* reward, DisplayData& data);
     // The pairs of a reward, nested combined rewards walked where they stand; `list` is
     // cleared first.

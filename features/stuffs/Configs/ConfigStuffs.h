@@ -82,9 +82,13 @@ public:
     // only agree with each other; Validate checks them against the areas later).
     static std::shared_ptr<ConfigStuffs> FromJson(const nlohmann::json& json, std::string_view file, int areasCount);
 
-    // One line naming the file and the first per-area array without one entry per area of
-    // `area`; empty when every array fits.
+    // One line naming the file and the first field that does not fit `area`: a per-area
+    // array (the postponements' area factors included) without one entry per area, or a
+    // level whose price is not above 0. Empty when everything fits.
     std::string Validate(const ConfigArea& area) const;
+
+    // The price of rising from lvl - 1 to lvl (lvl at least 1) before the price-factor upgrade.
+    float RawLvlCost(const ConfigArea& area, int lvl) const;
 
 private:
     // The per-area arrays by field name.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "game/shell/configs/ConfigJsonReader.h"
+#include "game/shell/helpers/ArraysHelper.h"
 
 namespace tapcast::features {
 
@@ -21,13 +23,15 @@ namespace {
 
 using Reader = ConfigJsonReader;
 
-ConfigDelayedStuffUpgrade ReadDelayed(const Reader& r) {
+ConfigDelayedStuffUpgrade ReadDelayed(const Reader& r, int areasCount) {
     ConfigDelayedStuffUpgrade c;
     c.RVDecreaseDurationBase = r.Float("RVDecreaseDurationBase");
     c.RVViewDurationDecreaseAmountK = r.Floats("RVViewDurationDecreaseAmountK");
     c.TierUpgradeDurationBase = r.Float("TierUpgradeDurationBase");
     c.TierUpgradeDurationLevelK = r.Floats("TierUpgradeDurationLevelK");
     c.TierUpgradeDurationAreaK = r.Floats("TierUpgradeDurationAreaK");
+    // An area without its factor would end every postponement there at once.
+    r.NeedCount("TierUpgradeDurationAreaK", c.TierUpgradeDurationAreaK.size(), areasCount);
     return c;
 }
 
@@ -81,6 +85,12 @@ std::shared_ptr<ConfigStuffs> ConfigStuffs::FromJson(const nlohmann::json& json,
     const int count = areasCount >= 0 ? areasCount : static_cast<int>(c->CostBasePerArea.size());
     if (count == 0) r.Fail("CostBasePerArea", "one entry per area is expected");
     for (const auto& [name, values] : c->PerAreaArrays()) r.NeedCount(name, values->size(), count);
+    // A tier multiplier below 1 would make a higher tier cheaper or poorer than the one below.
+    const std::pair<const char*, const std::vector<float>*> tierMults[] = {
+        {"CostTierMultPerArea", &c->CostTierMultPerArea}, {"IncomeTierMultPerArea", &c->IncomeTierMultPerArea}};
+    for (const auto& [field, mults] : tierMults)
+        for (std::size_t a = 0; a < mults->size(); ++a)
+            if (!((*mults)[a] >= 1)) r.Fail(fmt::format("{}[{}]", field, a), fmt::format("{} must be at least 1", (*mults)[a]));
     c->VisualIncomePercentBase = r.Float("VisualIncomePercentBase");
     c->IsPurchaseForAdAvailable = r.Bool("IsPurchaseForAdAvailable");
     c->PurchaseForAdStartArea = r.Int("PurchaseForAdStartArea");
@@ -102,7 +112,7 @@ std::shared_ptr<ConfigStuffs> ConfigStuffs::FromJson(const nlohmann::json& json,
         if (!id.is_string()) entry.Fail("StuffId", "an item name is expected");
         ConfigDelayedStuffUpgradePair pair;
         pair.StuffId = plix::SafeEnum<shell::EStuffId>::FromString(id.get<std::string>());
-        pair.Config = ReadDelayed(Reader(entry.Member("Config"), file, entry.Prefix() + "Config."));
+        pair.Config = ReadDelayed(Reader(entry.Member("Config"), file, entry.Prefix() + "Config."), count);
         pairs.push_back(std::move(pair));
     }
     c->SetDelayedUpgradesConfig(std::move(pairs));
@@ -110,11 +120,42 @@ std::shared_ptr<ConfigStuffs> ConfigStuffs::FromJson(const nlohmann::json& json,
 }
 
 std::string ConfigStuffs::Validate(const ConfigArea& area) const {
+    const auto count = static_cast<std::size_t>(area.Count);
     for (const auto& [name, values] : PerAreaArrays())
-        if (values->size() != static_cast<std::size_t>(area.Count))
+        if (values->size() != count)
             return fmt::format("{}: field \"{}\": {} entries, one per area ({}) is expected", kFileName, name,
                                values->size(), area.Count);
+    for (std::size_t i = 0; i < _delayedUpgradesConfig.size(); ++i) {
+        const std::size_t size = _delayedUpgradesConfig[i].Config.TierUpgradeDurationAreaK.size();
+        if (size != count)
+            return fmt::format("{}: field \"DelayedUpgrades[{}].Config.TierUpgradeDurationAreaK\": {} entries, one per area "
+                               "({}) is expected",
+                               kFileName, i, size, area.Count);
+    }
+    if (area.IncomeMults().size() != count || area.LvlsInArea <= 0 || area.LvlsInTier <= 0) return {};  // ConfigArea's own faults
+    // A price of 0 or less would be bought for nothing (and priced again at every request).
+    for (int lvl = 1; lvl <= area.MaxLvl(); ++lvl) {
+        const float price = RawLvlCost(area, lvl);
+        if (std::isfinite(price) && price > 0) continue;
+        const int a = lvl / area.LvlsInArea;
+        return fmt::format("{}: field \"CostBasePerArea[{}]\": level {} (level {} of area {}) is priced at {}; every level "
+                           "must cost more than 0",
+                           kFileName, a, lvl, lvl % area.LvlsInArea, a, price);
+    }
     return {};
+}
+
+float ConfigStuffs::RawLvlCost(const ConfigArea& area, int lvl) const {
+    const int a = lvl / area.LvlsInArea;
+    const int l = lvl % area.LvlsInArea;
+    const int t = l / area.LvlsInTier;
+    const float m = t == 0 ? 1.f : shell::ArraysHelper::ByIndexOrLast(CostTierMultPerArea, a) * static_cast<float>(t);
+    const float p =
+        static_cast<float>(std::pow(static_cast<double>(shell::ArraysHelper::ByIndexOrLast(CostPowKPerArea, a)), static_cast<double>(l)));
+    const float sumK = shell::ArraysHelper::ByIndexOrLast(CostSumKPerArea, a);
+    const float incomeMult = shell::ArraysHelper::ByIndexOrLast(area.IncomeMults(), a);
+    const float base = shell::ArraysHelper::ByIndexOrLast(CostBasePerArea, a);
+    return m * (sumK * static_cast<float>(l)) + (incomeMult * (m * p) + base);
 }
 
 void from_json(const nlohmann::json& json, ConfigArea& config) {

@@ -1,18 +1,14 @@
 #include "features/stuffs/Services/StuffsCostService.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "features/stuffs/Services/StuffsConfigRefs.h"
 #include "features/upgrades/Services/UpgradesService.h"
-#include "game/shell/helpers/ArraysHelper.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/EUpgradeId.h"
 
 namespace tapcast::features {
-
-using shell::ArraysHelper;
 
 void StuffsCostService::InitImpl(shell::ConfigsContext& configs, shell::ModelsContext& models,
                                  shell::ServicesContext& services) {
@@ -38,18 +34,7 @@ float StuffsCostService::GetLvlCost(int lvl) {
     return cached;
 }
 
-float StuffsCostService::RawCost(int lvl) const {
-    const int a = _math.AreaOf(lvl);
-    const int l = _math.LvlOnArea(lvl);
-    const int t = _math.TierInArea(lvl);
-    const float m = t == 0 ? 1.f : ArraysHelper::ByIndexOrLast(_stuffs->CostTierMultPerArea, a) * static_cast<float>(t);
-    const float p = static_cast<float>(
-        std::pow(static_cast<double>(ArraysHelper::ByIndexOrLast(_stuffs->CostPowKPerArea, a)), static_cast<double>(l)));
-    const float sumK = ArraysHelper::ByIndexOrLast(_stuffs->CostSumKPerArea, a);
-    const float incomeMult = ArraysHelper::ByIndexOrLast(_area->IncomeMults(), a);
-    const float base = ArraysHelper::ByIndexOrLast(_stuffs->CostBasePerArea, a);
-    return m * (sumK * static_cast<float>(l)) + (incomeMult * (m * p) + base);
-}
+float StuffsCostService::RawCost(int lvl) const { return _stuffs->RawLvlCost(*_area, lvl); }
 
 float StuffsCostService::GetNextLvlCost(shell::EStuffId id) {
     const int lvl = _game->Stuffs[static_cast<std::size_t>(id)].Lvl;

@@ -13,6 +13,8 @@
 
 namespace tapcast::features {
 
+class RewardAssets;
+
 // JSON form (<mode folder>/ConfigSubs.json): every field below by its name; `_reward` is a
 // reward asset written in place ({"AssetId", "AssetKind", "_reward"}), a combined one with
 // its assets in place of their ids.
@@ -58,8 +60,10 @@ public:
     // for values the stage rules cannot work with: a tick period or final stage width that is
     // not positive, no stage, a stage whose end is not above its start, a negative gain, a
     // final gain range upside down, offline segments not one per area (`areasCount`), a
-    // negative segment length, a video multiplier below 1, no stage reward.
-    static std::shared_ptr<ConfigSubs> FromJson(const nlohmann::json& json, std::string_view file, int areasCount);
+    // negative segment length, a video multiplier below 1, no stage reward, a reward asset
+    // outside its kind's value range. The reward's assets go into `rewardAssets` when given.
+    static std::shared_ptr<ConfigSubs> FromJson(const nlohmann::json& json, std::string_view file, int areasCount,
+                                                RewardAssets* rewardAssets = nullptr);
 };
 
 }  // namespace tapcast::features

@@ -12,7 +12,8 @@ namespace tapcast::features {
 
 using shell::ConfigJsonReader;
 
-std::shared_ptr<ConfigSubs> ConfigSubs::FromJson(const nlohmann::json& json, std::string_view file, int areasCount) {
+std::shared_ptr<ConfigSubs> ConfigSubs::FromJson(const nlohmann::json& json, std::string_view file, int areasCount,
+                                                 RewardAssets* rewardAssets) {
     const ConfigJsonReader r(json, file);
     auto c = std::make_shared<ConfigSubs>();
     // A period of 0 would pay ticks without end in one frame.
@@ -37,11 +38,7 @@ std::shared_ptr<ConfigSubs> ConfigSubs::FromJson(const nlohmann::json& json, std
         r.Fail("DeltaPerTickInFinalStageMax", "must not be below DeltaPerTickInFinalStageMin");
     c->SkipFilledStages = r.Bool("SkipFilledStages");
 
-    try {
-        c->_reward = RewardAssets::ReadAssetTree(r.Member("_reward"));
-    } catch (const std::exception& e) {
-        r.Fail("_reward", e.what());
-    }
+    c->_reward = RewardAssets::ReadAssetTreeField(r, "_reward", rewardAssets, areasCount);
 
     c->UseLFormula = r.Bool("UseLFormula");
     c->LFormulaDeltaBase = r.NotNegativeFloat("LFormulaDeltaBase");

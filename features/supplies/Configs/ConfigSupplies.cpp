@@ -14,7 +14,6 @@ using shell::ConfigJsonReader;
 using shell::ESupplyId;
 
 bool IsTimedOrFireboost(ESupplyId id) { return static_cast<int>(id) <= static_cast<int>(ESupplyId::Fireboost); }
-bool IsRewind(ESupplyId id) { return static_cast<int>(id) >= static_cast<int>(ESupplyId::Rewind0); }
 
 ConfigSupply ReadSupply(const ConfigJsonReader& entry, ESupplyId id) {
     const nlohmann::json& name = entry.Member("Id");

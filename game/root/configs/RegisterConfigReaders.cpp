@@ -7,6 +7,7 @@
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
 #include "features/money/Configs/ConfigMoney.h"
+#include "features/rewards/Configs/RewardAssets.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
@@ -25,7 +26,7 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     });
     readers.Set("AdOffers", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
-        c.AdOffers = features::ConfigAdOffers::FromJson(json, file, c.Area->Count);
+        c.AdOffers = features::ConfigAdOffers::FromJson(json, file, c.Area->Count, &features::RewardAssets::Of(c));
     });
     readers.Set("Donates", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
@@ -62,7 +63,7 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     });
     readers.Set("Subs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
-        c.Subs = features::ConfigSubs::FromJson(json, file, c.Area->Count);
+        c.Subs = features::ConfigSubs::FromJson(json, file, c.Area->Count, &features::RewardAssets::Of(c));
     });
     readers.Set("Upgrades", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Upgrades = features::ConfigUpgrades::FromJson(json, file);

@@ -4,10 +4,12 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "features/area/Configs/IdleLoopConfigCheck.h"
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
+#include "features/gold/Configs/PiggyConfigCheck.h"
 #include "features/money-bubble/Configs/ConfigMoneyBubble.h"
 #include "features/money/Configs/ConfigMoney.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
@@ -17,6 +19,8 @@
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/triggers/Configs/TriggerAreaProgress.h"
 #include "features/upgrades/Configs/ConfigUpgrades.h"
+#include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
 #include "game/shell/configs/ConfigFields.h"
 #include "game/shell/types/ConfigExtra.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
@@ -33,6 +37,7 @@ using modules::RemoteRange;
 
 constexpr RemoteRange<float> AREA_PROGRESS{0.0f, 1.0f};
 constexpr RemoteRange<std::int32_t> AT_LEAST_ONE{1, std::numeric_limits<std::int32_t>::max()};
+constexpr RemoteRange<std::int32_t> NOT_NEGATIVE{0, std::numeric_limits<std::int32_t>::max()};
 
 // The competition's tier rows, by index, with their keys.
 struct TierKeys {
@@ -201,12 +206,25 @@ void RemoteTunedConfigs::ApplyRemoteKeys(const modules::DM_RemoteConfigHelper& r
     if (configs_.Offline)
         configs_.Offline->EnableOfflineSubs = remote.GetBool("offlineSubs_tobrin", configs_.Offline->EnableOfflineSubs);
     if (donates) {
+        // The integers are held to the asset's ranges, and together to the asset's rules.
         auto& piggy = donates->Piggy;
-        piggy.GoldBase = remote.GetInt("piggy_goldBase_tobrin", piggy.GoldBase);
+        const features::ConfigDonates::ConfigPiggy asset = piggy;
+        const int areas = configs_.Area != nullptr ? configs_.Area->Count : static_cast<int>(piggy.FillGoldsAndChancesByArea.size());
+        const bool assetFits = features::CheckPiggyConfig(*donates, areas).empty();
+        piggy.GoldBase = remote.GetInt("piggy_goldBase_tobrin", piggy.GoldBase, NOT_NEGATIVE);
         piggy.PurchsBetweenFill = remote.GetInt("piggy_purchaseBetweenFill_tobrin", piggy.PurchsBetweenFill, AT_LEAST_ONE);
-        piggy.GoldMaxBase = remote.GetInt("piggy_goldMaxBase_tobrin", piggy.GoldMaxBase);
-        piggy.GoldMaxStepPerArea = remote.GetInt("piggy_goldMaxStepPerArea_tobrin", piggy.GoldMaxStepPerArea);
+        piggy.GoldMaxBase = remote.GetInt("piggy_goldMaxBase_tobrin", piggy.GoldMaxBase, NOT_NEGATIVE);
+        piggy.GoldMaxStepPerArea = remote.GetInt("piggy_goldMaxStepPerArea_tobrin", piggy.GoldMaxStepPerArea, NOT_NEGATIVE);
         piggy.IsGoldMaxIncremental = remote.GetBool("piggy_isGoldMaxIncremental_tobrin", piggy.IsGoldMaxIncremental);
+        // An asset that failed was refused at load; only a fault the tuning made is undone.
+        if (const std::string fault = features::CheckPiggyConfig(*donates, areas); assetFits && !fault.empty()) {
+            plix::PlixLogger::Warn(plix::ELogTag::AbMode,
+                                   "remote tuning: piggy_goldBase_tobrin = {}, piggy_goldMaxBase_tobrin = {} dropped ({}); the "
+                                   "asset's {} and {} are kept",
+                                   piggy.GoldBase, piggy.GoldMaxBase, fault, asset.GoldBase, asset.GoldMaxBase);
+            piggy.GoldBase = asset.GoldBase;
+            piggy.GoldMaxBase = asset.GoldMaxBase;
+        }
     }
     if (race) {
         race->IsEnabled = remote.GetBool("race_isEnabled_tobrin", race->IsEnabled);

@@ -10,6 +10,7 @@
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "features/analytics/AnalyticsManager.h"
+#include "features/rewards/Configs/RewardAssets.h"
 #include "framework/saves/PlixSaver.h"
 #include "game/root/PlixOrderedSystemsContainer.h"
 #include "game/root/RegisterAllFeatures.h"
@@ -288,6 +289,11 @@ void GameStartup::ChooseAbMode() {
     shell::AbModeData& data = _abModesCollection->GetData(mode);
     _context.SetConfigs(data.Configs);
     _context.SetAssets(data.Assets);
+    // The rewards the save keeps name their assets by id; they are this mode's assets. An id
+    // the mode has no asset for is logged and left out of its reward.
+    const features::RewardAssets none;
+    const auto& assets = data.Configs.RewardAssets;
+    (assets != nullptr ? *assets : none).ResolveSaved(*_context.Models().Game);
 }
 
 // ---- the game ----

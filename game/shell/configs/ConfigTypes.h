@@ -23,6 +23,7 @@ class ConfigTutorial;
 class ConfigUpgrades;
 class ConfigRace;
 class ConfigStreamerCompetition;
+class RewardAssets;
 
 class StuffsAssets;
 class UpgradesAssets;

@@ -30,6 +30,9 @@ public:
     std::shared_ptr<features::ConfigUpgrades> Upgrades;
     std::shared_ptr<features::ConfigRace> Race;
     std::shared_ptr<features::ConfigStreamerCompetition> StreamerCompetition;
+    // Every reward asset of the mode's configs by its id, filled by their readers: what a
+    // saved reward's asset references are resolved against. Not a config file of its own.
+    std::shared_ptr<features::RewardAssets> RewardAssets;
 
     // Names of the fields still empty, in declared order; the loader refuses a mode with any.
     std::vector<std::string_view> MissingFields() const;
