@@ -101,13 +101,29 @@ std::optional<E> StoredMember(const nlohmann::json& in) {
 template <class E>
 inline constexpr bool kReadAsStored = false;
 
+// Shipped data is refused when it names what does not exist, never repaired: a reader of it
+// holds this scope, within which every enum is read as stored and left to that reader's
+// own checks.
+class EnumsAsStoredScope {
+public:
+    EnumsAsStoredScope() : previous_(active) { active = true; }
+    ~EnumsAsStoredScope() { active = previous_; }
+    EnumsAsStoredScope(const EnumsAsStoredScope&) = delete;
+    EnumsAsStoredScope& operator=(const EnumsAsStoredScope&) = delete;
+
+    static inline thread_local bool active = false;
+
+private:
+    bool previous_;
+};
+
 template <class T>
 void Read(const nlohmann::json& in, T& value);
 
 template <class E>
     requires std::is_enum_v<E>
 void Read(const nlohmann::json& in, E& value) {
-    if constexpr (kReadAsStored<E>) {
+    if (kReadAsStored<E> || EnumsAsStoredScope::active) {
         in.get_to(value);
         return;
     }
@@ -122,6 +138,10 @@ void Read(const nlohmann::json& in, E& value) {
 template <plix::ReflectedEnum E, class A>
     requires(!kReadAsStored<E>)
 void Read(const nlohmann::json& in, std::vector<E, A>& values) {
+    if (EnumsAsStoredScope::active) {
+        in.get_to(values);
+        return;
+    }
     if (!in.is_array()) throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(in.type_name()), &in);
     values.clear();
     for (const auto& item : in) {
@@ -133,6 +153,10 @@ void Read(const nlohmann::json& in, std::vector<E, A>& values) {
 template <plix::ReflectedEnum E, class C, class A>
     requires(!kReadAsStored<E>)
 void Read(const nlohmann::json& in, std::set<E, C, A>& values) {
+    if (EnumsAsStoredScope::active) {
+        in.get_to(values);
+        return;
+    }
     if (!in.is_array()) throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(in.type_name()), &in);
     values.clear();
     for (const auto& item : in) {
@@ -145,6 +169,10 @@ void Read(const nlohmann::json& in, std::set<E, C, A>& values) {
 template <plix::ReflectedEnum E, class V, class C, class A>
     requires(!kReadAsStored<E>)
 void Read(const nlohmann::json& in, std::map<E, V, C, A>& values) {
+    if (EnumsAsStoredScope::active) {
+        in.get_to(values);
+        return;
+    }
     if (!in.is_array()) throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(in.type_name()), &in);
     values.clear();
     for (const auto& pair : in) {
