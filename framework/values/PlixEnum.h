@@ -155,6 +155,19 @@ bool EnumTryParse(std::string_view text, E& out) {
     return true;
 }
 
+// The standard text parse, where a decimal number counts only when a member has that value
+// (names joined by commas still combine).
+template <ReflectedEnum E>
+bool EnumTryParseMember(std::string_view text, E& out) {
+    if (!EnumTryParse(text, out)) return false;
+    const std::string_view trimmed = detail::TrimBlanks(text);
+    const char first = trimmed.front();
+    const bool isNumber = (first >= '0' && first <= '9') || first == '-' || first == '+';
+    if (!isNumber || EnumIsDefined(out)) return true;
+    out = static_cast<E>(0);
+    return false;
+}
+
 template <ReflectedEnum E>
 std::optional<E> EnumParse(std::string_view text) {
     E value{};

@@ -8,7 +8,9 @@
 //
 // Only the name is stored (JSON: a plain string). The parse result is cached in the value
 // itself; a copy taken before the first parse parses again. Reading Val of a name that does
-// not parse warns on the engine console and gives the zero value.
+// not parse warns on the engine console and gives the zero value. A decimal number is valid
+// only when a member has that value: a stored "7" of an enum without 7 is as unknown as a
+// removed name, and so is a value built from a number that is no member.
 //
 // Equality: two valid values are equal when their values are equal ("A" == "1" when A is 1);
 // an invalid value equals only another invalid value with the same name. Hashing follows the
@@ -38,8 +40,8 @@ class SafeEnum {
 public:
     SafeEnum() = default;
 
-    // Parsed and valid; stores the member's name, or the decimal number when no member has
-    // the value (which parses back as a number, so it stays valid).
+    // Parsed; stores the member's name, or the decimal number when no member has the value
+    // (invalid, as it is when read back).
     explicit SafeEnum(E value) { SetVal(value); }
 
     // As read from storage: unparsed until first use.
@@ -58,8 +60,8 @@ public:
     void SetVal(E value) {
         _str = EnumToString(value);
         _isParsed = true;
-        _isValid = true;
-        _parsedValue = value;
+        _isValid = EnumIsDefined(value);
+        _parsedValue = _isValid ? value : E{};
     }
 
     SafeEnum& operator=(E value) {
@@ -75,11 +77,12 @@ public:
     const std::string& BackingStr() const { return _str; }
     const std::string& ToString() const { return _str; }
 
-    // Parses the name (the standard text parse of the enum), caches the outcome and returns
-    // whether it parsed. The cache is not part of the value, hence const.
+    // Parses the name (the standard text parse of the enum, a number only when it is a
+    // member's), caches the outcome and returns whether it parsed. The cache is not part of
+    // the value, hence const.
     bool TryParse() const {
         _isParsed = true;
-        _isValid = EnumTryParse(std::string_view(_str), _parsedValue);
+        _isValid = EnumTryParseMember(std::string_view(_str), _parsedValue);
         return _isValid;
     }
 

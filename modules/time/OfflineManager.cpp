@@ -78,6 +78,7 @@ struct OfflineManager::Core {
     bool isLocalToNetDeltaSet = false;
     bool isLocalToNetDeltaUpdated = false;
     double localToNetDelta = 0;
+    std::uint64_t measuredAbsences = 0;
     int retryTimeoutMillisecs = DEFAULT_RETRY_TIMEOUT_MILLISECONDS;
     // Cancelled when the manager goes: its requests and waits then end quietly.
     platform::CancellationSource stop;
@@ -107,6 +108,8 @@ void OfflineManager::Init(int retryTimeoutMilliseconds) {
 
 bool OfflineManager::IsAnyOfflinePassedSecs() const { return !_core->offlinePassedSecs.empty(); }
 
+std::uint64_t OfflineManager::MeasuredAbsencesCount() const { return _core->measuredAbsences; }
+
 bool OfflineManager::TryPopOfflinePassedSecs(double& secs) {
     if (_core->offlinePassedSecs.empty()) {
         secs = 0;
@@ -134,7 +137,18 @@ void OfflineManager::OnGamePause() {
         ModulesLogger::Verbose(TAG, "_isLocalToNetDeltaSet was not set");
         return;
     }
-    SetLastOnlineNetTime(GetLocalTime() + _core->localToNetDelta);
+    const double now = GetLocalTime() + _core->localToNetDelta;
+    if (IsLastOnlineNetTimeSet()) {
+        const std::optional<double> stored = StoredLastOnlineNetTime();
+        if (stored && *stored > now) {
+            // The network clock stands before the stored moment: keep it, so the time between
+            // the two is never paid when the clock comes forward again.
+            ModulesLogger::Verbose(TAG, "LastOnlineNetTime kept: " + Text(*stored) + ", network time " + Text(now) +
+                                            " is before it");
+            return;
+        }
+    }
+    SetLastOnlineNetTime(now);
     SetIsLastOnlineNetTimeSet(true);
     ModulesLogger::Verbose(TAG, "LastOnlineNetTime: " + Text(LastOnlineNetTime()));
 }
@@ -239,6 +253,7 @@ platform::Task<> OfflineManager::AddPassedSecsAsync(std::shared_ptr<Core> core, 
     const double whileWaiting = std::chrono::duration<double>(platform::Clock::MonotonicNow() - sentAt).count();
     const double passed = net - lastNetTime - whileWaiting;
     if (passed > 0) core->offlinePassedSecs.push_back(passed);
+    ++core->measuredAbsences;
     ModulesLogger::Verbose(TAG, "passedSecs: " + Text(passed) + ",\n netTime: " + Text(net) + ",\n " +
                                     "lastNetTime: " + Text(lastNetTime));
     ModulesLogger::Verbose(TAG, "secsWhileWaiting: " + Text(whileWaiting));

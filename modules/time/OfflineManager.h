@@ -11,6 +11,12 @@
 // nothing is measured and nothing is queued. The device clock stands in for the network
 // only behind the debug setting `useDeviceClock`.
 //
+// The stored last online time never moves backwards: a network clock that was set back
+// measures no absence (an answer before the stored moment queues nothing) and a pause then
+// leaves the stored moment as it is, so a clock that goes back and forward again pays only
+// the time that passed after the stored moment. Every finished measurement is counted, also
+// one that came to nothing, so the game can tell that an absence was measured.
+//
 //   OfflineManager offline;            // endpoint and transport from the settings
 //   offline.Init(1000);                // on the frame loop from here on
 //   ... OnGamePause() / OnGameResume() from the application's pause hook ...
@@ -18,6 +24,7 @@
 //
 // Main thread. Requests still under way when the manager goes end without touching it.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -63,6 +70,9 @@ public:
     void Init(int retryTimeoutMilliseconds);
 
     bool IsAnyOfflinePassedSecs() const;
+    // How many absences were measured since the manager was made, those that came to zero or
+    // less (and queued nothing) included.
+    std::uint64_t MeasuredAbsencesCount() const;
     // The oldest amount away, or false and 0 when there is none. Every amount is above 0.
     bool TryPopOfflinePassedSecs(double& secs);
     // Device time corrected by the delta, while the delta was measured since the last pause.

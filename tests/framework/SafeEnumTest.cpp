@@ -28,11 +28,17 @@ const std::string kWarning = "[plix_editor] parsing failed, backing str: (remove
 
 TEST(SafeEnum, FromValueStoresTheMemberNameOrTheNumber) {
     EXPECT_EQ(SafeEnum<EProduct>(EProduct::gold_big).BackingStr(), "gold_big");
+    // A value that is no member is kept as its number and is no more valid than it is once
+    // stored and read back.
     const SafeEnum<EProduct> loose(static_cast<EProduct>(3));
     EXPECT_EQ(loose.BackingStr(), "3");
-    EXPECT_TRUE(loose.IsValid());
-    EXPECT_EQ(loose.Val(), static_cast<EProduct>(3));
+    EXPECT_FALSE(loose.IsValid());
+    EXPECT_FALSE(SafeEnum<EProduct>::FromString(loose.BackingStr()).IsValid());
     EXPECT_EQ(loose, SafeEnum<EProduct>::FromString("3"));
+    {
+        ConsoleRecorder recorder;
+        EXPECT_EQ(loose.Val(), EProduct::none);
+    }
 
     SafeEnum<EProduct> v(EProduct::none);
     v.SetVal(EProduct::starter_pack);
@@ -49,9 +55,11 @@ TEST(SafeEnum, StoredNamesParseByTheStandardEnumRules) {
         int value;
     };
     const Case cases[] = {
-        {"gold_big", true, 5},     {" gold_big\t", true, 5}, {"2", true, 2},   {"-7", true, -7},
+        {"gold_big", true, 5},     {" gold_big\t", true, 5}, {"2", true, 2},   {" 5 ", true, 5},
         {"+2", true, 2},           {"Gold_Big", false, 0},   {"", false, 0},   {"removed_pack", false, 0},
         {"+-2", false, 0},         {"2x", false, 0},         {"gold_big,", false, 0},
+        // Numbers that no member has: stored by a build that had more members, or damaged.
+        {"3", false, 0},           {"-7", false, 0},         {"+4", false, 0}, {"2147483647", false, 0},
     };
     for (const auto& c : cases) {
         const auto v = SafeEnum<EProduct>::FromString(c.stored);

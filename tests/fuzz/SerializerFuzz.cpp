@@ -1,12 +1,16 @@
-// libFuzzer target for the object serializer: any bytes as a whole file, and the same bytes
-// as a payload inside a valid frame (past the checksum, where the decoder itself is reached).
-// Decoding must return; whatever decodes must encode again to the same bytes every time.
+// Fuzz entry point for the object serializer and the save model: any bytes as a whole file,
+// and the same bytes as a payload inside a valid frame (past the checksum, where the decoder
+// itself is reached). Decoding must return, to a value or a refusal; whatever decodes must
+// encode again to the same bytes every time, and a decoded tree is also read as a save.
+// Built as a libFuzzer target under Clang (-fsanitize=fuzzer) and, everywhere, with the
+// seeded driver of FuzzDriver.cpp.
 
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string>
 
+#include "game/shell/models/ModelsContext.h"
 #include "platform/serializer/BinarySerializer.h"
 
 namespace {
@@ -29,12 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace tapcast::platform;
     const std::span<const std::uint8_t> input(data, size);
     std::string error;
-    (void)DeserializeBinary(input, &error);
+    if (const auto whole = DeserializeBinary(input, &error)) (void)FromTree<tapcast::shell::ModelsContext>(*whole, &error);
 
     const auto framed = FrameBinaryPayload(input);
     const auto tree = DeserializeBinary(framed, &error);
     if (!tree) return 0;
     (void)FromTree<Probe>(*tree, &error);
+    if (const auto save = FromTree<tapcast::shell::ModelsContext>(*tree, &error)) {
+        // A save that loads can be written again.
+        if (!TrySerialize(*save, &error)) std::abort();
+    }
     const auto once = SerializeBinary(*tree);
     const auto back = DeserializeBinary(once, &error);
     if (!back || SerializeBinary(*back) != once) std::abort();

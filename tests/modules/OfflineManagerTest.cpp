@@ -50,7 +50,8 @@ protected:
 
     // The network's clock: it runs on whatever the device clock is set to.
     double NetNow() const {
-        return netStart + std::chrono::duration<double>(platform::Clock::MonotonicNow() - monotonicStart).count();
+        return netStart + netShift +
+               std::chrono::duration<double>(platform::Clock::MonotonicNow() - monotonicStart).count();
     }
 
     std::unique_ptr<OfflineManager> Make(bool useDeviceClock = false) {
@@ -100,6 +101,7 @@ protected:
     FrameHost host;
     const platform::MonotonicTime monotonicStart = platform::Clock::MonotonicNow();
     const double netStart = OfflineManager::GetLocalTime() + NET_AHEAD;
+    double netShift = 0;  // the network clock set back (negative) or forward
     ModulesLogCapture log;
     std::shared_ptr<FakeHttpTransport> fake = std::make_shared<FakeHttpTransport>();
     std::vector<double> sendTimes;
@@ -184,6 +186,40 @@ TEST_F(OfflineManagerTest, TimeAwayIsQueuedOncePerReturn) {
         }
         EXPECT_TRUE(Measured(*offline)) << "the resume's answer measured the delta again";
     }
+}
+
+// Three runs: at T, with the network clock at T - 3 h, and at T + 10 min. Only the ten
+// minutes passed; the three hours the clock was back are never paid when it comes forward.
+TEST_F(OfflineManagerTest, ANetworkClockThatGoesBackAndForwardAgainPaysOnlyTheTimeThatPassed) {
+    const auto run = [&](double shift, std::vector<double>& popped) {
+        netShift = shift;
+        auto offline = Make();
+        offline->Init(1000);
+        host.StepFor(1);
+        popped = PopAll(*offline);
+        const std::uint64_t measured = offline->MeasuredAbsencesCount();
+        host.StepFor(2);
+        // A trip to the background in the middle of the run measures the same way.
+        const std::vector<double> midRun = ReturnAfter(*offline, 30, 1);
+        popped.insert(popped.end(), midRun.begin(), midRun.end());
+        offline->OnGamePause();
+        return measured;
+    };
+    std::vector<double> popped;
+    run(0, popped);
+    EXPECT_TRUE(popped.size() == 1u && std::abs(popped[0] - 30) < 1e-3) << "the first run's half minute away";
+    const double first = *Numbers::Parse<double>(prefs.GetString(OfflineManager::PREFS_LAST_ONLINE_TIME_KEY));
+
+    EXPECT_EQ(run(-3 * 3600.0, popped), 1u) << "an answer before the stored moment is still a measurement";
+    EXPECT_TRUE(popped.empty()) << "a clock set back measures no absence";
+    EXPECT_EQ(prefs.GetString(OfflineManager::PREFS_LAST_ONLINE_TIME_KEY), Numbers::ToString(first))
+        << "and leaves the stored moment as it is";
+    EXPECT_GE(log.Count(ELogLevel::Verbose, "LastOnlineNetTime kept: ", true), 2) << "at the background trip and at the end";
+
+    const double betweenRuns = NetNow() - netShift - first;  // device time since the first run's end
+    run(600, popped);
+    ASSERT_FALSE(popped.empty());
+    EXPECT_NEAR(popped[0], 600 + betweenRuns, 1) << "ten minutes ahead of the first run's end, not 3 h 10 min";
 }
 
 TEST_F(OfflineManagerTest, SecondsPlayedWhileTheAnswerWasAwaitedAreNotAway) {

@@ -14,26 +14,11 @@ move_clock() {  # the time server's clock $1 more seconds ahead
   offset=$((offset + $1))
   post_offset "$offset" || fail "the time server took no offset"
 }
-# Each run writes run.out; the previous one's is kept under its name.
-start_game() {  # $1: the run's name
-  "$exe" --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
-  pid=$!
-  wait_for 300 logged "GameStartup: Start -> END" || { fail "$1: start-up did not end in 30 s: $(tail -3 "$tmp/run.out")"; exit $fails; }
-  # Until the network clock is known a pause notes no online time to measure the absence from.
-  wait_for 300 logged "tapcast: network clock read" || { fail "$1: the network clock was not read in 30 s"; exit $fails; }
-}
-quit_game() {  # $1: the run's name
-  kill -TERM "$pid"
-  wait "$pid"; local code=$?
-  pid=
-  [ "$code" -eq 0 ] || fail "$1: SIGTERM exited $code"
-  mv "$tmp/run.out" "$tmp/$1.out"
-}
 
 start_time_server "$server_exe"
 
 # Half a minute in the background.
-start_game first
+start_timed_game first
 kill -TSTP "$pid"
 wait_for 100 is_stopped || fail "SIGTSTP did not stop the process"
 move_clock 30
@@ -42,23 +27,23 @@ wait_for 100 is_running || fail "SIGCONT did not resume the process"
 wait_for 100 logged " at offline" || fail "no absence reached the game: $(tail -5 "$tmp/run.out")"
 wait_for 50 logged "OfflineIncomeSystem: paid .* silently" || fail "the short absence was not paid silently"
 logged "counted as 7200 s" && fail "the short absence was counted as two hours"
-quit_game first
+quit_timed_game first
 
 # Three hours between two runs: the cap keeps two.
 move_clock 10800
-start_game second
+start_timed_game second
 wait_for 100 logged "s away counted as 7200 s; pending 7200 s" \
   || fail "the three hours did not arrive as the capped two: $(grep -a Offline "$tmp/run.out" | tail -3)"
 away=$(sed -n 's/.*OfflineIncomeSystem: \([0-9]*\)[.0-9]* s away counted.*/\1/p' "$tmp/run.out" | head -1)
 [ "${away:-0}" -ge 10800 ] || fail "the absence is ${away:-none} s, not the three hours the clock moved"
 logged "OfflineIncomeSystem: paid" && fail "the two hours were paid without the player's choice"
-quit_game second
+quit_timed_game second
 
 # Quit with the payout pending: the next run prices the saved seconds again.
-start_game third
+start_timed_game third
 wait_for 50 logged "OfflineIncomeService: 7200 s pending from the save" || fail "the saved seconds were not priced again"
 logged "7200 s pending from the save, 0 money" && fail "the saved seconds were priced at nothing"
 gold=$(sed -n 's/.*pending from the save, [0-9.e+]* money, gold price \([0-9]*\).*/\1/p' "$tmp/run.out" | head -1)
 [ "${gold:-0}" -gt 0 ] || fail "the gold multiplier's price is ${gold:-none}"
-quit_game third
+quit_timed_game third
 exit $fails

@@ -1,5 +1,6 @@
 // A conversion that fails is a loss of the older saves: it is reported as such, and no file
-// that decoded is touched, so the next start (while no current save exists) converts again.
+// that decoded is touched, so the next start converts again, also when the game played in
+// between has written a current save.
 
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/shell/saves/LegacyModelAnalytics.h"
 #include "game/shell/saves/LegacyModelGame.h"
 #include "game/shell/saves/LegacyModelSettings.h"
+#include "game/shell/saves/SavesSetup.h"
 #include "tests/shell/SavesSetupTestSupport.h"
 
 namespace tapcast::shell::test {
@@ -68,6 +70,72 @@ TEST_F(LegacySavesFailureTest, UnreadableSideFileLosesTheConversionButKeepsTheGa
         EXPECT_EQ(next.root->Game->SubsStage, 2);
         EXPECT_TRUE(HasLogged(ELogType::Info, "legacy save detected"));
     }
+}
+
+// The game goes on after a failed conversion and its first pause writes a current save; the
+// next start still converts the older files, keeps the save played since beside the new one,
+// and never converts again once it succeeded.
+TEST_F(LegacySavesFailureTest, AFailedConversionIsRetriedAfterASaveWasWrittenInBetween) {
+    for (const char* sideFile : {"SETTINGS.kvd", "ANALYTICS.kvd"}) {
+        SCOPED_TRACE(sideFile);
+        Wipe();
+        PutLegacy("GAME.kvd", OlderGame(42));
+        PutGarbage(LegacyPath(sideFile));
+
+        Loaded first = Load();
+        ASSERT_TRUE(first.isSavesLost);
+        first.root->Game->Gold = 7;  // played as a new game, then paused
+        ASSERT_TRUE(saver->SaveMain(*first.root));
+        ASSERT_TRUE(saver->SaveBackup(*first.root));
+
+        logs.clear();
+        Restart();
+        Loaded next = Load();
+        EXPECT_EQ(next.result, ELoadResult::MainLoaded);
+        EXPECT_FALSE(next.isSavesLost);
+        EXPECT_FALSE(next.isNewGame);
+        EXPECT_EQ(next.root->Game->Gold, 42);
+        EXPECT_EQ(next.root->Game->SubsStage, 2);
+        EXPECT_TRUE(HasLogged(ELogType::Info, "legacy save detected"));
+        EXPECT_TRUE(HasLogged(ELogType::Info, "converting again"));
+        EXPECT_FALSE(prefs.HasKey(SavesSetup::PP_LEGACY_CONVERSION_PENDING));
+        // The converted save is what the files hold now; the one played since is kept.
+        const auto onDisk = platform::Deserialize<ModelsContext>(*platform::ReadAllBytes(SavesPath("save.kvd")), nullptr);
+        ASSERT_NE(onDisk, nullptr);
+        EXPECT_EQ(onDisk->Game->Gold, 42);
+        for (const std::string name : {"save.kvd", "b_save.kvd"}) {
+            const auto kept = FilesStartingWith(dir / "saves", name + ".before-legacy-");
+            ASSERT_EQ(kept.size(), 1u) << name;
+            const auto played = platform::Deserialize<ModelsContext>(*platform::ReadAllBytes(SavesPath(kept[0])), nullptr);
+            ASSERT_NE(played, nullptr) << name;
+            EXPECT_EQ(played->Game->Gold, 7) << name;
+        }
+
+        // Played on and saved: the older files are still there, and are not converted again.
+        next.root->Game->Gold = 100;
+        ASSERT_TRUE(saver->SaveMain(*next.root));
+        logs.clear();
+        Restart();
+        const Loaded third = Load();
+        EXPECT_EQ(third.result, ELoadResult::MainLoaded);
+        EXPECT_EQ(third.root->Game->Gold, 100);
+        EXPECT_FALSE(HasLogged(ELogType::Info, "legacy save detected"));
+        EXPECT_TRUE(platform::FileExists(LegacyPath("GAME.kvd")));
+    }
+}
+
+// A current save that never followed a failed conversion is loaded as it is, older files or not.
+TEST_F(LegacySavesFailureTest, ASaveWithoutAFailedConversionIsNotConverted) {
+    PutLegacy("GAME.kvd", OlderGame(42));
+    Loaded first = Load();
+    ASSERT_EQ(first.root->Game->Gold, 42);
+    first.root->Game->Gold = 5;
+    ASSERT_TRUE(saver->SaveMain(*first.root));
+    logs.clear();
+    Restart();
+    const Loaded next = Load();
+    EXPECT_EQ(next.root->Game->Gold, 5);
+    EXPECT_FALSE(HasLogged(ELogType::Info, "legacy save detected"));
 }
 
 TEST_F(LegacySavesFailureTest, UnreadableGameIsLostOnceAndSetAside) {

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <map>
+#include <set>
+#include <vector>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -6,9 +9,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/logger/PlixLogger.h"
 #include "game/shell/models/ModelAchievement.h"
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/models/RewardKinds.h"
+#include "platform/console/Console.h"
 #include "platform/serializer/BinarySerializer.h"
 #include "tests/shell/RewardTestSupport.h"
 
@@ -333,6 +338,76 @@ TEST(ModelSave, PurchaseNamesThatNoLongerParseSurvive) {
     EXPECT_FALSE(restored.Game->DonateOffers[1].DonateId.IsValid());
     EXPECT_EQ(json(restored)["Game"]["DonatesPurchased"], stored["Game"]["DonatesPurchased"]);
     EXPECT_EQ(json(restored)["Game"]["DonateOffers"][1]["DonateId"], "RetiredPack");
+}
+
+// A stored enum that names no member (written by a build with more members, or damaged) is
+// logged; its field keeps the default, an entry keyed by it is left out, and everything else
+// of the save loads as written.
+TEST(ModelSave, StoredEnumsThatAreNoMembersTakeTheirDefaultsAndTheRestLoads) {
+    plix::PlixLogger::Init({});
+    std::vector<std::string> errors;
+    plix::PlixLogger::EvLog.Subscribe([&](const plix::LogItem& item) {
+        if (item.Type == plix::ELogType::Error && item.Tag == "DM_LOG:: Saves") errors.push_back(item.Msg);
+    });
+    platform::ConsoleRecorder console;
+
+    json stored = FullModel();
+    json& g = stored["Game"];
+    g["AbMode"] = 99;                                   // no such mode
+    g["Stuffs"][3]["Id"] = 40;                          // no such item
+    g["Supplies"][2]["Id"] = -1;                        // negative
+    g["DonateOffers"][0]["State"] = 4294967297LL;       // 1 once cut to 32 bits
+    g["DonateOffers"][1]["OfferId"] = 2.5;              // a fraction
+    g["ModelRace"]["State"] = "ActiveRace";             // text where a number belongs
+    g["PrevGlobalState"] = 1000;
+    g["DonatesPurchased"] = json::parse(R"(["Money1A", "12345"])");  // a number no product has
+    json& a = stored["Analytics"];
+    a["TasksCompletedCountMap"] = json::parse("[[2, 3], [77, 9]]");
+    a["OffersShownAtLeastOnceMap"] = json::parse("[0, 500, 8]");
+
+    std::string error;
+    const auto restored = platform::Deserialize<ModelsContext>(platform::SerializeBinary(stored), &error);
+    ASSERT_NE(restored, nullptr) << error;
+    const ModelsContext full = FullModel();
+    const ModelGame& r = *restored->Game;
+
+    EXPECT_EQ(r.AbMode, EAbMode{});
+    EXPECT_EQ(r.Stuffs[3].Id, EStuffId{});
+    EXPECT_EQ(r.Stuffs[3].Lvl, full.Game->Stuffs[3].Lvl);
+    EXPECT_EQ(r.Supplies[2].Id, ESupplyId{});
+    EXPECT_EQ(r.Supplies[2].Count, full.Game->Supplies[2].Count);
+    EXPECT_EQ(r.DonateOffers[0].State, EDonateOfferState{});
+    EXPECT_EQ(r.DonateOffers[0].SecsLeft, full.Game->DonateOffers[0].SecsLeft);
+    EXPECT_EQ(r.DonateOffers[1].OfferId, EOfferId{});
+    EXPECT_EQ(r.ModelRace->State, ERaceState{});
+    EXPECT_EQ(r.ModelRace->RaceID, full.Game->ModelRace->RaceID);
+    EXPECT_EQ(r.PrevGlobalState, ERaceState{});
+    ASSERT_EQ(r.DonatesPurchased.size(), 2u);
+    EXPECT_TRUE(r.DonatesPurchased[0].IsValid());
+    EXPECT_FALSE(r.DonatesPurchased[1].IsValid());
+    EXPECT_EQ((std::map<ETaskType, int32_t>{{static_cast<ETaskType>(2), 3}}), restored->Analytics->TasksCompletedCountMap);
+    EXPECT_EQ((std::set<EAdOfferType>{static_cast<EAdOfferType>(0), static_cast<EAdOfferType>(8)}),
+              restored->Analytics->OffersShownAtLeastOnceMap);
+
+    // The rest as written.
+    EXPECT_EQ(r.Money, full.Game->Money);
+    EXPECT_EQ(r.Gold, full.Game->Gold);
+    EXPECT_EQ(r.Tasks, full.Game->Tasks);
+    EXPECT_EQ(r.ModelStreamerCompetition, full.Game->ModelStreamerCompetition);
+    EXPECT_TRUE(restored->Settings == full.Settings);
+    EXPECT_TRUE(restored->QA == full.QA);
+
+    EXPECT_EQ(errors.size(), 10u);
+    for (const char* part : {"stored EAbMode 99 is no member; the field keeps", "stored EStuffId 40 ",
+                             "stored EDonateOfferState 4294967297 ", "stored EOfferId 2.5 ",
+                             "stored ERaceState \"ActiveRace\" ", "stored ETaskType 77 is no member; its entry is left out",
+                             "stored EAdOfferType 500 is no member; the entry is left out",
+                             "stored EDonateId \"12345\" is no member; kept as stored"}) {
+        bool found = false;
+        for (const auto& e : errors) found = found || e.find(part) != std::string::npos;
+        EXPECT_TRUE(found) << "missing: " << part;
+    }
+    plix::PlixLogger::Init({});
 }
 
 TEST(ModelSave, SaveWithAnUnknownRewardKindFailsToDecode) {

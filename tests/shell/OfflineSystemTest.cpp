@@ -105,7 +105,8 @@ protected:
     }
 
     double NetNow() const {
-        return netStart + std::chrono::duration<double>(platform::Clock::MonotonicNow() - monotonicStart).count();
+        return netStart + netShift +
+               std::chrono::duration<double>(platform::Clock::MonotonicNow() - monotonicStart).count();
     }
 
     // The app closed for a while, then back, and a few frames for the network's answer.
@@ -142,6 +143,7 @@ protected:
     platform::FrameHost host;
     const platform::MonotonicTime monotonicStart = platform::Clock::MonotonicNow();
     const double netStart = modules::OfflineManager::GetLocalTime() + 1000;
+    double netShift = 0;  // the network clock set back (negative) or forward
     std::shared_ptr<platform::FakeHttpTransport> fake = std::make_shared<platform::FakeHttpTransport>();
     platform::SimulatedAdNetwork net{host, Network()};
     modules::AdsManager ads{{.InterstitialRevenueWaitSeconds = 0}};  // a rewarded request shows at once
@@ -211,6 +213,24 @@ TEST_F(OfflineSystemTest, TimeInAShownAdIsSkippedAndTheNextRealAbsenceIsPaid) {
         ASSERT_EQ(game.events.size(), 1u) << "the next real absence is paid";
         EXPECT_NEAR(game.events[0], HOUR, 1);
     }
+}
+
+// The network clock went back while the ad was shown: the ad's absence measures nothing, and
+// the skip it set must not swallow the player's next real absence.
+TEST_F(OfflineSystemTest, AnAdWhoseAbsenceMeasuresNothingStillClearsTheSkip) {
+    Load(AdFormat::Rewarded);
+    netShift = -HOUR;
+    InFrame([&] { ads.TryStartRewarded("AdMoney", [](bool) {}); });
+    host.StepFor(1);
+    EXPECT_TRUE(game.events.empty());
+    EXPECT_EQ(LogCount(" ignored since offline is from ad"), 1);
+    EXPECT_EQ(log.back(), "0 ignored since offline is from ad");
+    EXPECT_FALSE(system->IsNextOfflineSkipped());
+
+    netShift = 0;
+    Away(HOUR);
+    ASSERT_EQ(game.events.size(), 1u) << "the next real absence is paid";
+    EXPECT_NEAR(game.events[0], HOUR, REWARDED_LENGTH + 5);
 }
 
 TEST_F(OfflineSystemTest, SkipAndLogsOfOneAd) {

@@ -15,21 +15,18 @@ namespace {
 using nlohmann::json;
 
 // What a save says of a reward is checked before anything applies it.
-TEST(RewardStoredBounds, IdsOutsideTheirTablesNegativeCountsAndForeignKindsAreRefused) {
+TEST(RewardStoredBounds, NegativeCountsAndForeignKindsAreRefused) {
     struct Case {
         const char* text;
         const char* message;
     };
     const Case cases[] = {
-        {R"({"kind": "RewardSupplyFixed", "Id": 7, "Count": 1})", "RewardSupplyFixed.Id 7 names no ESupplyId"},
-        {R"({"kind": "RewardSupplyFixed", "Id": -1, "Count": 1})", "RewardSupplyFixed.Id -1 names no ESupplyId"},
         {R"({"kind": "RewardSupplyFixed", "Id": 2, "Count": -3})", "RewardSupplyFixed.Count -3 must not be negative"},
-        {R"({"kind": "RewardSupplyShop", "Id": 99})", "RewardSupplyShop.Id 99 names no ESupplyId"},
-        {R"({"kind": "RewardStuff", "Id": 17, "Count": 1})", "RewardStuff.Id 17 names no EStuffSpecialOfferId"},
         {R"({"kind": "RewardStuff", "Id": 3, "Count": -1})", "RewardStuff.Count -1 must not be negative"},
         {R"({"kind": "RewardAdSkipTicketFixed", "TicketCount": -2})", "TicketCount -2 must not be negative"},
         {R"({"kind": "RewardGoldFixed", "_type": 1, "Amount": 5})", "RewardGoldFixed._type 1 does not match the kind 5"},
-        {R"({"kind": "RewardCombinedFixed", "_nesteds": [{"kind": "RewardStuff", "Id": 50}]})", "RewardStuff.Id 50"},
+        {R"({"kind": "RewardCombinedFixed", "_nesteds": [{"kind": "RewardStuff", "Id": 5, "Count": -4}]})",
+         "RewardStuff.Count -4"},
         {R"({"kind": "RewardCombined", "_configs": null, "_nesteds": [{"kind": "RewardSupplyAd", "_type": 0}]})",
          "RewardSupplyAd._type 0"},
     };
@@ -42,6 +39,19 @@ TEST(RewardStoredBounds, IdsOutsideTheirTablesNegativeCountsAndForeignKindsAreRe
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+// An id that no member has is a stored enum like any other: logged (by the record reader) and
+// the field keeps its default.
+TEST(RewardStoredBounds, IdsOutsideTheirTablesTakeTheirDefaults) {
+    const auto supply = json::parse(R"({"kind": "RewardSupplyFixed", "Id": 7, "Count": 1})").get<RewardHolder>();
+    ASSERT_NE(supply.As<RewardSupplyFixed>(), nullptr);
+    EXPECT_EQ(supply.As<RewardSupplyFixed>()->Id, RewardSupplyFixed{}.Id);
+    EXPECT_EQ(supply.As<RewardSupplyFixed>()->Count, 1);
+    const auto shop = json::parse(R"({"kind": "RewardSupplyShop", "Id": -1})").get<RewardHolder>();
+    EXPECT_EQ(shop.As<RewardSupplyShop>()->Id, RewardSupplyShop{}.Id);
+    const auto stuff = json::parse(R"({"kind": "RewardStuff", "Id": 17, "Count": 1})").get<RewardHolder>();
+    EXPECT_EQ(stuff.As<RewardStuff>()->Id, RewardStuff{}.Id);
 }
 
 TEST(RewardStoredBounds, InRangeValuesAndAbsentFieldsStillLoad) {
@@ -59,10 +69,10 @@ TEST(RewardStoredBounds, ASaveHoldingABadRewardIsRefusedAsAWhole) {
     ModelsContext models;
     models.FixNulls();
     json stored = models;
-    stored["Game"]["Tasks"] = json::parse(R"([{"Reward": {"kind": "RewardSupplyFixed", "Id": 12}}])");
+    stored["Game"]["Tasks"] = json::parse(R"([{"Reward": {"kind": "RewardSupplyFixed", "Id": 2, "Count": -3}}])");
     std::string error;
     EXPECT_EQ(platform::Deserialize<ModelsContext>(platform::SerializeBinary(stored), &error), nullptr);
-    EXPECT_NE(error.find("names no ESupplyId"), std::string::npos) << error;
+    EXPECT_NE(error.find("must not be negative"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/shell/models/ModelGame.h"
 #include "game/shell/models/RewardCombined.h"
 #include "game/shell/models/RewardHolder.h"
+#include "game/shell/models/RecordJson.h"
 
 namespace tapcast::features {
 
@@ -251,6 +252,8 @@ std::shared_ptr<shell::ConfigReward> RewardAssets::ReadAsset(const Json& in, int
         if (row.kind != kind) continue;
         std::shared_ptr<shell::ConfigReward> asset;
         try {
+            // An id that names nothing is refused here, not read as its default as in a save.
+            const shell::record_json::EnumsAsStoredScope asStored;
             asset = row.read(fields);
         } catch (const std::exception& e) {
             throw std::runtime_error(fmt::format("reward asset \"{}\": {}", id, e.what()));

@@ -10,17 +10,30 @@
 // binary serializer use them) and TapcastRecordFields, the list of (name, member) pairs.
 // Stand at namespace scope, in the record's namespace. Enum fields are stored as their
 // integer; optional fields as null when empty; time points as their tick count.
+//
+// A stored enum is read only when it is a member of its enum: any other value (a number no
+// member has, a fraction, text) is logged under Saves and the field keeps the value it had
+// (its default, in a fresh record). In a map or set keyed by an enum, or a list of enums, the
+// entry of an unknown value is left out. Every enum field of a record must be a reflected
+// enum (PLIX_ENUM) for that check; a plain enum does not compile.
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "framework/values/PlixEnum.h"
+#include "framework/values/SafeEnum.h"
 
 namespace tapcast::shell::record_json {
 
@@ -52,6 +65,144 @@ template <class T>
 void Write(nlohmann::json& out, const std::vector<std::optional<T>>& values) {
     out = nlohmann::json::array();
     for (const auto& v : values) Write(out.emplace_back(), v);
+}
+
+// Logs a stored enum value that is no member; `kept` says what the field holds instead.
+void LogUnknownEnum(std::string_view typeName, const nlohmann::json& stored, std::string_view kept);
+
+// The member a stored value names, or nothing when it names none.
+template <plix::ReflectedEnum E>
+std::optional<E> StoredMember(const nlohmann::json& in) {
+    using U = std::underlying_type_t<E>;
+    std::int64_t number = 0;
+    if (in.is_number_integer() && !in.is_number_unsigned()) {
+        number = in.get<std::int64_t>();
+    } else if (in.is_number_unsigned()) {
+        const auto u = in.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        number = static_cast<std::int64_t>(u);
+    } else if (in.is_number_float()) {
+        const double d = in.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 9.0e15) return std::nullopt;
+        number = static_cast<std::int64_t>(d);
+    } else {
+        return std::nullopt;
+    }
+    if (number < static_cast<std::int64_t>(std::numeric_limits<U>::min())) return std::nullopt;
+    if (number > 0 && static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(std::numeric_limits<U>::max()))
+        return std::nullopt;
+    const E value = static_cast<E>(static_cast<U>(number));
+    if (!plix::EnumIsDefined(value)) return std::nullopt;
+    return value;
+}
+
+// Enums read as stored, member or not, because the code that reads their records checks
+// them itself (the older save layout, whose conversion skips ids out of range).
+template <class E>
+inline constexpr bool kReadAsStored = false;
+
+// Shipped data is refused when it names what does not exist, never repaired: a reader of it
+// holds this scope, within which every enum is read as stored and left to that reader's
+// own checks.
+class EnumsAsStoredScope {
+public:
+    EnumsAsStoredScope() : previous_(active) { active = true; }
+    ~EnumsAsStoredScope() { active = previous_; }
+    EnumsAsStoredScope(const EnumsAsStoredScope&) = delete;
+    EnumsAsStoredScope& operator=(const EnumsAsStoredScope&) = delete;
+
+    static inline thread_local bool active = false;
+
+private:
+    bool previous_;
+};
+
+template <class T>
+void Read(const nlohmann::json& in, T& value);
+
+template <class E>
+    requires std::is_enum_v<E>
+void Read(const nlohmann::json& in, E& value) {
+    if (kReadAsStored<E> || EnumsAsStoredScope::active) {
+        in.get_to(value);
+        return;
+    }
+    static_assert(plix::ReflectedEnum<E>, "a stored enum must be declared with PLIX_ENUM so its values can be checked");
+    if (const std::optional<E> member = StoredMember<E>(in)) {
+        value = *member;
+        return;
+    }
+    LogUnknownEnum(plix::EnumTypeName<E>(), in, "the field keeps " + plix::EnumToString(value));
+}
+
+template <plix::ReflectedEnum E, class A>
+    requires(!kReadAsStored<E>)
+void Read(const nlohmann::json& in, std::vector<E, A>& values) {
+    if (EnumsAsStoredScope::active) {
+        in.get_to(values);
+        return;
+    }
+    if (!in.is_array()) throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(in.type_name()), &in);
+    values.clear();
+    for (const auto& item : in) {
+        if (const std::optional<E> member = StoredMember<E>(item)) values.push_back(*member);
+        else LogUnknownEnum(plix::EnumTypeName<E>(), item, "the entry is left out");
+    }
+}
+
+template <plix::ReflectedEnum E, class C, class A>
+    requires(!kReadAsStored<E>)
+void Read(const nlohmann::json& in, std::set<E, C, A>& values) {
+    if (EnumsAsStoredScope::active) {
+        in.get_to(values);
+        return;
+    }
+    if (!in.is_array()) throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(in.type_name()), &in);
+    values.clear();
+    for (const auto& item : in) {
+        if (const std::optional<E> member = StoredMember<E>(item)) values.insert(*member);
+        else LogUnknownEnum(plix::EnumTypeName<E>(), item, "the entry is left out");
+    }
+}
+
+// The stored form of a map with enum keys: an array of [key, value] pairs.
+template <plix::ReflectedEnum E, class V, class C, class A>
+    requires(!kReadAsStored<E>)
+void Read(const nlohmann::json& in, std::map<E, V, C, A>& values) {
+    if (EnumsAsStoredScope::active) {
+        in.get_to(values);
+        return;
+    }
+    if (!in.is_array()) throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(in.type_name()), &in);
+    values.clear();
+    for (const auto& pair : in) {
+        if (!pair.is_array() || pair.size() != 2)
+            throw nlohmann::json::type_error::create(302, "a map entry must be a [key, value] pair", &pair);
+        const std::optional<E> key = StoredMember<E>(pair[0]);
+        if (!key) {
+            LogUnknownEnum(plix::EnumTypeName<E>(), pair[0], "its entry is left out");
+            continue;
+        }
+        V item{};
+        Read(pair[1], item);
+        values.insert_or_assign(*key, std::move(item));
+    }
+}
+
+// A product kept by name keeps the name it was stored with, member or not (readers skip
+// names that are not valid); one that is no member is logged.
+template <class E>
+void Read(const nlohmann::json& in, plix::SafeEnum<E>& value) {
+    in.get_to(value);
+    if (!value.IsValid()) LogUnknownEnum(plix::EnumTypeName<E>(), in, "kept as stored and not used");
+}
+
+template <class E, class A>
+void Read(const nlohmann::json& in, std::vector<plix::SafeEnum<E>, A>& values) {
+    if (!in.is_array()) throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(in.type_name()), &in);
+    values.clear();
+    values.reserve(in.size());
+    for (const auto& item : in) Read(item, values.emplace_back());
 }
 
 // Reads a present, non-null value over `value`.

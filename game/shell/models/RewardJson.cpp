@@ -173,7 +173,7 @@ void to_json(Json& out, const RewardCombined& reward) {
 
 void from_json(const Json& in, RewardCombined& reward) {
     RequireObject(in, "RewardCombined");
-    if (const auto it = in.find("_type"); it != in.end() && !it->is_null()) it->get_to(reward._type);
+    if (const auto it = in.find("_type"); it != in.end() && !it->is_null()) record_json::Read(*it, reward._type);
     reward._configs.reset();
     reward._nesteds.reset();
     if (const Json* configs = FindArray(in, "_configs")) {

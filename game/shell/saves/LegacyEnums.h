@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/values/PlixEnum.h"
+#include "game/shell/models/RecordJson.h"
 
 namespace tapcast::shell {
 
@@ -57,5 +58,28 @@ PLIX_ENUM(ELegacyMode, int32_t,
           Ab14LiteNoAds = 36, Ab14IntersHard = 37, Ab15Support = 38, Ab15SupportLite = 39, Ab15Main = 40,
           Ab15Shop = 41, Ab15Ad = 42, Ab15IntersHard = 43, Ab15IntersShort = 44, Ab15IntersLong = 45,
           Ab16Support = 46, Ab16Main = 47, Ab16Rv = 48, Ab16Reg = 49, Ab16IntersHard = 50)
+
+// The older files are read as the older version wrote them; the conversion skips what it
+// does not know.
+namespace record_json {
+template <>
+inline constexpr bool kReadAsStored<ELegacyStuffId> = true;
+template <>
+inline constexpr bool kReadAsStored<ELegacyUpgradeId> = true;
+template <>
+inline constexpr bool kReadAsStored<ELegacySupplyId> = true;
+template <>
+inline constexpr bool kReadAsStored<LegacyBoostId> = true;
+template <>
+inline constexpr bool kReadAsStored<ELegacyTaskType> = true;
+template <>
+inline constexpr bool kReadAsStored<ELegacyAdType> = true;
+template <>
+inline constexpr bool kReadAsStored<ELegacyOfferId> = true;
+template <>
+inline constexpr bool kReadAsStored<ELegacyDonateOfferState> = true;
+template <>
+inline constexpr bool kReadAsStored<ELegacyMode> = true;
+}  // namespace record_json
 
 }  // namespace tapcast::shell

@@ -1,5 +1,7 @@
 #include "game/shell/saves/SavesSetup.h"
 
+#include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include "game/shell/saves/LegacyModelGame.h"
 #include "game/shell/saves/LegacyModelSettings.h"
 #include "game/shell/saves/LegacySavesCarry.h"
+#include "platform/files/Files.h"
 
 namespace tapcast::shell {
 
@@ -57,7 +60,7 @@ std::unique_ptr<T> ReadLegacy(PlixSaver& saver, std::initializer_list<std::strin
 // The backup first: the saver loads a backup that is newer than the main file and reports
 // that as a loss, which a converted save is not. A failed write keeps the converted state in
 // play (the next save writes it) and leaves the older files for another conversion.
-void WriteConverted(PlixSaver& saver, const ModelsContext& root) {
+bool WriteConverted(PlixSaver& saver, const ModelsContext& root) {
     bool written = false;
     std::string thrown;
     try {
@@ -72,6 +75,51 @@ void WriteConverted(PlixSaver& saver, const ModelsContext& root) {
                                                     thrown.empty() ? "both writes failed" : thrown));
     else if (!thrown.empty())
         PlixLogger::Err(ELogTag::Saves, fmt::format("legacy: converted save written in part ({})", thrown));
+    return written;
+}
+
+// The older saves converted and taken through the A/B chain; null when there is no older
+// game file. Failures are logged and reported in `failed`.
+std::unique_ptr<ModelsContext> TryConvert(PlixSaver& saver, const platform::Preferences& prefs, bool& failed) {
+    failed = false;
+    std::unique_ptr<ModelsContext> converted;
+    try {
+        converted = SavesSetup::ConvertLegacySaves(saver, prefs);
+        if (converted) {
+            SavesSetup::ConvertToAb17(*converted);
+            SavesSetup::PatchAb17ToAb18(*converted);
+            SavesSetup::PatchAb18ToAb18Main(*converted);
+        }
+    } catch (const std::exception& e) {
+        LogLegacyLost(e.what());
+        converted.reset();
+        failed = true;
+    } catch (...) {
+        LogLegacyLost("unknown error");
+        converted.reset();
+        failed = true;
+    }
+    return converted;
+}
+
+// Copies the current save files that the converted save is about to replace.
+void KeepReplacedSave(PlixSaver& saver) {
+    const std::string stamp = platform::CompactUtcStamp(std::chrono::system_clock::now());
+    const std::filesystem::path folder =
+        std::filesystem::path(saver.SaveLoad().BaseDirectory()) / plix::PlixSaveLoad::SAVES_FOLDER_NAME;
+    for (const std::string& name : {std::string(PlixSaver::SAVE_FILE_NAME), "b_" + std::string(PlixSaver::SAVE_FILE_NAME)}) {
+        const std::filesystem::path path = folder / name;
+        if (!platform::FileExists(path)) continue;
+        const std::filesystem::path kept = folder / (name + ".before-legacy-" + stamp);
+        std::string error;
+        const auto bytes = platform::ReadAllBytes(path, &error);
+        const bool copied = bytes && platform::WriteFileAtomic(kept, *bytes).ok;
+        if (copied)
+            PlixLogger::Info(ELogTag::Saves, fmt::format("legacy: the save played since is kept as {}", kept.string()));
+        else
+            PlixLogger::Err(ELogTag::Saves, fmt::format("legacy: the save played since could not be kept as {}{}",
+                                                        kept.string(), error.empty() ? "" : " (" + error + ")"));
+    }
 }
 
 }  // namespace
@@ -94,32 +142,31 @@ std::unique_ptr<ModelsContext> SavesSetup::LoadOrCreateModel(PlixSaver& saver, b
     return LoadOrCreateModel(saver, platform::Preferences::Instance(), isNewGame, isSavesLost, result);
 }
 
-std::unique_ptr<ModelsContext> SavesSetup::LoadOrCreateModel(PlixSaver& saver, const platform::Preferences& prefs,
+std::unique_ptr<ModelsContext> SavesSetup::LoadOrCreateModel(PlixSaver& saver, platform::Preferences& prefs,
                                                              bool& isNewGame, bool& isSavesLost, ELoadResult& result) {
     std::unique_ptr<ModelsContext> root;
     std::string loadLog;
     result = saver.Load(root, loadLog);
 
+    const bool isRetry = result != ELoadResult::NoSaves && prefs.GetInt(PP_LEGACY_CONVERSION_PENDING) == 1;
     bool isLegacyLost = false;
-    if (result == ELoadResult::NoSaves) {
-        std::unique_ptr<ModelsContext> converted;
-        try {
-            converted = ConvertLegacySaves(saver, prefs);
-            if (converted) {
-                ConvertToAb17(*converted);
-                PatchAb17ToAb18(*converted);
-                PatchAb18ToAb18Main(*converted);
-            }
-        } catch (const std::exception& e) {
-            LogLegacyLost(e.what());
-            converted.reset();
-            isLegacyLost = true;
-        } catch (...) {
-            LogLegacyLost("unknown error");
-            converted.reset();
-            isLegacyLost = true;
+    if (result == ELoadResult::NoSaves || isRetry) {
+        if (isRetry)
+            PlixLogger::Info(ELogTag::Saves, "legacy: the conversion of the older saves failed at an earlier start; "
+                                             "converting again");
+        bool failed = false;
+        std::unique_ptr<ModelsContext> converted = TryConvert(saver, prefs, failed);
+        if (failed) {
+            // The older game file is still there (an unreadable one was moved aside): try again
+            // at the next start, whatever is saved in between. A retry's failure was already
+            // reported as a loss by the start that failed first.
+            prefs.SetInt(PP_LEGACY_CONVERSION_PENDING, 1);
+            isLegacyLost = !isRetry;
+        } else {
+            prefs.DeleteKey(PP_LEGACY_CONVERSION_PENDING);
         }
         if (converted) {
+            if (isRetry) KeepReplacedSave(saver);
             WriteConverted(saver, *converted);
             root = std::move(converted);
             result = ELoadResult::MainLoaded;

@@ -13,6 +13,14 @@
 // isSavesLost true, and the game starts new. An older file that does not decode is moved
 // aside by the saver ("<name>.corrupt-<utc>") and so leaves the next attempt; a file that
 // decoded is never moved, so a later failure keeps it for the next start.
+//
+// The failure is remembered in the preference "legacy_conversion_pending" (1): the game
+// played after it writes a current save, which would otherwise hide the older files, so a
+// start that finds the mark converts again even though a current save loads. A conversion
+// that succeeds then takes the place of that save (whose files are kept beside it as
+// "<name>.before-legacy-<utc>") and removes the mark; one that fails again keeps the loaded
+// save and the mark. Only a failed conversion sets the mark and a successful one always
+// clears it, so a converted save is never converted again.
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +39,7 @@ class SavesSetup {
 public:
     static constexpr std::string_view LEGACY_FOLDER_NAME = "legacy";
     static constexpr std::string_view PP_GAME_MODE = "game_mode";
+    static constexpr std::string_view PP_LEGACY_CONVERSION_PENDING = "legacy_conversion_pending";
     static constexpr std::string_view PATCH_AB17_AB18 = "ab17-ab18";
     static constexpr std::string_view PATCH_AB18_AB18_MAIN = "ab18-ab18Main";
 
@@ -46,10 +55,11 @@ public:
     // game state. `isSavesLost`: the load result was neither MainLoaded nor NoSaves, or an
     // older save was there and could not be converted (the result then stays NoSaves, which
     // is what the current save files say). A converted save is reported as MainLoaded.
-    // "game_mode" is read from `prefs` (the game's preferences by default).
+    // "game_mode" is read from `prefs` (the game's preferences by default), and the mark of a
+    // conversion still to do is kept there.
     static std::unique_ptr<ModelsContext> LoadOrCreateModel(plix::PlixSaver& saver, bool& isNewGame,
                                                             bool& isSavesLost, plix::ELoadResult& result);
-    static std::unique_ptr<ModelsContext> LoadOrCreateModel(plix::PlixSaver& saver, const platform::Preferences& prefs,
+    static std::unique_ptr<ModelsContext> LoadOrCreateModel(plix::PlixSaver& saver, platform::Preferences& prefs,
                                                             bool& isNewGame, bool& isSavesLost,
                                                             plix::ELoadResult& result);
 

@@ -20,6 +20,7 @@ OfflineSystem::~OfflineSystem() {
 void OfflineSystem::Init(plix::IPlixSystemsInitData& initData) {
     IContextForSystems& context = AsContextForSystems(initData);
     _offlineManager = &context.OfflineManager();
+    _measuredAbsences = _offlineManager->MeasuredAbsencesCount();
     modules::AdsManager& ads = context.AdsManager();
     _adBeforeStartHandler = ads.EvAdBeforeStart().Subscribe([this](modules::EAdFormat format) { OnAdBeforeStart(format); });
     _adClosedHandler = ads.EvAdClosed().Subscribe([this](const modules::AdClosedInfo& info) { OnAdClosed(info); });
@@ -40,7 +41,16 @@ void OfflineSystem::OnAdClosed(const modules::AdClosedInfo& info) {
 }
 
 void OfflineSystem::Run() {
-    if (!_offlineManager->IsAnyOfflinePassedSecs()) return;
+    const std::uint64_t measured = _offlineManager->MeasuredAbsencesCount();
+    const bool isNewMeasure = measured != _measuredAbsences;
+    _measuredAbsences = measured;
+    if (!_offlineManager->IsAnyOfflinePassedSecs()) {
+        if (isNewMeasure && _skipNextOffline) {
+            PlixLogger::Info(ELogTag::Offline, "0 ignored since offline is from ad");
+            _skipNextOffline = false;
+        }
+        return;
+    }
 
     float sum = 0;
     double secs = 0;

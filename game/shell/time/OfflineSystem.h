@@ -5,7 +5,9 @@
 // Time spent in a shown ad is not time away: the ads manager tells when an ad really
 // starts, and the first batch of absence after that is dropped. An ad that closes without
 // the app having paused brings no absence, so its close clears the skip and the next real
-// absence is paid in full.
+// absence is paid in full. A paused ad whose absence was measured at zero or less (the
+// network clock stood before the stored moment) clears the skip just as a positive one does:
+// that was the ad's absence, and the next one is the player's.
 
 #include <cstdint>
 
@@ -44,6 +46,7 @@ private:
     std::uint64_t _adBeforeStartHandler = 0;
     std::uint64_t _adClosedHandler = 0;
     bool _skipNextOffline = false;
+    std::uint64_t _measuredAbsences = 0;  // the manager's count at the last look
 };
 
 }  // namespace tapcast::shell

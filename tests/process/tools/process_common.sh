@@ -43,3 +43,20 @@ start_time_server() {
   wait_for 50 grep -q '^listening on 127\.0\.0\.1:' "$tmp/server.out" || { echo "FAIL: the time server did not start"; exit 1; }
   port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$tmp/server.out")
 }
+# Starts the game ($exe) on the data folder $tmp/d against the time server and waits until it
+# started and read the network clock (until then a pause notes no online time to measure an
+# absence from); output in $tmp/run.out. $1: the run's name. Exits the test when it does not.
+start_timed_game() {
+  "$exe" --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
+  pid=$!
+  wait_for 300 logged "GameStartup: Start -> END" || { fail "$1: start-up did not end in 30 s: $(tail -3 "$tmp/run.out")"; exit $fails; }
+  wait_for 300 logged "tapcast: network clock read" || { fail "$1: the network clock was not read in 30 s"; exit $fails; }
+}
+# Quits the game with SIGTERM; its output is kept as $tmp/<name>.out. $1: the run's name.
+quit_timed_game() {
+  kill -TERM "$pid"
+  wait "$pid"; local code=$?
+  pid=
+  [ "$code" -eq 0 ] || fail "$1: SIGTERM exited $code"
+  mv "$tmp/run.out" "$tmp/$1.out"
+}
