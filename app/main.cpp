@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -191,7 +193,13 @@ int main(int argc, char** argv) {
     sceneOptions.Environment.FilesDirectory = dataDir;
     if (options.locale) sceneOptions.Environment.DeviceLocale = LocaleOf(*options.locale);
     if (options.timeServer) sceneOptions.Environment.Offline.url = *options.timeServer;
-    tapcast::root::GameScene game(scene, std::move(sceneOptions));
+    std::unique_ptr<tapcast::root::GameScene> scenePtr;
+    try {
+        scenePtr = std::make_unique<tapcast::root::GameScene>(scene, std::move(sceneOptions));
+    } catch (const std::exception& e) {
+        return Fail(std::string("scene: ") + e.what());
+    }
+    tapcast::root::GameScene& game = *scenePtr;
     if (!game.ModesError().empty()) std::cerr << "tapcast: configs: " << game.ModesError() << '\n';
 
     std::signal(SIGINT, OnQuitSignal);
