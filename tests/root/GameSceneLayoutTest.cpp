@@ -1,5 +1,6 @@
-// The game's own scene laid out on the reference canvas, read back from the scene tree as a
-// person would see it: the panels flush with the canvas edges, the counters inside the top
+// The game's own scene laid out on the reference canvas, read back from the scene tree and
+// from its headless picture (540 x 960, written as PNGs into $TAPCAST_SCREENSHOT_DIR when set)
+// as a person would see it: the panels flush with the canvas edges, the counters inside the top
 // panel and clear of each other, a hold area between the panels that a finger holds in, and
 // every screen the game has, shown through its screen command, inside the canvas with its
 // buttons apart, reachable by a finger and closing it. A bad value of a scene file stops the
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,12 +27,15 @@
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/screens/ScreensService.h"
 #include "game/shell/services/ServicesContext.h"
+#include "platform/render/RenderPalette.h"
+#include "platform/render/SoftwareCanvas.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Screen.h"
 #include "tests/root/StartupTestSupport.h"
 #include "ui/panels/UiMainPanels.h"
 #include "ui/scaling/ScreenScaler.h"
@@ -44,6 +50,8 @@ using platform::scene::SceneObject;
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 constexpr float kSlack = 0.5f;  // canvas units
+constexpr int kShotWidth = 540;
+constexpr int kShotHeight = 960;
 
 // A rectangle in canvas units, origin at the canvas's bottom-left.
 struct Box {
@@ -68,12 +76,46 @@ class GameSceneLayoutTest : public ::testing::Test {
 protected:
     void Start() {
         launch = std::make_unique<StartupLaunch>(dir.path());
+        launch->scene.GetScreen().SetSize(kShotWidth, kShotHeight);
+        picture = std::make_unique<platform::render::SoftwareCanvas>(
+            kShotWidth, kShotHeight, platform::render::RenderPalette::Load(RepoData() / "scene" / "sprites.json"));
         ASSERT_TRUE(launch->RunStartup());
         ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
         // The panels slide in once the opening switch has ended; screens may open from then on.
         const auto& screens = Context().Services().Get<shell::ScreensService>();
         ASSERT_TRUE(launch->host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
         launch->host.StepFrames(60);
+    }
+
+    // Draws the scene and writes it as <name>.png.
+    void Shoot(const std::string& name) {
+        picture->Draw(launch->scene);
+        const char* folder = std::getenv("TAPCAST_SCREENSHOT_DIR");
+        const std::filesystem::path file = std::filesystem::path(folder != nullptr ? folder : dir.path().string()) / (name + ".png");
+        ASSERT_TRUE(picture->SavePng(file)) << file;
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+    }
+    // The drawn colour at a point of the canvas (canvas units, origin bottom-left).
+    platform::render::Rgba PixelAt(float x, float y) const {
+        return picture->Pixel(static_cast<int>(x * kShotWidth / kCanvasWidth),
+                              static_cast<int>((kCanvasHeight - y) * kShotHeight / kCanvasHeight));
+    }
+    // Whether the colour is the palette colour of `sprite` (drawn opaque enough to tell).
+    static bool IsColorOf(platform::render::Rgba pixel, std::string_view sprite) {
+        const platform::scene::Color c =
+            platform::render::RenderPalette::Load(RepoData() / "scene" / "sprites.json").SpriteColor(sprite);
+        const auto near = [](std::uint8_t drawn, float wanted) { return std::abs(drawn - wanted * 255) <= 16; };
+        return near(pixel.r, c.r) && near(pixel.g, c.g) && near(pixel.b, c.b);
+    }
+    // How many pixels inside `box` are light (a white text's glyphs on a dark panel).
+    int LightPixelsIn(const Box& box) const {
+        int n = 0;
+        for (float y = box.yMin + 1; y < box.yMax - 1; y += 2)
+            for (float x = box.xMin + 1; x < box.xMax - 1; x += 2) {
+                const platform::render::Rgba p = PixelAt(x, y);
+                if (p.r > 200 && p.g > 200 && p.b > 200) ++n;
+            }
+        return n;
     }
 
     GameContext& Context() const { return launch->startup->Context(); }
@@ -134,6 +176,7 @@ protected:
     }
 
     tapcast::testing::TempDir dir;
+    std::unique_ptr<platform::render::SoftwareCanvas> picture;
     std::unique_ptr<StartupLaunch> launch;
 };
 
@@ -190,6 +233,16 @@ TEST_F(GameSceneLayoutTest, TheMainScreenHasItsPanelsAtTheCanvasEdgesAndAHoldAre
     EXPECT_EQ(HitAt(hold), nullptr);
     EXPECT_TRUE(IsSelfOrBelow(HitAt(top._settingsButton.Require().Owner()), top._settingsButton.Require().Owner()));
 
+    // Drawn where the rectangles say: the panels in their colour, the money's glyphs on the
+    // top panel, the world (no panel) in the hold area.
+    Shoot("main");
+    EXPECT_TRUE(IsColorOf(PixelAt(kCanvasWidth / 2, topBox.yMin + 6), "ui_panel_top"));
+    EXPECT_TRUE(IsColorOf(PixelAt(kCanvasWidth / 2, botBox.yMin + botBox.Height() / 2), "ui_panel_bot"));
+    EXPECT_GT(LightPixelsIn(BoxOf(money)), 0) << "no glyphs of " << money.Text();
+    const Box moneyBox = BoxOf(money);
+    EXPECT_EQ(LightPixelsIn({moneyBox.xMax + 4, moneyBox.yMin, moneyBox.xMax + 60, moneyBox.yMax}), 0);
+    EXPECT_FALSE(IsColorOf(PixelAt(holdBox.xMin + holdBox.Width() / 2, holdBox.yMin + holdBox.Height() / 2), "ui_panel_top"));
+
     auto& tapHold = Context().Services().Get<features::TapHoldService>();
     const float before = tapHold.CurrSecs;
     Press(hold, 90);
@@ -235,6 +288,11 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
         launch->host.StepFrames(2);
         const SceneObject& root = Find(c.root);
         const Box window = BoxOf(Find(std::string(c.root) + "/Window"));
+        std::string shot = c.name;
+        std::replace(shot.begin(), shot.end(), ' ', '_');
+        shot.erase(std::remove(shot.begin(), shot.end(), ','), shot.end());
+        Shoot(shot);
+        EXPECT_TRUE(IsColorOf(PixelAt(window.xMin + 8, window.yMin + 8), "ui_popup")) << "the window is not drawn";
         EXPECT_TRUE(window.Inside(Canvas())) << window;
         for (const platform::scene::Graphic* g : root.GetComponentsInChildren<platform::scene::Graphic>(false))
             EXPECT_TRUE(BoxOf(*g).Inside(Canvas())) << g->Owner().Name() << " " << BoxOf(*g);

@@ -98,6 +98,7 @@ void BuildTopPanel(platform::scene::Scene& scene, SceneObject& hud, const Config
     filler.SetFillMethod(platform::scene::FillMethod::Horizontal);
     filler.SetFillOrigin(0);  // the battery drains towards the left
     filler.SetFillAmount(1);
+    filler.SetColor(bar._holdHighColor);  // a full battery until the first hold
     bar._fillerImage = &filler;
     bar._trans = &back.Owner().GetTransform();
     panel.TapHoldBar.Widget = &bar;
