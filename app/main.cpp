@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,13 +24,18 @@
 #include "platform/files/AppPaths.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/render/SoftwareCanvas.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
 #include "platform/store/SimulatedStore.h"
 #include "platform/store/StoreCatalog.h"
 
 namespace {
 
 constexpr std::string_view kVersionName = "1.0.0";
+// The window's default size: half the 1080 x 1920 reference canvas.
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
 
 constexpr std::string_view kHelp = R"(usage: tapcast [options]
 
@@ -42,6 +49,7 @@ constexpr std::string_view kHelp = R"(usage: tapcast [options]
   --time-server URL     the network-time endpoint (default: the bundled time server,
                         http://127.0.0.1:47600/)
   --opened-by-notification ID  start as if the notification ID had been tapped
+  --screenshot FILE     at the last frame (see --frames), write what the screen shows as a PNG
   --help                this text
 
 Signals: SIGINT and SIGTERM quit (saving first); SIGTSTP pauses (saving) and stops the
@@ -56,6 +64,7 @@ struct Options {
     std::optional<std::string> locale;
     std::optional<std::string> timeServer;
     std::optional<std::string> openedByNotification;
+    std::optional<std::filesystem::path> screenshot;
     bool help = false;
 };
 
@@ -84,7 +93,7 @@ std::string Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--simulate") {
             options.simulate = true;
         } else if (arg == "--data-dir" || arg == "--frames" || arg == "--preset" || arg == "--locale" ||
-                   arg == "--time-server" || arg == "--opened-by-notification") {
+                   arg == "--time-server" || arg == "--opened-by-notification" || arg == "--screenshot") {
             const std::optional<std::string> v = value(arg);
             if (!v) return std::string(arg) + " needs a value";
             if (arg == "--data-dir") {
@@ -104,6 +113,9 @@ std::string Parse(int argc, char** argv, Options& options) {
                 options.locale = *v;
             } else if (arg == "--time-server") {
                 options.timeServer = *v;
+            } else if (arg == "--screenshot") {
+                if (v->empty()) return "--screenshot needs a file";
+                options.screenshot = *v;
             } else {
                 options.openedByNotification = *v;
             }
@@ -173,6 +185,16 @@ int main(int argc, char** argv) {
     hostSettings.mode = options.simulate ? platform::FrameMode::Simulated : platform::FrameMode::RealTime;
     platform::FrameHost host(hostSettings);
     platform::scene::Scene scene(host);
+    // A drawn game shows the phone's screen at half the reference canvas.
+    std::unique_ptr<platform::render::SoftwareCanvas> picture;
+    if (options.screenshot) {
+        scene.GetScreen().SetSize(kWindowWidth, kWindowHeight);
+        try {
+            picture = std::make_unique<platform::render::SoftwareCanvas>(kWindowWidth, kWindowHeight);
+        } catch (const std::exception& e) {
+            return Fail(std::string("cannot draw the screenshot: ") + e.what());
+        }
+    }
     // Before the ads manager subscribes: the network takes revenue-paid subscribers only
     // until the SDK's set-up.
     platform::SimulatedAdNetwork adNetwork(host);
@@ -191,7 +213,13 @@ int main(int argc, char** argv) {
     sceneOptions.Environment.FilesDirectory = dataDir;
     if (options.locale) sceneOptions.Environment.DeviceLocale = LocaleOf(*options.locale);
     if (options.timeServer) sceneOptions.Environment.Offline.url = *options.timeServer;
-    tapcast::root::GameScene game(scene, std::move(sceneOptions));
+    std::unique_ptr<tapcast::root::GameScene> scenePtr;
+    try {
+        scenePtr = std::make_unique<tapcast::root::GameScene>(scene, std::move(sceneOptions));
+    } catch (const std::exception& e) {
+        return Fail(std::string("scene: ") + e.what());
+    }
+    tapcast::root::GameScene& game = *scenePtr;
     if (!game.ModesError().empty()) std::cerr << "tapcast: configs: " << game.ModesError() << '\n';
 
     std::signal(SIGINT, OnQuitSignal);
@@ -202,8 +230,16 @@ int main(int argc, char** argv) {
     std::uint64_t frames = 0;
     bool reported = false;
     bool clockReported = false;
+    // What the screen shows at the last frame, before the quit path changes it.
+    const auto screenshot = [&] {
+        if (!picture || !options.screenshot) return;
+        picture->Draw(scene);
+        if (!picture->SavePng(*options.screenshot)) code = 1;
+        picture.reset();
+    };
     while (!host.HasQuit()) {
         if (g_quit.load()) {
+            screenshot();
             host.Quit();
             break;
         }
@@ -221,6 +257,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (options.frames && frames >= *options.frames) {
+            screenshot();
             host.Quit();
             break;
         }

@@ -8,6 +8,8 @@ packages=(
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev ca-certificates
   libcpp-httplib-dev libssl-dev openssl
   locales
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-noto-core
+  xvfb xdotool wmctrl openbox x11-utils
 )
 
 as_root() {

@@ -1,6 +1,5 @@
 #include "game/root/configs/AbModesLoader.h"
 
-#include <fstream>
 #include <vector>
 
 #include <fmt/format.h>
@@ -11,22 +10,13 @@
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/assets/SpriteLookupAssetsLoader.h"
+#include "game/shell/configs/ConfigJsonReader.h"
 #include "world/assets/WorldAssetsCheck.h"
 #include "world/assets/WorldAssetsLoader.h"
 
 namespace tapcast::root {
 
 namespace {
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), e.what()));
-    }
-}
 
 // Empty on success, else "<field>: <file>: <what>".
 std::string LoadConfigs(shell::ConfigsContext& configs, const ConfigReaders& readers, const std::filesystem::path& folder,
@@ -38,7 +28,7 @@ std::string LoadConfigs(shell::ConfigsContext& configs, const ConfigReaders& rea
         }
         const std::filesystem::path file = folder / fmt::format("{}.json", entry.ClassName);
         try {
-            entry.Read(configs, ReadJson(file), file.string());
+            entry.Read(configs, shell::ConfigJsonReader::ParseFile(file), file.string());
         } catch (const std::exception& e) {
             return fmt::format("{}: {}", entry.Field, e.what());
         }

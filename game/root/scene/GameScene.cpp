@@ -14,6 +14,8 @@
 #include "game/root/configs/AbModesLoader.h"
 #include "game/root/notifications/NotificationService.h"
 #include "game/root/scene/GameSceneObjects.h"
+#include "game/root/scene/GameSceneParts.h"
+#include "game/root/scene/SceneValues.h"
 #include "game/root/startup/ILoadingSplash.h"
 #include "game/root/ui/UiContext.h"
 #include "game/shell/configs/ConfigsContext.h"
@@ -71,6 +73,20 @@ GameScene::GameScene(platform::scene::Scene& scene, GameSceneOptions options) : 
     _modesError = AbModesLoader::LoadMode(_modes, shell::EAbMode::Ab18Main, dataRoot, *_assets);
 
     _firstRoot = scene.RootCount();
+    try {
+        Build(options, dataRoot);
+    } catch (...) {
+        // A bad scene value stops here: nothing half-built stays in the scene.
+        DestroyObjects();
+        _tweens.Detach();
+        throw;
+    }
+}
+
+void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& dataRoot) {
+    platform::scene::Scene& scene = _scene;
+    const SceneValues file(dataRoot, "GameScene");
+    const shell::ConfigJsonReader& values = file.Root();
     SceneObject& root = scene.CreateObject("Game");
     _startup = &root.AddComponent<GameStartup>();
     scene.Host().SetStartupComponent(_startup);
@@ -81,16 +97,25 @@ GameScene::GameScene(platform::scene::Scene& scene, GameSceneOptions options) : 
     GameContext& context = _startup->Context();
 
     SceneObject& uiRoot = scene.CreateUiObject("Ui");
-    _screenScaler = &GameSceneObjects::BuildScreen(scene, uiRoot);
+    const shell::ConfigJsonReader canvasValues = values.Object("Canvas");
+    const platform::scene::Vector2 referenceSize = SceneReads::Vector2(canvasValues, "ReferenceSize");
+    if (!(referenceSize.x > 0 && referenceSize.y > 0)) canvasValues.Fail("ReferenceSize", "must be positive");
+    const float match = canvasValues.Float("MatchWidthOrHeight");
+    if (match < 0 || match > 1) canvasValues.Fail("MatchWidthOrHeight", "must be within 0 and 1");
+    _screenScaler = &GameSceneObjects::BuildScreen(scene, uiRoot, referenceSize, match);
     context.SetScreenHelper(*_screenScaler);
 
     _ui = &uiRoot.AddComponent<UiContext>();
-    GameSceneObjects::BuildMainPanels(scene, uiRoot, _mainPanels);
+    GameSceneObjects::BuildMainPanels(scene, uiRoot, _mainPanels, dataRoot);
     _ui->SetMainPanels(&_mainPanels);
-    GameSceneObjects::BuildOfflineScreens(scene, uiRoot, *_ui);
-    SceneObject& splashObject = scene.CreateUiObject("LoadingSplash", &uiRoot);
+    GameSceneObjects::BuildOfflineScreens(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildFireboostScreen(scene, uiRoot, *_ui, dataRoot);
+    const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
+    SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
+    SceneReads::ImageOn(splashObject, splashValues);
     auto& splash = splashObject.AddComponent<ui::UiLoadingSplash>();
-    splash.SetInfoText(&scene.CreateUiObject("InfoText", &splashObject).AddComponent<platform::scene::Label>());
+    GameSceneParts::AddText(scene, splashObject, splashValues, "Title");
+    splash.SetInfoText(&SceneReads::AddLabel(scene, splashObject, splashValues, "InfoText"));
     splashObject.SetActive(false);
     _splashLink = std::make_unique<SplashLink>(splash, options.SplashObserver);
     _ui->SetLoadingSplash(_splashLink.get());
@@ -102,10 +127,13 @@ GameScene::GameScene(platform::scene::Scene& scene, GameSceneOptions options) : 
     SetStartupParts(root);
 
     // The error overlay sits above the whole UI, inactive until the first exception.
-    SceneObject& catcherObject = scene.CreateUiObject("BugCatcher", &uiRoot);
+    const shell::ConfigJsonReader catcherValues = values.Object("BugCatcher");
+    SceneObject& catcherObject = SceneReads::Object(scene, uiRoot, "BugCatcher", catcherValues);
+    SceneReads::ImageOn(catcherObject, catcherValues);
     auto& catcher = catcherObject.AddComponent<features::BugCatcher>();
-    catcher.SetTexts(scene.CreateUiObject("InfoText", &catcherObject).AddComponent<platform::scene::Label>(),
-                     scene.CreateUiObject("StackText", &catcherObject).AddComponent<platform::scene::Label>());
+    catcher.SetTexts(SceneReads::AddLabel(scene, catcherObject, catcherValues, "InfoText"),
+                     SceneReads::AddLabel(scene, catcherObject, catcherValues, "StackText"));
+    catcherObject.SetActive(false);
     _startup->Parts().InitBugCatcher = [&catcher](GameStartup& startup) { catcher.Init(startup); };
 }
 
@@ -165,6 +193,11 @@ void GameScene::SetStartupParts(SceneObject& root) {
 }
 
 GameScene::~GameScene() {
+    DestroyObjects();
+    _tweens.Detach();
+}
+
+void GameScene::DestroyObjects() {
     _scene.Host().SetStartupComponent(nullptr);
     // Every object made since this was built, the start-up first: the game it runs borrows
     // the others.
@@ -172,7 +205,6 @@ GameScene::~GameScene() {
     for (std::size_t i = _firstRoot; i < _scene.RootCount(); ++i) roots.push_back(&_scene.Root(i));
     for (SceneObject* object : roots) _scene.Destroy(*object);
     _scene.FreeDestroyed();
-    _tweens.Detach();
 }
 
 }  // namespace tapcast::root

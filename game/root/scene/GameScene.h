@@ -51,6 +51,8 @@ public:
     // The languages the game offers.
     static constexpr const char* kAllowedLanguages[] = {"en", "es", "ru", "hi"};
 
+    // Throws std::runtime_error naming the file and the field when a scene value under
+    // <data>/scene is missing or bad; the scene is then left as it was.
     GameScene(platform::scene::Scene& scene, GameSceneOptions options);
     ~GameScene();
     GameScene(const GameScene&) = delete;
@@ -71,6 +73,8 @@ public:
 private:
     class SplashLink;
 
+    void Build(GameSceneOptions& options, const std::filesystem::path& dataRoot);
+    void DestroyObjects();
     void BuildWorld(platform::scene::SceneObject& root);
     void SetStartupParts(platform::scene::SceneObject& root);
 

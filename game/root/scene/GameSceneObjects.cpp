@@ -1,7 +1,5 @@
 #include "game/root/scene/GameSceneObjects.h"
 
-#include <array>
-#include <iterator>
 #include <string>
 
 #include "features/audio/Services/AudioBackgroundMusic.h"
@@ -10,153 +8,21 @@
 #include "features/audio/Services/AudioSourceDisableable.h"
 #include "features/audio/Services/AudioStuffSwitch.h"
 #include "features/audio/Services/AudioTapHold.h"
-#include "features/ads-rewarded/UI/UiAdButton.h"
-#include "features/offline-income/UI/UiOfflineBoostScreen.h"
-#include "features/offline-income/UI/UiOfflineIncomeScreen.h"
-#include "features/fireboost/UI/UiFireboostEffect.h"
-#include "features/fireboost/UI/UiFireboostIcon.h"
-#include "features/tap-hold/UI/UiTapHoldBar.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
-#include "platform/scene/Color.h"
-#include "platform/scene/Image.h"
-#include "platform/scene/Label.h"
-#include "platform/localization/LocalizedTextComponent.h"
 #include "platform/scene/ParticleSystem.h"
-#include "game/root/ui/UiContext.h"
-#include "ui/flying/UiFlyingRewardsPanel.h"
-#include "ui/numbers/UiNumbColor.h"
-#include "ui/numbers/UiNumbFastToFast.h"
-#include "ui/numbers/UiNumbFastToSlow.h"
-#include "ui/panels/UiMainPanels.h"
+#include "platform/scene/RectTransform.h"
 #include "ui/scaling/ScreenScaler.h"
 #include "ui/scaling/ScreenScalerItemCamera.h"
-#include "ui/screens/UiMainPanelShower.h"
-#include "ui/states/StateComponentElements.h"
-#include "ui/states/StateGroup.h"
-#include "ui/widgets/UiButton.h"
-#include "ui/widgets/UiTimer.h"
 
 namespace tapcast::root {
 
-namespace {
-
 using platform::scene::SceneObject;
 
-ui::UiMainPanelShower& AddShower(SceneObject& object, ui::EAnimType type) {
-    ui::UiMainPanelShower& shower = object.AddComponent<ui::UiMainPanelShower>();
-    shower.SetType(type);
-    shower.Shower().AddCanvas(object.AddComponent<platform::scene::Canvas>());
-    return shower;
-}
-
-// A counter of the top panel: its label, number animation and colour on one object, its
-// icon beside it.
-template <class TNumb>
-void AddCounter(platform::scene::Scene& scene, SceneObject& panel, const std::string& name,
-                platform::scene::Ref<TNumb>& numb, platform::scene::Ref<ui::UiNumbColor>& color,
-                ui::UiTopCurrencyIconAnim& icon) {
-    SceneObject& object = scene.CreateUiObject(name, &panel);
-    object.AddComponent<platform::scene::Label>();
-    numb = &object.AddComponent<TNumb>();
-    color = &object.AddComponent<ui::UiNumbColor>();
-    icon._icon = &scene.CreateUiObject(name + "Icon", &panel).GetTransform();
-}
-
-void BuildTopPanel(platform::scene::Scene& scene, SceneObject& canvasRoot, ui::UiMainPanels& panels) {
-    SceneObject& top = scene.CreateUiObject("TopPanel", &canvasRoot);
-    ui::UiTopPanel& panel = top.AddComponent<ui::UiTopPanel>();
-    panel._shower = &AddShower(top, ui::EAnimType::TopPanel);
-    AddCounter(scene, top, "Money", panel.MoneyText._moneyNumb, panel.MoneyText._moneyColor, panel.MoneyText._moneyIcon);
-    AddCounter(scene, top, "Gold", panel.GoldText._goldNumb, panel.GoldText._goldColor, panel.GoldText._goldIcon);
-    AddCounter(scene, top, "Income", panel.IncomeText._incomeNumb, panel.IncomeText._incomeColor,
-               panel.IncomeText._incomeIcon);
-    panel.IncomeText._secsText = &scene.CreateUiObject("IncomeSecs", &top).AddComponent<platform::scene::Label>();
-    panel._settingsButton = &scene.CreateUiObject("Settings", &top).AddComponent<ui::UiButton>();
-    panel.GoldText._plusButton = &scene.CreateUiObject("GoldPlus", &top).AddComponent<ui::UiButton>();
-
-    SceneObject& barObject = scene.CreateUiObject("TapHoldBar", &top);
-    auto& bar = barObject.AddComponent<features::UiTapHoldBar>();
-    bar._holdHighColor = platform::scene::Color{0.36f, 0.85f, 0.33f, 1};
-    bar._holdMediumColor = platform::scene::Color{0.98f, 0.78f, 0.18f, 1};
-    bar._holdLowColor = platform::scene::Color{0.93f, 0.29f, 0.24f, 1};
-    platform::scene::Image& filler = scene.CreateUiObject("Filler", &barObject).AddComponent<platform::scene::Image>();
-    filler.SetType(platform::scene::ImageType::Filled);
-    filler.SetFillAmount(1);
-    bar._fillerImage = &filler;
-    bar._trans = &barObject.GetTransform();
-    panel.TapHoldBar.Widget = &bar;
-    panels.TopPanel = &panel;
-}
-
-// A label whose text follows a localised entry.
-platform::LocalizedTextComponent& AddLocalizedText(platform::scene::Scene& scene, SceneObject& parent, const char* name,
-                                                   const char* entry) {
-    SceneObject& object = scene.CreateUiObject(name, &parent);
-    object.AddComponent<platform::scene::Label>();
-    auto& text = object.AddComponent<platform::LocalizedTextComponent>();
-    text.SetReference("TextTable", entry);
-    return text;
-}
-
-// A video button: its content, the spinner shown while the request is pending, and the video
-// and ticket looks.
-features::UiAdButton& AddAdButton(platform::scene::Scene& scene, SceneObject& parent, const char* name) {
-    SceneObject& object = scene.CreateUiObject(name, &parent);
-    auto& button = object.AddComponent<features::UiAdButton>();
-    button._bodyGO = &scene.CreateUiObject("Body", &object);
-    SceneObject& loading = scene.CreateUiObject("Loading", &object);
-    loading.SetActive(false);
-    button._loadingGO = &loading;
-    button._btnStateRegular = &scene.CreateUiObject("Video", button._bodyGO.Get());
-    button._btnStateAdSkipTicket = &scene.CreateUiObject("Ticket", button._bodyGO.Get());
-    return button;
-}
-
-// Shows `object` in the layouts marked true of the offline income screen's four.
-void ShownInLayouts(SceneObject& object, ui::StateGroup& layouts, std::array<bool, 4> shown) {
-    auto& element = object.AddComponent<ui::StateSceneObject>();
-    element.SetTarget(&object);
-    for (bool active : shown) {
-        ui::StateSceneObjectInfo info;
-        info._active = active;
-        element.States().push_back(info);
-    }
-    layouts.AddElement(element);
-}
-
-// The fireboost's side icon (its timer shown while it is going) on the right column, and its
-// full-screen effect between the panels, hidden until the fireboost goes.
-void BuildFireboostHud(platform::scene::Scene& scene, SceneObject& hud, ui::UiMainPanels& panels) {
-    SceneObject& iconObject = scene.CreateUiObject("FireboostIcon", &panels.OffersRightPanel->Owner());
-    ui::UiButton& button = iconObject.AddComponent<ui::UiButton>();
-    auto& icon = iconObject.AddComponent<features::UiFireboostIcon>();
-    platform::scene::RectTransform* rt = iconObject.GetRectTransform();
-    rt->SetSizeDelta({160, 160});
-    icon._button = &button;
-    icon._rtMain = rt;
-    icon._anim._rt = rt;
-    SceneObject& timerObject = scene.CreateUiObject("Timer", &iconObject);
-    ui::UiTimer& timer = timerObject.AddComponent<ui::UiTimer>();
-    timer._text = &timerObject.AddComponent<platform::scene::Label>();
-    icon._timerGO = &timerObject;
-    icon._timer = &timer;
-    iconObject.SetActive(false);
-    panels.OffersRightPanel->_iconDatas.push_back({shell::EIconId::Fireboost, &icon});
-
-    SceneObject& effectObject = scene.CreateUiObject("FireboostEffect", &hud);
-    auto& effect = effectObject.AddComponent<features::UiFireboostEffect>();
-    effect._offset = 24;
-    effect._rt = effectObject.GetRectTransform();
-    effectObject.SetActive(false);
-    panels.FireboostEffect.Widget = &effect;
-}
-
-}  // namespace
-
-ui::ScreenScaler& GameSceneObjects::BuildScreen(platform::scene::Scene& scene, SceneObject& canvasRoot) {
+ui::ScreenScaler& GameSceneObjects::BuildScreen(platform::scene::Scene& scene, SceneObject& canvasRoot,
+                                                platform::scene::Vector2 referenceSize, float matchWidthOrHeight) {
     SceneObject& cameraObject = scene.CreateObject("MainCamera");
     auto& mainCamera = cameraObject.AddComponent<platform::scene::Camera>();
     mainCamera.SetMain(true);
@@ -168,111 +34,15 @@ ui::ScreenScaler& GameSceneObjects::BuildScreen(platform::scene::Scene& scene, S
     auto& canvas = canvasRoot.AddComponent<platform::scene::Canvas>();
     canvas.SetRenderMode(platform::scene::CanvasRenderMode::ScreenSpaceCamera);
     canvas.SetWorldCamera(&mainCamera);
-    canvas.SetReferenceResolution({kCanvasWidth, kCanvasHeight}, 0);
+    canvas.SetReferenceResolution(referenceSize, matchWidthOrHeight);
+    // The splash and the error overlay on the main canvas take the touches they cover.
+    canvasRoot.AddComponent<platform::scene::GraphicRaycaster>();
 
     auto& scaler = scene.CreateObject("ScreenScaler").AddComponent<ui::ScreenScaler>();
     scaler.SetMainCamera(&mainCamera);
     scaler.SetBackCamera(&backCamera);
     scaler.SetMainCanvasRT(canvasRoot.GetRectTransform());
     return scaler;
-}
-
-void GameSceneObjects::BuildMainPanels(platform::scene::Scene& scene, SceneObject& canvasRoot,
-                                       ui::UiMainPanels& panels) {
-    SceneObject& hud = scene.CreateUiObject("MainPanels", &canvasRoot);
-    BuildTopPanel(scene, hud, panels);
-
-    SceneObject& bot = scene.CreateUiObject("BotPanel", &hud);
-    ui::UiBotPanel& botPanel = bot.AddComponent<ui::UiBotPanel>();
-    botPanel._shower = &AddShower(bot, ui::EAnimType::BotPanel);
-    panels.BotPanel = &botPanel;
-
-    const auto column = [&](const char* name, ui::EAnimType type) {
-        SceneObject& object = scene.CreateUiObject(name, &hud);
-        ui::UiIconsPanel& panel = object.AddComponent<ui::UiIconsPanel>();
-        panel._shower = &AddShower(object, type);
-        return &panel;
-    };
-    panels.OffersLeftPanel = column("OffersLeft", ui::EAnimType::LeftOffersPanel);
-    panels.OffersRightPanel = column("OffersRight", ui::EAnimType::RightOffersPanel);
-    panels.SuppliesPanel = column("Supplies", ui::EAnimType::SuppliesPanel);
-    BuildFireboostHud(scene, hud, panels);
-
-    ui::UiFlyingRewardsPanel& flying = scene.CreateUiObject("FlyingRewards", &hud).AddComponent<ui::UiFlyingRewardsPanel>();
-    // The counters and buttons the rewards fly to, in canvas units from the centre.
-    const auto target = [&](const char* name, float x, float y) {
-        SceneObject& object = scene.CreateUiObject(name, &hud);
-        object.GetTransform().SetPosition({x, y, 0});
-        return &object.GetTransform();
-    };
-    constexpr float top = kCanvasHeight / 2 - 120;
-    constexpr float bottom = -kCanvasHeight / 2 + 120;
-    flying.FlyingIconTweenTargetMoney = target("TargetMoney", -380, top);
-    flying.FlyingIconTweenTargetGold = target("TargetGold", 380, top);
-    flying.FlyingIconTweenTargetSubs = target("TargetSubs", 0, top - 120);
-    flying.FlyingIconTweenTargetProperty = target("TargetProperty", -405, bottom);
-    flying.FlyingIconTweenTargetEquipment = target("TargetEquipment", -135, bottom);
-    flying.FlyingIconTweenTargetStyle = target("TargetStyle", 135, bottom);
-    flying.FlyingIconTweenTargetSkill = target("TargetSkill", 405, bottom);
-    flying.FlyingIconTweenTargetBoosterShop = target("TargetBoosterShop", 0, bottom + 180);
-    panels.FlyingRewardsPanel = &flying;
-}
-
-void GameSceneObjects::BuildOfflineScreens(platform::scene::Scene& scene, SceneObject& canvasRoot, UiContext& ui) {
-    using features::UiOfflineIncomeScreen;
-    // Layouts in the screen's order: Base, Gold, NoAds, DynamicRv.
-    constexpr std::array<bool, 4> kBase{true, true, false, false};
-    constexpr std::array<bool, 4> kGold{false, true, false, false};
-    constexpr std::array<bool, 4> kNoAds{false, false, true, false};
-    constexpr std::array<bool, 4> kDynamic{false, false, false, true};
-
-    SceneObject& root = scene.CreateUiObject("OfflineIncomeScreen", &canvasRoot);
-    auto& income = root.AddComponent<UiOfflineIncomeScreen>();
-    income.Shower().AddCanvas(root.AddComponent<platform::scene::Canvas>());
-    auto& layouts = scene.CreateUiObject("Layouts", &root).AddComponent<ui::StateGroup>();
-    layouts.States().resize(4);
-    income._buttonsStateGroup = &layouts;
-
-    income._headTexts = {&scene.CreateUiObject("Head", &root).AddComponent<platform::scene::Label>()};
-    income._moneyText = &scene.CreateUiObject("Money", &root).AddComponent<platform::scene::Label>();
-    income._closeButton = &scene.CreateUiObject("Close", &root).AddComponent<ui::UiButton>();
-
-    auto& collect = scene.CreateUiObject("Collect", &root).AddComponent<ui::UiButton>();
-    ShownInLayouts(collect.Owner(), layouts, kBase);
-    income._collectButton = &collect;
-    features::UiAdButton& ad = AddAdButton(scene, root, "CollectForAd");
-    ShownInLayouts(ad.Owner(), layouts, kBase);
-    income._uiAdButtons = {&ad};
-    auto& gold = scene.CreateUiObject("CollectForGold", &root).AddComponent<ui::UiButton>();
-    ShownInLayouts(gold.Owner(), layouts, kGold);
-    income._goldButton = &gold;
-    income._goldMultTextLocalize = &AddLocalizedText(scene, gold.Owner(), "Text", "offline_income_gold");
-    // The owner of the no-ads product takes the ad multiplier without a video.
-    auto& free = scene.CreateUiObject("CollectFree", &root).AddComponent<ui::UiButton>();
-    ShownInLayouts(free.Owner(), layouts, kNoAds);
-    income._freeButton = &free;
-    income._adButtonTextLocalizes = {&AddLocalizedText(scene, *ad._bodyGO.Get(), "Text", "offline_income_ad"),
-                                     &AddLocalizedText(scene, free.Owner(), "Text", "offline_income_ad")};
-
-    auto& dynamicCollect = scene.CreateUiObject("DynamicCollect", &root).AddComponent<ui::UiButton>();
-    ShownInLayouts(dynamicCollect.Owner(), layouts, kDynamic);
-    income._dynamicRv_collectBtn = &dynamicCollect;
-    features::UiAdButton& dynamicAd = AddAdButton(scene, root, "DynamicCollectForAd");
-    ShownInLayouts(dynamicAd.Owner(), layouts, kDynamic);
-    income._dynamicRv_RvBtn = &dynamicAd;
-    income._dynamicRv_RvBtnText = &scene.CreateUiObject("Text", dynamicAd._bodyGO.Get()).AddComponent<platform::scene::Label>();
-
-    SceneObject& banner = scene.CreateUiObject("NoAdsFullBanner", &root);
-    banner.SetActive(false);
-    income._noAdsFullBanner = &banner;
-    ui.AddScreen(income);
-
-    SceneObject& boostRoot = scene.CreateUiObject("OfflineBoostScreen", &canvasRoot);
-    auto& boost = boostRoot.AddComponent<features::UiOfflineBoostScreen>();
-    boost.Shower().AddCanvas(boostRoot.AddComponent<platform::scene::Canvas>());
-    boost._takeButton = &scene.CreateUiObject("Take", &boostRoot).AddComponent<ui::UiButton>();
-    boost._descLocalize = &AddLocalizedText(scene, boostRoot, "Desc", "offline_income_boost");
-    ui.AddScreen(boost);
 }
 
 features::AudioManager& GameSceneObjects::BuildAudio(platform::scene::Scene& scene, SceneObject& parent) {

@@ -1,7 +1,11 @@
 #pragma once
-// The scene objects that an authored scene would hold, laid out in code: the cameras and the
-// main canvas with the screen scaler, the head-up display with its panels and counters, and
-// the audio sources. Each is built once per scene and outlives game restarts.
+// The scene objects that an authored scene would hold, built in code and laid out by the
+// values in data/scene (one file per builder, SceneValues.h): the cameras and the main
+// canvas with the screen scaler, the head-up display with its panels and counters, the
+// screens, and the audio sources. Each is built once per scene and outlives game restarts.
+// A missing or bad value throws std::runtime_error naming the file and the field.
+
+#include <filesystem>
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -20,20 +24,22 @@ namespace tapcast::root {
 class UiContext;
 
 struct GameSceneObjects {
-    // The portrait canvas's reference size.
-    static constexpr float kCanvasWidth = 1080;
-    static constexpr float kCanvasHeight = 1920;
-
     // The main and back cameras, and `canvasRoot` as the main canvas drawn by the main
-    // camera, with a screen scaler over them.
-    static ui::ScreenScaler& BuildScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot);
+    // camera at the reference size (canvas units), with a screen scaler over them.
+    static ui::ScreenScaler& BuildScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                         platform::scene::Vector2 referenceSize, float matchWidthOrHeight);
     // The top and bottom panels with their counters and the hold battery bar, the offer and
-    // supplies columns and the flying-rewards layer, under `canvasRoot`.
+    // supplies columns, the fireboost's icon and effect, the flying-rewards layer and the
+    // hold area, under `canvasRoot` (MainPanels.json).
     static void BuildMainPanels(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
-                                ui::UiMainPanels& panels);
+                                ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The offline boost gift screen and the offline income screen with its four button
-    // layouts, under `canvasRoot`, added to `ui`'s screens.
-    static void BuildOfflineScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui);
+    // layouts, under `canvasRoot`, added to `ui`'s screens (OfflineScreens.json).
+    static void BuildOfflineScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                    const std::filesystem::path& dataRoot);
+    // The fireboost offer screen, added to `ui`'s screens (FireboostScreen.json).
+    static void BuildFireboostScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                     const std::filesystem::path& dataRoot);
     // One source per sound kind, the music, the boost's intro and loop, and the switch and
     // hold-click sources, under `parent`.
     static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -16,6 +17,16 @@ ConfigJsonReader::ConfigJsonReader(const nlohmann::json& object, std::string_vie
         std::string_view self = _prefix;
         if (!self.empty() && self.back() == '.') self.remove_suffix(1);
         throw std::runtime_error(fmt::format("{}: field \"{}\": an object is expected", _file, self));
+    }
+}
+
+nlohmann::json ConfigJsonReader::ParseFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), e.what()));
     }
 }
 

@@ -4,6 +4,7 @@
 // what"), so a bad asset stops start-up with one clear line.
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ class ConfigJsonReader {
 public:
     // Throws when `object` is not a JSON object. `object` and `file` must outlive the reader.
     ConfigJsonReader(const nlohmann::json& object, std::string_view file, std::string prefix = {});
+
+    // The JSON of a whole file; throws "<file>: cannot be read" or "<file>: <parse error>".
+    static nlohmann::json ParseFile(const std::filesystem::path& file);
 
     [[noreturn]] void Fail(std::string_view field, std::string_view what) const;
 

@@ -1,0 +1,91 @@
+#include "game/root/scene/GameSceneParts.h"
+
+#include <string>
+
+#include "features/ads-rewarded/UI/UiAdButton.h"
+#include "game/root/scene/SceneValues.h"
+#include "platform/localization/LocalizedTextComponent.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Label.h"
+#include "ui/screens/UiCanvasShower.h"
+#include "ui/widgets/UiButton.h"
+
+namespace tapcast::root {
+
+using platform::scene::SceneObject;
+using shell::ConfigJsonReader;
+
+namespace {
+
+constexpr const char* kCaptionName = "Label";
+
+}  // namespace
+
+void GameSceneParts::AddCanvas(SceneObject& object, ui::UiCanvasShower& shower) {
+    shower.AddCanvas(object.AddComponent<platform::scene::Canvas>());
+    shower.AddRaycaster(object.AddComponent<platform::scene::GraphicRaycaster>());
+}
+
+platform::LocalizedTextComponent* GameSceneParts::AddCaption(SceneObject& object, const ConfigJsonReader& r) {
+    auto* label = object.GetComponent<platform::scene::Label>();
+    if (r.Has("Text") && r.Has("TextKey")) r.Fail("TextKey", "a label has a fixed \"Text\" or a \"TextKey\", not both");
+    if (r.Has("Text")) label->SetText(r.String("Text"));
+    if (!r.Has("TextKey")) return nullptr;
+    const std::string& key = r.String("TextKey");
+    if (key.empty()) r.Fail("TextKey", "must not be empty");
+    auto& text = object.AddComponent<platform::LocalizedTextComponent>();
+    text.SetReference("TextTable", key);
+    return &text;
+}
+
+SceneObject& GameSceneParts::AddText(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r,
+                                     std::string_view name) {
+    SceneObject& object = SceneReads::AddLabel(scene, parent, r, name).Owner();
+    AddCaption(object, r.Object(name));
+    return object;
+}
+
+ui::UiButton& GameSceneParts::AddButton(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r,
+                                        std::string_view name) {
+    const ConfigJsonReader values = r.Object(name);
+    SceneObject& object = SceneReads::Object(scene, parent, std::string(name), values);
+    SceneReads::ImageOn(object, values);
+    auto& button = object.AddComponent<ui::UiButton>();
+    if (values.Has("Label")) {
+        SceneObject& caption = SceneReads::Object(scene, object, kCaptionName, values.Object("Label"));
+        SceneReads::LabelOn(caption, values.Object("Label"));
+        AddCaption(caption, values.Object("Label"));
+    }
+    return button;
+}
+
+features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene, SceneObject& parent,
+                                                  const ConfigJsonReader& r, std::string_view name) {
+    const ConfigJsonReader values = r.Object(name);
+    SceneObject& object = SceneReads::Object(scene, parent, std::string(name), values);
+    SceneReads::ImageOn(object, values);
+    auto& button = object.AddComponent<features::UiAdButton>();
+    // The body fills the button; the spinner stands in for it while the video is requested.
+    SceneObject& body = scene.CreateUiObject("Body", &object);
+    body.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+    body.GetRectTransform()->SetSizeDelta({0, 0});
+    button._bodyGO = &body;
+    SceneObject& loading = GameSceneParts::AddText(scene, object, values, "Loading");
+    loading.SetActive(false);
+    button._loadingGO = &loading;
+    button._btnStateRegular = &SceneReads::AddImage(scene, body, values, "Video").Owner();
+    button._btnStateAdSkipTicket = &SceneReads::AddImage(scene, body, values, "Ticket").Owner();
+    SceneObject& caption = SceneReads::Object(scene, body, kCaptionName, values.Object("Label"));
+    SceneReads::LabelOn(caption, values.Object("Label"));
+    AddCaption(caption, values.Object("Label"));
+    return button;
+}
+
+SceneObject* GameSceneParts::CaptionOf(SceneObject& button) {
+    if (SceneObject* found = button.FindChild(kCaptionName)) return found;
+    if (SceneObject* body = button.FindChild("Body")) return body->FindChild(kCaptionName);
+    return nullptr;
+}
+
+}  // namespace tapcast::root

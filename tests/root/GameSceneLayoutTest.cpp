@@ -1,0 +1,405 @@
+// The game's own scene laid out on the reference canvas, read back from the scene tree and
+// from its headless picture (540 x 960, written as PNGs into $TAPCAST_SCREENSHOT_DIR when set)
+// as a person would see it: the panels flush with the canvas edges, the counters inside the top
+// panel and clear of each other, a hold area between the panels that a finger holds in, and
+// every screen the game has, shown through its screen command, inside the canvas with its
+// buttons apart, reachable by a finger and closing it. A bad value of a scene file stops the
+// scene with one line naming the file and the field.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "features/fireboost/UI/UiAdFireboostScreen.h"
+#include "features/offline-income/UI/UiOfflineBoostScreen.h"
+#include "features/offline-income/UI/UiOfflineIncomeScreen.h"
+#include "features/tap-hold/Services/TapHoldService.h"
+#include "framework/signals/PlixSignalsContext.h"
+#include "game/shell/screens/ScreenShowCmd.h"
+#include "game/shell/screens/ScreensService.h"
+#include "game/shell/services/ServicesContext.h"
+#include "platform/render/RenderPalette.h"
+#include "platform/render/SoftwareCanvas.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/Graphic.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Screen.h"
+#include "tests/root/StartupTestSupport.h"
+#include "ui/panels/UiMainPanels.h"
+#include "ui/scaling/ScreenScaler.h"
+#include "ui/states/StateGroup.h"
+#include "ui/widgets/UiButton.h"
+
+namespace tapcast::root::test {
+namespace {
+
+using platform::scene::SceneObject;
+
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+constexpr float kSlack = 0.5f;  // canvas units
+constexpr int kShotWidth = 540;
+constexpr int kShotHeight = 960;
+
+// A rectangle in canvas units, origin at the canvas's bottom-left.
+struct Box {
+    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    bool Inside(const Box& outer) const {
+        return xMin >= outer.xMin - kSlack && yMin >= outer.yMin - kSlack && xMax <= outer.xMax + kSlack &&
+               yMax <= outer.yMax + kSlack;
+    }
+    bool Overlaps(const Box& other) const {
+        return xMin < other.xMax - kSlack && other.xMin < xMax - kSlack && yMin < other.yMax - kSlack &&
+               other.yMin < yMax - kSlack;
+    }
+    float Width() const { return xMax - xMin; }
+    float Height() const { return yMax - yMin; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "[" << b.xMin << ", " << b.yMin << " .. " << b.xMax << ", " << b.yMax << "]";
+}
+
+class GameSceneLayoutTest : public ::testing::Test {
+protected:
+    void Start() {
+        launch = std::make_unique<StartupLaunch>(dir.path());
+        launch->scene.GetScreen().SetSize(kShotWidth, kShotHeight);
+        picture = std::make_unique<platform::render::SoftwareCanvas>(
+            kShotWidth, kShotHeight, platform::render::RenderPalette::Load(RepoData() / "scene" / "sprites.json"));
+        ASSERT_TRUE(launch->RunStartup());
+        ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
+        // The panels slide in once the opening switch has ended; screens may open from then on.
+        const auto& screens = Context().Services().Get<shell::ScreensService>();
+        ASSERT_TRUE(launch->host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
+        launch->host.StepFrames(60);
+    }
+
+    // Draws the scene and writes it as <name>.png.
+    void Shoot(const std::string& name) {
+        picture->Draw(launch->scene);
+        const char* folder = std::getenv("TAPCAST_SCREENSHOT_DIR");
+        const std::filesystem::path file = std::filesystem::path(folder != nullptr ? folder : dir.path().string()) / (name + ".png");
+        ASSERT_TRUE(picture->SavePng(file)) << file;
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+    }
+    // The drawn colour at a point of the canvas (canvas units, origin bottom-left).
+    platform::render::Rgba PixelAt(float x, float y) const {
+        return picture->Pixel(static_cast<int>(x * kShotWidth / kCanvasWidth),
+                              static_cast<int>((kCanvasHeight - y) * kShotHeight / kCanvasHeight));
+    }
+    // Whether the colour is the palette colour of `sprite` (drawn opaque enough to tell).
+    static bool IsColorOf(platform::render::Rgba pixel, std::string_view sprite) {
+        const platform::scene::Color c =
+            platform::render::RenderPalette::Load(RepoData() / "scene" / "sprites.json").SpriteColor(sprite);
+        const auto near = [](std::uint8_t drawn, float wanted) { return std::abs(drawn - wanted * 255) <= 16; };
+        return near(pixel.r, c.r) && near(pixel.g, c.g) && near(pixel.b, c.b);
+    }
+    // How many pixels inside `box` are light (a white text's glyphs on a dark panel).
+    int LightPixelsIn(const Box& box) const {
+        int n = 0;
+        for (float y = box.yMin + 1; y < box.yMax - 1; y += 2)
+            for (float x = box.xMin + 1; x < box.xMax - 1; x += 2) {
+                const platform::render::Rgba p = PixelAt(x, y);
+                if (p.r > 200 && p.g > 200 && p.b > 200) ++n;
+            }
+        return n;
+    }
+
+    GameContext& Context() const { return launch->startup->Context(); }
+    const ui::UiMainPanels& Panels() const { return launch->game->MainPanels(); }
+
+    Box BoxOf(const SceneObject& object) const {
+        const platform::scene::RectTransform& canvas = launch->game->ScreenScaler().GetMainCanvasRect();
+        const auto c = canvas.GetWorldCorners();
+        const auto w = object.GetRectTransform()->GetWorldCorners();
+        const float sx = canvas.Width() / (c[2].x - c[0].x);
+        const float sy = canvas.Height() / (c[2].y - c[0].y);
+        return {(w[0].x - c[0].x) * sx, (w[0].y - c[0].y) * sy, (w[2].x - c[0].x) * sx, (w[2].y - c[0].y) * sy};
+    }
+    Box BoxOf(const platform::scene::Component& c) const { return BoxOf(c.Owner()); }
+    static Box Canvas() { return {0, 0, kCanvasWidth, kCanvasHeight}; }
+
+    SceneObject& Find(std::string_view path) const {
+        SceneObject* found = launch->scene.Find(path);
+        if (found == nullptr) throw std::runtime_error("no object " + std::string(path));
+        return *found;
+    }
+
+    // A finger down at the centre of `object` for `frames`, then up, through the scene's input.
+    void Press(const SceneObject& object, int frames = 2) {
+        const auto point = launch->scene.Events().ScreenPointOf(object);
+        ASSERT_TRUE(point);
+        launch->scene.GetInput().TouchDown(*point);
+        launch->host.StepFrames(frames);
+        launch->scene.GetInput().TouchUp();
+        launch->host.StepFrames(2);
+    }
+
+    // What a finger at the centre of `object` would press: the topmost hit target.
+    SceneObject* HitAt(const SceneObject& object) const {
+        const auto point = launch->scene.Events().ScreenPointOf(object);
+        return point ? launch->scene.Events().RaycastTop(*point) : nullptr;
+    }
+
+    static bool IsSelfOrBelow(const SceneObject* hit, const SceneObject& object) {
+        for (const SceneObject* o = hit; o != nullptr; o = o->Parent())
+            if (o == &object) return true;
+        return false;
+    }
+
+    shell::ScreenType ShownScreen() const {
+        return Context().Services().Get<shell::ScreensService>().ShownScreenType();
+    }
+    bool ShowScreen(shell::ScreenType type) {
+        Context().PlixSignals().Get<shell::ScreenShowCmd>().Add().ScreenType = type;
+        return launch->host.StepUntil([&] { return ShownScreen() == type; }, 30);
+    }
+
+    // The buttons of `root` a person sees: active, on a shown canvas.
+    static std::vector<ui::UiButton*> VisibleButtons(const SceneObject& root) {
+        std::vector<ui::UiButton*> buttons;
+        for (ui::UiButton* b : root.GetComponentsInChildren<ui::UiButton>(false)) buttons.push_back(b);
+        return buttons;
+    }
+
+    tapcast::testing::TempDir dir;
+    std::unique_ptr<platform::render::SoftwareCanvas> picture;
+    std::unique_ptr<StartupLaunch> launch;
+};
+
+TEST_F(GameSceneLayoutTest, TheMainScreenHasItsPanelsAtTheCanvasEdgesAndAHoldAreaBetweenThem) {
+    Start();
+    const ui::UiTopPanel& top = Panels().TopPanel.Require();
+    const Box topBox = BoxOf(top);
+    const Box botBox = BoxOf(Panels().BotPanel.Require());
+    EXPECT_NEAR(topBox.yMax, kCanvasHeight, kSlack) << topBox;
+    EXPECT_NEAR(topBox.xMin, 0, kSlack) << topBox;
+    EXPECT_NEAR(topBox.xMax, kCanvasWidth, kSlack) << topBox;
+    EXPECT_NEAR(botBox.yMin, 0, kSlack) << botBox;
+    EXPECT_NEAR(botBox.Width(), kCanvasWidth, kSlack) << botBox;
+
+    // The top panel's pieces lie inside it and clear of each other.
+    const std::vector<std::pair<const char*, const SceneObject*>> pieces = {
+        {"money", &top.MoneyText._moneyNumb.Require().Owner()},
+        {"money icon", &top.MoneyText._moneyIcon._icon.Require().Owner()},
+        {"gold", &top.GoldText._goldNumb.Require().Owner()},
+        {"gold icon", &top.GoldText._goldIcon._icon.Require().Owner()},
+        {"gold plus", &top.GoldText._plusButton.Require().Owner()},
+        {"income", &top.IncomeText._incomeNumb.Require().Owner()},
+        {"income icon", &top.IncomeText._incomeIcon._icon.Require().Owner()},
+        {"income secs", &top.IncomeText._secsText.Require().Owner()},
+        {"settings", &top._settingsButton.Require().Owner()},
+        {"hold bar", &Find("Ui/MainPanels/TopPanel/TapHoldBar")},
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Box box = BoxOf(*pieces[i].second);
+        EXPECT_TRUE(box.Inside(topBox)) << pieces[i].first << " " << box << " outside the top panel " << topBox;
+        for (std::size_t j = i + 1; j < pieces.size(); ++j)
+            EXPECT_FALSE(box.Overlaps(BoxOf(*pieces[j].second)))
+                << pieces[i].first << " " << box << " overlaps " << pieces[j].first << " " << BoxOf(*pieces[j].second);
+    }
+    // The money the player earns is readable on the panel.
+    const auto& money = *top.MoneyText._moneyNumb.Require().Owner().GetComponent<platform::scene::Label>();
+    EXPECT_FALSE(money.Text().empty());
+    EXPECT_GE(money.FontSize(), 48);
+    EXPECT_LE(money.PreferredWidth(), BoxOf(money).Width());
+
+    // The hold area lies between the panels, clear of the icon columns, and a finger there
+    // touches no UI: it holds to earn.
+    const SceneObject& hold = Find("Ui/MainPanels/HoldArea");
+    const Box holdBox = BoxOf(hold);
+    EXPECT_GE(holdBox.yMin, botBox.yMax - kSlack) << holdBox;
+    EXPECT_LE(holdBox.yMax, topBox.yMin + kSlack) << holdBox;
+    EXPECT_GE(holdBox.Width(), kCanvasWidth / 2) << holdBox;
+    EXPECT_GE(holdBox.Height(), kCanvasHeight / 2) << holdBox;
+    for (const ui::UiIconsPanel* column :
+         {&Panels().OffersLeftPanel.Require(), &Panels().OffersRightPanel.Require(), &Panels().SuppliesPanel.Require()}) {
+        EXPECT_FALSE(holdBox.Overlaps(BoxOf(*column))) << column->Owner().Name() << " " << BoxOf(*column);
+        EXPECT_TRUE(BoxOf(*column).Inside(Canvas())) << column->Owner().Name() << " " << BoxOf(*column);
+    }
+    EXPECT_EQ(HitAt(hold), nullptr);
+    EXPECT_TRUE(IsSelfOrBelow(HitAt(top._settingsButton.Require().Owner()), top._settingsButton.Require().Owner()));
+
+    // Drawn where the rectangles say: the panels in their colour, the money's glyphs on the
+    // top panel, the world (no panel) in the hold area.
+    Shoot("main");
+    EXPECT_TRUE(IsColorOf(PixelAt(kCanvasWidth / 2, topBox.yMin + 6), "ui_panel_top"));
+    EXPECT_TRUE(IsColorOf(PixelAt(kCanvasWidth / 2, botBox.yMin + botBox.Height() / 2), "ui_panel_bot"));
+    EXPECT_GT(LightPixelsIn(BoxOf(money)), 0) << "no glyphs of " << money.Text();
+    const Box moneyBox = BoxOf(money);
+    EXPECT_EQ(LightPixelsIn({moneyBox.xMax + 4, moneyBox.yMin, moneyBox.xMax + 60, moneyBox.yMax}), 0);
+    EXPECT_FALSE(IsColorOf(PixelAt(holdBox.xMin + holdBox.Width() / 2, holdBox.yMin + holdBox.Height() / 2), "ui_panel_top"));
+
+    auto& tapHold = Context().Services().Get<features::TapHoldService>();
+    const float before = tapHold.CurrSecs;
+    Press(hold, 90);
+    EXPECT_GT(tapHold.CurrSecs, before) << "a hold in the hold area used no battery";
+}
+
+// Each screen the game has, as its command shows it, in each of its button layouts.
+struct ScreenCase {
+    const char* name;
+    shell::ScreenType type;
+    const char* root;
+    int layout;              // the offline income screen's layout (from its data), else -1
+    const char* closeButton;  // the button that hides the screen, relative to the root
+};
+
+TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReachableAndClosingIt) {
+    using features::UiOfflineIncomeScreen;
+    Start();
+    const ScreenCase cases[] = {
+        {"offline income, base", shell::ScreenType::Of<UiOfflineIncomeScreen>(), "Ui/OfflineIncomeScreen", 0,
+         "Window/Close"},
+        {"offline income, gold", shell::ScreenType::Of<UiOfflineIncomeScreen>(), "Ui/OfflineIncomeScreen", 1,
+         "Window/Collect"},
+        {"offline income, no ads", shell::ScreenType::Of<UiOfflineIncomeScreen>(), "Ui/OfflineIncomeScreen", 2,
+         "Window/Close"},
+        {"offline income, dynamic", shell::ScreenType::Of<UiOfflineIncomeScreen>(), "Ui/OfflineIncomeScreen", 3,
+         "Window/Close"},
+        {"boost gift", shell::ScreenType::Of<features::UiOfflineBoostScreen>(), "Ui/OfflineBoostScreen", -1,
+         "Window/Take"},
+        {"fireboost offer", shell::ScreenType::Of<features::UiAdFireboostScreen>(), "Ui/FireboostScreen", -1,
+         "Window/Close"},
+    };
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ShowScreen(c.type));
+        if (c.layout >= 0) {
+            // Three hours away, as the offline income system fills the screen for each layout.
+            auto& income = launch->ui->Get<UiOfflineIncomeScreen>();
+            income.SetData(123456.7f, 3 * 3600, 3, 5, c.layout == 1, 40, false, c.layout == 2, c.layout == 3);
+            income.SetReward(4);
+            ASSERT_EQ(income._buttonsStateGroup.Require().State(), c.layout);
+        }
+        launch->host.StepFrames(2);
+        const SceneObject& root = Find(c.root);
+        const Box window = BoxOf(Find(std::string(c.root) + "/Window"));
+        std::string shot = c.name;
+        std::replace(shot.begin(), shot.end(), ' ', '_');
+        shot.erase(std::remove(shot.begin(), shot.end(), ','), shot.end());
+        Shoot(shot);
+        EXPECT_TRUE(IsColorOf(PixelAt(window.xMin + 8, window.yMin + 8), "ui_popup")) << "the window is not drawn";
+        EXPECT_TRUE(window.Inside(Canvas())) << window;
+        for (const platform::scene::Graphic* g : root.GetComponentsInChildren<platform::scene::Graphic>(false))
+            EXPECT_TRUE(BoxOf(*g).Inside(Canvas())) << g->Owner().Name() << " " << BoxOf(*g);
+
+        const std::vector<ui::UiButton*> buttons = VisibleButtons(root);
+        EXPECT_GE(buttons.size(), 1u);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const SceneObject& b = buttons[i]->Owner();
+            const Box box = BoxOf(b);
+            EXPECT_TRUE(box.Inside(window)) << b.Name() << " " << box << " outside the window " << window;
+            EXPECT_GE(std::min(box.Width(), box.Height()), 96) << b.Name() << " is too small for a finger";
+            EXPECT_TRUE(IsSelfOrBelow(HitAt(b), b)) << b.Name() << " is covered";
+            // Its caption fits on it.
+            if (const auto* label = b.GetComponentInChildren<platform::scene::Label>()) {
+                EXPECT_TRUE(BoxOf(*label).Inside(box)) << b.Name();
+                EXPECT_LE(label->PreferredWidth(), BoxOf(*label).Width() + kSlack) << b.Name() << ": " << label->Text();
+            }
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(box.Overlaps(BoxOf(buttons[j]->Owner())))
+                    << b.Name() << " overlaps " << buttons[j]->Owner().Name();
+        }
+        // The buttons that take the offer sit in the lower half, where a thumb reaches.
+        for (const ui::UiButton* b : buttons) {
+            if (b->Owner().Name() == "Close") continue;
+            EXPECT_LT(BoxOf(*b).yMax, kCanvasHeight / 2) << b->Owner().Name();
+        }
+
+        Press(Find(std::string(c.root) + "/" + c.closeButton));
+        ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != c.type; }, 30)) << "still shown";
+    }
+}
+
+// A copy of the shipped data whose scene file `file` is changed by `edit`.
+std::filesystem::path EditedData(const std::filesystem::path& folder, const std::string& file,
+                                 const std::function<void(nlohmann::json&)>& edit) {
+    const std::filesystem::path root = folder / "data";
+    std::filesystem::copy(RepoData(), root, std::filesystem::copy_options::recursive);
+    const std::filesystem::path path = root / "scene" / file;
+    nlohmann::json json = nlohmann::json::parse(std::ifstream(path));
+    edit(json);
+    std::ofstream(path) << json.dump(2);
+    return root;
+}
+
+TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAndTheField) {
+    struct Case {
+        const char* file;
+        std::function<void(nlohmann::json&)> edit;
+        const char* field;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"MainPanels.json", [](nlohmann::json& j) { j["TopPanel"].erase("Rect"); }, "\"TopPanel.Rect\"", "missing"},
+        {"MainPanels.json", [](nlohmann::json& j) { j["TopPanel"]["Rect"]["Size"] = {0, -5}; },
+         "\"TopPanel.Rect.Size\"", "the height must be positive"},
+        {"MainPanels.json", [](nlohmann::json& j) { j["TopPanel"]["Money"]["Colors"]["Normal"] = "white"; },
+         "\"TopPanel.Money.Colors.Normal\"", "#RRGGBB"},
+        {"MainPanels.json", [](nlohmann::json& j) { j["HoldArea"]["Rect"]["Anchors"] = {0, 0, 1.5, 1}; },
+         "\"HoldArea.Rect.Anchors[2]\"", "within 0 and 1"},
+        {"MainPanels.json", [](nlohmann::json& j) { j["OffersRight"]["Side"] = 0; }, "\"OffersRight.Side\"", "-1"},
+        {"OfflineScreens.json", [](nlohmann::json& j) { j["Income"]["Close"]["Label"]["FontSize"] = 0; },
+         "\"Income.Close.Label.FontSize\"", "must be positive"},
+        {"OfflineScreens.json", [](nlohmann::json& j) { j["Income"]["CollectForAd"]["Label"].erase("TextKey"); },
+         "\"Income.CollectForAd.Label.TextKey\"", "missing"},
+        {"FireboostScreen.json", [](nlohmann::json& j) { j["Ad"]["Label"]["Align"] = "Middle"; },
+         "\"Ad.Label.Align\"", "not an alignment"},
+        {"GameScene.json", [](nlohmann::json& j) { j["Canvas"]["ReferenceSize"] = {1080}; },
+         "\"Canvas.ReferenceSize\"", "x and y"},
+        {"GameScene.json", [](nlohmann::json& j) { j.erase("LoadingSplash"); }, "\"LoadingSplash\"", "missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.field);
+        tapcast::testing::TempDir dir;
+        platform::FrameHost host{platform::FrameHostSettings{}};
+        platform::scene::Scene scene(host);
+        GameSceneOptions options;
+        options.DataRoot = EditedData(dir.path(), c.file, c.edit);
+        options.Environment.FilesDirectory = dir.path();
+        try {
+            GameScene game(scene, std::move(options));
+            ADD_FAILURE() << "the scene was built";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(std::string("scene/") + c.file + ": field " + c.field), std::string::npos) << message;
+            EXPECT_NE(message.find(c.what), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+        EXPECT_EQ(scene.ObjectCount(), 0u) << "a half-built scene was left";
+    }
+}
+
+TEST(GameSceneValuesTest, AMissingSceneFileIsNamed) {
+    tapcast::testing::TempDir dir;
+    const std::filesystem::path root = EditedData(dir.path(), "MainPanels.json", [](nlohmann::json&) {});
+    std::filesystem::remove(root / "scene" / "OfflineScreens.json");
+    platform::FrameHost host{platform::FrameHostSettings{}};
+    platform::scene::Scene scene(host);
+    GameSceneOptions options;
+    options.DataRoot = root;
+    options.Environment.FilesDirectory = dir.path();
+    try {
+        GameScene game(scene, std::move(options));
+        ADD_FAILURE() << "the scene was built";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("scene/OfflineScreens.json: cannot be read"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace tapcast::root::test
