@@ -18,9 +18,15 @@ std::filesystem::path ExecutableFolder() {
     return error ? std::filesystem::path{} : exe.parent_path();
 }
 
-// This file sits at <source>/platform/assets/DataRoot.cpp.
+// The build names the source tree; else this file sits at <source>/platform/assets/DataRoot.cpp
+// (a compiler cache with a base folder makes that path relative to the build folder, which
+// then only holds when the game runs there).
 std::filesystem::path SourceTreeData() {
+#ifdef TAPCAST_SOURCE_DATA_DIR
+    return std::filesystem::path(TAPCAST_SOURCE_DATA_DIR);
+#else
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+#endif
 }
 
 bool IsFolder(const std::filesystem::path& path) {

@@ -6,6 +6,7 @@
 
 #include "platform/render/SoftwareCanvas.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 
 namespace tapcast::platform::render {
@@ -67,6 +68,12 @@ int GameWindow::PixelHeight() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
+}
+
+WindowEvents GameWindow::BeginFrame(scene::Scene& scene) {
+    WindowEvents events = PumpEvents(scene.GetInput());
+    events.resized = ApplyPendingSize(scene.GetScreen());
+    return events;
 }
 
 WindowEvents GameWindow::PumpEvents(scene::Input& input) {

@@ -16,7 +16,7 @@ move_clock() {  # the time server's clock $1 more seconds ahead
 }
 # Each run writes run.out; the previous one's is kept under its name.
 start_game() {  # $1: the run's name
-  "$exe" --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
+  "$exe" --headless --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
   pid=$!
   wait_for 300 logged "GameStartup: Start -> END" || { fail "$1: start-up did not end in 30 s: $(tail -3 "$tmp/run.out")"; exit $fails; }
   # Until the network clock is known a pause notes no online time to measure the absence from.
