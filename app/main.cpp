@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstdint>
@@ -40,6 +41,8 @@ constexpr std::string_view kVersionName = "1.0.0";
 // The window's default size: half the 1080 x 1920 reference canvas.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
+// Frames after which a vsync that does not hold the frame back is found out (a second at 60 Hz).
+constexpr std::uint64_t kVsyncCheckFrames = 60;
 
 constexpr std::string_view kHelp = R"(usage: tapcast [options]
 
@@ -213,6 +216,7 @@ int main(int argc, char** argv) {
     // The window, or headless; a drawn game shows the phone's screen at half the reference
     // canvas, the window then following its drawable size.
     std::unique_ptr<platform::render::GameWindow> window;
+    bool pacedByVsync = false;
     std::unique_ptr<platform::render::SoftwareCanvas> picture;
     const bool wantWindow = options.window || (!options.headless && !options.simulate && HasDisplay());
     if (wantWindow) {
@@ -222,6 +226,7 @@ int main(int argc, char** argv) {
             window->ApplyPendingSize(scene.GetScreen());
             // Presenting waits for the display's refresh: the frame host then does not pace.
             if (window->HasVsync() && !options.simulate) host.SetTargetFrameRate(0);
+            pacedByVsync = host.TargetFrameRate() == 0 && hostSettings.targetFrameRate > 0;
         } catch (const std::exception& e) {
             if (options.window) return Fail(std::string("cannot open the window: ") + e.what());
             std::cerr << "tapcast: no window (" << e.what() << "), running headless\n";
@@ -278,6 +283,7 @@ int main(int argc, char** argv) {
         options.screenshot.reset();
     };
     const auto log = [](const char* line) { plix::PlixLogger::Info(plix::ELogTag::Startup, line); };
+    auto pacingStart = std::chrono::steady_clock::now();
     while (!host.HasQuit()) {
         if (window) {
             const platform::render::WindowEvents events = window->BeginFrame(scene);
@@ -324,6 +330,16 @@ int main(int argc, char** argv) {
         host.Step();
         ++frames;
         if (window) window->Draw(scene);
+        // A driver may grant vsync and not wait for the refresh (a virtual display): then the
+        // frame host paces again. Measured over a second's frames after start-up's first.
+        if (pacedByVsync && frames == kVsyncCheckFrames) pacingStart = std::chrono::steady_clock::now();
+        if (pacedByVsync && frames == 2 * kVsyncCheckFrames) {
+            pacedByVsync = false;
+            if (std::chrono::steady_clock::now() - pacingStart < std::chrono::milliseconds(500)) {
+                host.SetTargetFrameRate(hostSettings.targetFrameRate);
+                log("tapcast: vsync does not wait, the frame rate is paced");
+            }
+        }
         ReportNetworkClock(game, clockReported);
         if (game.Startup().HasFailed() && !reported) {
             reported = true;

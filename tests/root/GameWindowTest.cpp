@@ -148,9 +148,7 @@ TEST(GameWindow, HoldingTheMouseOverTheHoldAreaEarnsTapIncome) {
     EXPECT_GT(money.Money(), before) << "three seconds of holding paid no tap income";
     ASSERT_TRUE(window_events::PushMouseButton(game.window, game.WindowX(hold), game.WindowY(hold), false));
     game.Frames(2);
-    // Released: no more tap income beyond the passive one.
-    const float afterHold = money.Money();
-    EXPECT_GT(afterHold, before);
+    EXPECT_FALSE(game.launch.scene.GetInput().PointerHeld()) << "the release did not lift the finger";
 }
 
 TEST(GameWindow, TheConsoleKeyQBringsTheOfflineIncomeScreenAndTheCloseButtonHidesIt) {
