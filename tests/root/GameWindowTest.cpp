@@ -132,6 +132,11 @@ TEST(GameWindow, TheScreenIsTheWindowsDrawableSize) {
     EXPECT_FALSE(scaler.IsFollowingRotation());
     EXPECT_NE(canvas.GetRect().Size().y, before.y) << "the canvas kept the old fit";
     EXPECT_EQ(canvas.GetRect().Size().x, 1080);  // matched by width, as at start-up
+    // 600 x 900 is as wide as a tablet: the game is the centred column, bars beside it.
+    EXPECT_LT(scaler.ScreenViewport().width, 600);
+    // A phone's scaler goes back to sleep after the fit.
+    game.Frames(2);
+    EXPECT_FALSE(scaler.Enabled());
 }
 
 TEST(GameWindow, HoldingTheMouseOverTheHoldAreaEarnsTapIncome) {
