@@ -156,24 +156,39 @@ TEST(GameWindow, HoldingTheMouseOverTheHoldAreaEarnsTapIncome) {
     EXPECT_FALSE(game.launch.scene.GetInput().PointerHeld()) << "the release did not lift the finger";
 }
 
-TEST(GameWindow, TheConsoleKeyQBringsTheOfflineIncomeScreenAndTheCloseButtonHidesIt) {
+// The offline income screen brought by the console's "Offline 1 hour" key, as a debug build's
+// player does; the gift screen that comes first is taken. False when it did not come.
+::testing::AssertionResult ShowOfflineIncomeByKey(WindowedGame& game) {
+    auto& boost = game.Screen<features::UiOfflineBoostScreen>();
+    auto& income = game.Screen<features::UiOfflineIncomeScreen>();
+    if (income.IsShown()) return ::testing::AssertionFailure() << "the income screen was up before Q";
+    game.Key("Q");
+    if (!game.FramesUntil([&] { return income.IsShown() || boost.IsShown(); }))
+        return ::testing::AssertionFailure() << "Q brought no offline screen";
+    if (boost.IsShown()) {
+        boost._takeButton.Require().OnClick().Invoke();
+        if (!game.FramesUntil([&] { return income.IsShown(); }))
+            return ::testing::AssertionFailure() << "the gift did not hand over to the income screen";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(GameWindow, TheConsoleKeyQBringsTheOfflineIncomeScreen) {
     tapcast::testing::TempDir dir;
     WindowedGame game(dir.path(), ESettingsPreset::Debug);
     ASSERT_TRUE(game.Start());
     game.Frames(30);
-    auto& boost = game.Screen<features::UiOfflineBoostScreen>();
-    auto& income = game.Screen<features::UiOfflineIncomeScreen>();
-    ASSERT_FALSE(income.IsShown());
-    game.Key("Q");  // the console's "Offline 1 hour"
-    ASSERT_TRUE(game.FramesUntil([&] { return income.IsShown() || boost.IsShown(); }))
-        << "Q brought no offline screen";
-    if (boost.IsShown()) {
-        // The gift first: its button hands over to the income screen.
-        boost._takeButton.Require().OnClick().Invoke();
-        ASSERT_TRUE(game.FramesUntil([&] { return income.IsShown(); }));
-    }
-    ASSERT_TRUE(game.window.SaveScreenshot(game.launch.scene, ScreenshotFile("offline-income")));
+    ASSERT_TRUE(ShowOfflineIncomeByKey(game));
+    ASSERT_TRUE(game.window.SaveScreenshot(game.launch.scene, ScreenshotFile("window-offline-income")));
+}
 
+TEST(GameWindow, AClickOnTheCloseButtonHidesTheScreen) {
+    tapcast::testing::TempDir dir;
+    WindowedGame game(dir.path(), ESettingsPreset::Debug);
+    ASSERT_TRUE(game.Start());
+    game.Frames(30);
+    ASSERT_TRUE(ShowOfflineIncomeByKey(game));
+    auto& income = game.Screen<features::UiOfflineIncomeScreen>();
     const SceneObject& close = income._closeButton.Require().Owner();
     const auto* target = close.GetComponent<platform::scene::Image>();
     if (target == nullptr || !target->RaycastTarget())
