@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/root/scene/GameScene.h"
+#include "ui/scaling/ScreenScaler.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
 #include "modules/time/OfflineManager.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -24,7 +27,10 @@
 #include "platform/files/AppPaths.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/render/GameWindow.h"
 #include "platform/render/SoftwareCanvas.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 #include "platform/store/SimulatedStore.h"
@@ -36,6 +42,8 @@ constexpr std::string_view kVersionName = "1.0.0";
 // The window's default size: half the 1080 x 1920 reference canvas.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
+// Frames after which a vsync that does not hold the frame back is found out (a second at 60 Hz).
+constexpr std::uint64_t kVsyncCheckFrames = 60;
 
 constexpr std::string_view kHelp = R"(usage: tapcast [options]
 
@@ -49,11 +57,19 @@ constexpr std::string_view kHelp = R"(usage: tapcast [options]
   --time-server URL     the network-time endpoint (default: the bundled time server,
                         http://127.0.0.1:47600/)
   --opened-by-notification ID  start as if the notification ID had been tapped
-  --screenshot FILE     at the last frame (see --frames), write what the screen shows as a PNG
+  --window              play in a window (the default when DISPLAY or WAYLAND_DISPLAY is set)
+  --headless            no window, even with a display (the default with --simulate)
+  --screenshot FILE     at the last frame (see --frames), write what the screen shows as a PNG;
+                        headless, the same picture is drawn without any display
   --help                this text
 
 Signals: SIGINT and SIGTERM quit (saving first); SIGTSTP pauses (saving) and stops the
 process; SIGCONT resumes it.
+
+In the window the mouse is the finger (hold to earn, click to buy and close, drag to
+scroll) and keys reach the game by name (the debug console's hot keys). Closing the
+window quits (saving first); minimising it or leaving it pauses the game, coming back
+resumes it.
 )";
 
 struct Options {
@@ -65,6 +81,8 @@ struct Options {
     std::optional<std::string> timeServer;
     std::optional<std::string> openedByNotification;
     std::optional<std::filesystem::path> screenshot;
+    bool window = false;
+    bool headless = false;
     bool help = false;
 };
 
@@ -92,6 +110,10 @@ std::string Parse(int argc, char** argv, Options& options) {
             options.help = true;
         } else if (arg == "--simulate") {
             options.simulate = true;
+        } else if (arg == "--window") {
+            options.window = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
         } else if (arg == "--data-dir" || arg == "--frames" || arg == "--preset" || arg == "--locale" ||
                    arg == "--time-server" || arg == "--opened-by-notification" || arg == "--screenshot") {
             const std::optional<std::string> v = value(arg);
@@ -123,7 +145,14 @@ std::string Parse(int argc, char** argv, Options& options) {
             return "unknown option '" + std::string(arg) + "' (see --help)";
         }
     }
+    if (options.window && options.headless) return "--window and --headless exclude each other";
     return {};
+}
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
+    return false;
 }
 
 // The folder exists and takes a file.
@@ -185,9 +214,26 @@ int main(int argc, char** argv) {
     hostSettings.mode = options.simulate ? platform::FrameMode::Simulated : platform::FrameMode::RealTime;
     platform::FrameHost host(hostSettings);
     platform::scene::Scene scene(host);
-    // A drawn game shows the phone's screen at half the reference canvas.
+    // The window, or headless; a drawn game shows the phone's screen at half the reference
+    // canvas, the window then following its drawable size.
+    std::unique_ptr<platform::render::GameWindow> window;
+    bool pacedByVsync = false;
     std::unique_ptr<platform::render::SoftwareCanvas> picture;
-    if (options.screenshot) {
+    const bool wantWindow = options.window || (!options.headless && !options.simulate && HasDisplay());
+    if (wantWindow) {
+        try {
+            window = std::make_unique<platform::render::GameWindow>(
+                platform::render::WindowSettings{.width = kWindowWidth, .height = kWindowHeight});
+            window->ApplyPendingSize(scene.GetScreen());
+            // Presenting waits for the display's refresh: the frame host then does not pace.
+            if (window->HasVsync() && !options.simulate) host.SetTargetFrameRate(0);
+            pacedByVsync = host.TargetFrameRate() == 0 && hostSettings.targetFrameRate > 0;
+        } catch (const std::exception& e) {
+            if (options.window) return Fail(std::string("cannot open the window: ") + e.what());
+            std::cerr << "tapcast: no window (" << e.what() << "), running headless\n";
+        }
+    }
+    if (!window && options.screenshot) {
         scene.GetScreen().SetSize(kWindowWidth, kWindowHeight);
         try {
             picture = std::make_unique<platform::render::SoftwareCanvas>(kWindowWidth, kWindowHeight);
@@ -232,12 +278,35 @@ int main(int argc, char** argv) {
     bool clockReported = false;
     // What the screen shows at the last frame, before the quit path changes it.
     const auto screenshot = [&] {
-        if (!picture || !options.screenshot) return;
-        picture->Draw(scene);
-        if (!picture->SavePng(*options.screenshot)) code = 1;
-        picture.reset();
+        if (!options.screenshot) return;
+        bool written = false;
+        if (window) {
+            written = window->SaveScreenshot(scene, *options.screenshot);
+        } else if (picture) {
+            picture->Draw(scene);
+            written = picture->SavePng(*options.screenshot);
+        }
+        if (!written) code = 1;
+        options.screenshot.reset();
     };
+    const auto log = [](const char* line) { plix::PlixLogger::Info(plix::ELogTag::Startup, line); };
+    auto pacingStart = std::chrono::steady_clock::now();
     while (!host.HasQuit()) {
+        if (window) {
+            const platform::render::WindowEvents events = window->BeginFrame(scene);
+            // A resized window: the new size from the next frame on, the screen fitted again.
+            if (events.resized) game.ScreenScaler().FitAfterResize();
+            if (events.closeRequested && !g_quit.load()) {
+                log("tapcast: window closed -> quit");
+                g_quit.store(true);
+            }
+            if (events.pause && *events.pause != host.IsPaused()) {
+                // As a phone app leaving the screen and coming back: the pause path, the
+                // process running on, then the resume path.
+                host.Pause(*events.pause);
+                log(*events.pause ? "tapcast: window minimised or left -> paused" : "tapcast: window back -> resumed");
+            }
+        }
         if (g_quit.load()) {
             screenshot();
             host.Quit();
@@ -256,6 +325,10 @@ int main(int argc, char** argv) {
             plix::PlixLogger::Info(plix::ELogTag::Startup, "tapcast: SIGCONT -> resumed");
             continue;
         }
+        if (window && host.IsPaused()) {
+            window->WaitForEvent(100);
+            continue;
+        }
         if (options.frames && frames >= *options.frames) {
             screenshot();
             host.Quit();
@@ -263,6 +336,17 @@ int main(int argc, char** argv) {
         }
         host.Step();
         ++frames;
+        if (window) window->Draw(scene);
+        // A driver may grant vsync and not wait for the refresh (a virtual display): then the
+        // frame host paces again. Measured over a second's frames after start-up's first.
+        if (pacedByVsync && frames == kVsyncCheckFrames) pacingStart = std::chrono::steady_clock::now();
+        if (pacedByVsync && frames == 2 * kVsyncCheckFrames) {
+            pacedByVsync = false;
+            if (std::chrono::steady_clock::now() - pacingStart < std::chrono::milliseconds(500)) {
+                host.SetTargetFrameRate(hostSettings.targetFrameRate);
+                log("tapcast: vsync does not wait, the frame rate is paced");
+            }
+        }
         ReportNetworkClock(game, clockReported);
         if (game.Startup().HasFailed() && !reported) {
             reported = true;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "bench/BenchBaselines.h"
+#include "bench/BenchData.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/IdleLoopHarness.h"
@@ -24,12 +25,7 @@ using tapcast::shell::EStuffId;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kWarmFrames = 600;
 
-// The shipped configs are read from the source tree when no test environment names it.
-void FindData() {
-    if (std::getenv("TAPCAST_SOURCE_DIR") != nullptr) return;
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path();
-    setenv("TAPCAST_SOURCE_DIR", root.c_str(), 0);
-}
+using tapcast::bench::FindSourceData;
 
 // The release build's log level while a benchmark runs (a verbose line formats a string),
 // and the level before it afterwards.
@@ -84,7 +80,7 @@ private:
 };
 
 void BM_IdleLoopMainFrame(benchmark::State& state) {
-    FindData();
+    FindSourceData();
     const ReleaseLogLevel logLevel;
     IdleLoopHarness game(kFrame);
     game.Start();
@@ -105,7 +101,7 @@ void BM_IdleLoopMainFrame(benchmark::State& state) {
 
 // The same engine frame with the game not started: the start-up component does nothing.
 void BM_IdleLoopEngineFrame(benchmark::State& state) {
-    FindData();
+    FindSourceData();
     const ReleaseLogLevel logLevel;
     IdleLoopHarness game(kFrame);
     for (int i = 0; i < kWarmFrames; ++i) game.Step();

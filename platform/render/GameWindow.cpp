@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/render/SoftwareCanvas.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 
 namespace tapcast::platform::render {
@@ -20,16 +22,27 @@ GameWindow::GameWindow(WindowSettings settings, RenderPalette palette) {
     // The game handles SIGINT and SIGTERM itself (the quit path saves).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, settings.offscreen ? "offscreen" : "");
-    if (settings.offscreen) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (settings.offscreen) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The window's own pixels, not a GL texture behind them (no GL driver is loaded).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Nothing to keep awake and no text input method: no desktop services are loaded.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");
+    }
     // A click that focuses the window is a click in the game too, as a tap is.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refused("cannot start SDL's video");
+    // SDL's video stays up once started (a process makes its windows on one driver): ending
+    // it unloads the system libraries it brought in, with what they hold.
+    const char* running = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (running != nullptr && (std::string_view(running) == "offscreen") != settings.offscreen) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        running = nullptr;
+    }
+    if (running == nullptr && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refused("cannot start SDL's video");
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_ == nullptr) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        Refused("cannot open the window");
-    }
+    if (window_ == nullptr) Refused("cannot open the window");
     if (settings.offscreen) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     } else {
@@ -40,7 +53,6 @@ GameWindow::GameWindow(WindowSettings settings, RenderPalette palette) {
     }
     if (renderer_ == nullptr) {
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Refused("cannot draw in the window");
     }
     SDL_RendererInfo info{};
@@ -52,7 +64,6 @@ GameWindow::~GameWindow() {
     scene_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::uint32_t GameWindow::Id() const { return SDL_GetWindowID(window_); }
@@ -67,6 +78,12 @@ int GameWindow::PixelHeight() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
+}
+
+WindowEvents GameWindow::BeginFrame(scene::Scene& scene) {
+    WindowEvents events = PumpEvents(scene.GetInput());
+    events.resized = ApplyPendingSize(scene.GetScreen());
+    return events;
 }
 
 WindowEvents GameWindow::PumpEvents(scene::Input& input) {

@@ -49,6 +49,7 @@ struct WindowSettings {
 struct WindowEvents {
     bool closeRequested = false;
     std::optional<bool> pause;  // true: to the background; false: back
+    bool resized = false;       // the screen took a new size for this frame
 };
 
 class GameWindow {
@@ -59,6 +60,9 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
+    // Before a frame: reads every waiting event (input goes to the scene's Input, the rest
+    // is returned) and applies a new size to the scene's Screen.
+    WindowEvents BeginFrame(scene::Scene& scene);
     // Reads every waiting event: input goes to `input`, the rest is returned.
     WindowEvents PumpEvents(scene::Input& input);
     // Waits up to `milliseconds` for an event (a paused game idles here).

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/console/Console.h"
 
@@ -16,6 +17,24 @@ bool SavePng(SDL_Surface* surface, const std::filesystem::path& file) {
         return false;
     }
     return true;
+}
+
+std::optional<PictureSummary> SummarisePicture(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) return std::nullopt;
+    PictureSummary summary{rgba->w, rgba->h, 0};
+    std::unordered_set<std::uint32_t> colours;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x) colours.insert(row[x]);
+    }
+    summary.colours = colours.size();
+    SDL_FreeSurface(rgba);
+    return summary;
 }
 
 SoftwareCanvas::SoftwareCanvas(int width, int height, RenderPalette palette, FontFiles fonts)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/RenderPalette.h"
@@ -23,6 +24,15 @@ struct Rgba {
 // Writes a surface as a PNG; false (and a console line) when it cannot.
 bool SavePng(SDL_Surface* surface, const std::filesystem::path& file);
 
+// What a picture file holds, for checks of written screenshots.
+struct PictureSummary {
+    int width = 0;
+    int height = 0;
+    std::size_t colours = 0;  // distinct RGBA values
+};
+// None when the file is not a picture SDL_image reads.
+std::optional<PictureSummary> SummarisePicture(const std::filesystem::path& file);
+
 class SoftwareCanvas {
 public:
     // Throws std::runtime_error when SDL cannot make the surface or the renderer.
@@ -38,6 +48,7 @@ public:
     Rgba Pixel(int x, int y) const;
     bool SavePng(const std::filesystem::path& file) const;
     SceneRenderer& Renderer() { return *scene_; }
+    const SceneRenderer& Renderer() const { return *scene_; }
 
 private:
     int width_;

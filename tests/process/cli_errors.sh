@@ -6,7 +6,7 @@ exe="$1/app/tapcast"
 fails=0
 expect_fail() {  # expected-text, arguments...
   local want="$1"; shift
-  local err; err=$("$exe" "$@" 2>&1 >/dev/null); local code=$?
+  local err; err=$("$exe" --headless "$@" 2>&1 >/dev/null); local code=$?
   local lines; lines=$(printf '%s\n' "$err" | grep -c .)
   if [ "$code" -eq 0 ] || [ "$lines" -ne 1 ] || [[ "$err" != *"$want"* ]]; then
     echo "FAIL: tapcast $* -> code $code, stderr: $err"; fails=$((fails + 1))

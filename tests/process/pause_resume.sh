@@ -12,7 +12,7 @@ pending_notifications() { grep -o '"fireTime"' "$tmp/d/notifications.json" 2>/de
 
 start_time_server "$server_exe"
 
-"$exe" --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
+"$exe" --headless --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
 pid=$!
 wait_for 300 logged "GameStartup: Start -> END" || { fail "start-up did not end in 30 s: $(tail -3 "$tmp/run.out")"; exit $fails; }
 # Until the network clock is known a pause notes no online time to measure the absence from.

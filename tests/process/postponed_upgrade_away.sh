@@ -35,14 +35,14 @@ url="http://127.0.0.1:$port/"
 
 # A first short real-time run writes a save and, on its way out, the network time it was
 # last online; the postponement is put into the save.
-"$exe" --data-dir "$tmp/d" --frames 180 --time-server "$url" >"$tmp/first.out" 2>&1 \
+"$exe" --headless --data-dir "$tmp/d" --frames 180 --time-server "$url" >"$tmp/first.out" 2>&1 \
   || { echo "FAIL: the first run failed: $(tail -5 "$tmp/first.out")"; exit 1; }
 grep -q '"zemtar_modules_is_last_online_time_net_set": "True"' "$tmp/d/prefs.json" \
   || { echo "FAIL: the first run did not read the network clock"; exit 1; }
 "$tool" "$tmp/d" postpone Cam 9 5400 || { echo "FAIL: the save tool could not postpone"; exit 1; }
 [ "$("$tool" "$tmp/d" show Cam)" = "lvl=9 timer=5400 pending=1 rvs=0" ] || { echo "FAIL: the save does not hold the postponement"; exit 1; }
 
-"$exe" --data-dir "$tmp/d" --time-server "$url" >"$tmp/run.out" 2>&1 &
+"$exe" --headless --data-dir "$tmp/d" --time-server "$url" >"$tmp/run.out" 2>&1 &
 pid=$!
 wait_for 300 logged "GameStartup: Start -> END" || { fail "start-up did not end in 30 s: $(tail -3 "$tmp/run.out")"; exit $fails; }
 # The cold start's own absence (the seconds since the first run) comes once the clock is read,

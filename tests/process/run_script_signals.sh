@@ -33,7 +33,7 @@ stopped() { [ "$(state_of "$1")" = T ]; }
 running() { alive "$1" && ! stopped "$1"; }
 start_run() {  # $1: the run's name
   rm -rf "$tmp/d"
-  TAPCAST_NO_BUILD=1 TAPCAST_BUILD_DIR="$build" bash "$repo/scripts/run.sh" --data-dir "$tmp/d" >"$tmp/run.out" 2>&1 &
+  TAPCAST_NO_BUILD=1 TAPCAST_BUILD_DIR="$build" bash "$repo/scripts/run.sh" --headless --data-dir "$tmp/d" >"$tmp/run.out" 2>&1 &
   script=$!
   wait_for 300 logged "GameStartup: Start -> END" || { fail "$1: start-up did not end in 30 s: $(tail -3 "$tmp/run.out")"; return 1; }
   game=$(children_of "$script" | sed -n 's/^\([0-9]*\) tapcast$/\1/p')

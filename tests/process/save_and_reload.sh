@@ -24,7 +24,7 @@ code=$?
 grep -q "isNewGame = False" "$tmp/run2.out" || fail "second run did not load the save"
 
 # Real time: wait for the end of start-up, then SIGTERM.
-"$exe" --data-dir "$tmp/t" --time-server "$noserver" >"$tmp/run3.out" 2>&1 &
+"$exe" --headless --data-dir "$tmp/t" --time-server "$noserver" >"$tmp/run3.out" 2>&1 &
 pid=$!
 for _ in $(seq 1 300); do
   grep -q "GameStartup: Start -> END" "$tmp/run3.out" && break

@@ -51,7 +51,8 @@ inline std::filesystem::path RepoData() {
 // The game's own scene over the shipped data of the default mode.
 struct StartupLaunch {
     // `configure` runs on the component before its first frame.
-    StartupLaunch(const std::filesystem::path& folder, std::function<void(GameStartup&)> configure = {})
+    StartupLaunch(const std::filesystem::path& folder, std::function<void(GameStartup&)> configure = {},
+                  ESettingsPreset preset = ESettingsPreset::Release)
         : host(platform::FrameHostSettings{}),
           scene(host),
           sdk(SdkSettings(folder)),
@@ -63,6 +64,7 @@ struct StartupLaunch {
         modules::DM_RemoteConfigHelper::DestroyInstance();
         GameSceneOptions options;
         options.DataRoot = RepoData();
+        options.Preset = preset;
         options.SplashObserver = &splash;
         StartupEnvironment& env = options.Environment;
         env.FilesDirectory = folder;

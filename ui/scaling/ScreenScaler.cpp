@@ -115,29 +115,42 @@ void ScreenScaler::ScaleItems(bool useSafeArea) {
         if (AScreenScalerItem* item = ref.Get()) item->Scale(ratio, offsets.x, offsets.y);
 }
 
+void ScreenScaler::FitAfterResize() {
+    _resizePended = true;
+    if (!Enabled()) SetEnabled(true);
+}
+
 bool ScreenScaler::IsFollowingRotation() const { return _crRotation.IsValid() && IsRoutineRunning(_crRotation); }
 
 void ScreenScaler::Update() {
     const Screen& screen = GetScene().GetScreen();
+    if (_sleepAfterFit && !_resizePended) {
+        _sleepAfterFit = false;
+        SetEnabled(false);
+        return;
+    }
     if (GetScene().Host().TimeScale() == 0) {
         // A follow-up cut short here is redone from the start once time runs again.
         if (IsFollowingRotation()) {
             StopFollowUp();
-            _forceRotatePended = true;
+            (_followingResize ? _resizePended : _forceRotatePended) = true;
         }
         return;
     }
     const ScreenOrientation orientation = screen.Orientation();
-    if (orientation == _targOrient && !_forceRotatePended) return;
+    if (orientation == _targOrient && !_forceRotatePended && !_resizePended) return;
     StopFollowUp();
+    const bool resized = _resizePended && orientation == _targOrient;
     _forceRotatePended = false;
+    _resizePended = false;
     _targOrient = orientation;
-    _crRotation = StartRoutine(FollowRotation(orientation));
+    _followingResize = resized;
+    _crRotation = StartRoutine(FollowRotation(orientation, resized));
 }
 
 void ScreenScaler::OnDisable() {
     // Disabling ends the routine; redo it when enabled again.
-    if (IsFollowingRotation()) _forceRotatePended = true;
+    if (IsFollowingRotation()) (_followingResize ? _resizePended : _forceRotatePended) = true;
 }
 
 void ScreenScaler::StopFollowUp() {
@@ -145,12 +158,16 @@ void ScreenScaler::StopFollowUp() {
     _crRotation = {};
 }
 
-Routine ScreenScaler::FollowRotation(ScreenOrientation orientation) {
+Routine ScreenScaler::FollowRotation(ScreenOrientation orientation, bool resized) {
     const bool landscape = platform::scene::IsLandscape(orientation);
     const Screen& screen = GetScene().GetScreen();
-    co_await platform::scene::WaitUntil([&screen, landscape] {
-        return landscape ? screen.Width() > screen.Height() : screen.Width() < screen.Height();
-    });
+    // A resize keeps the orientation: there is no turn to wait for (a window may be wider
+    // than tall in portrait).
+    if (!resized) {
+        co_await platform::scene::WaitUntil([&screen, landscape] {
+            return landscape ? screen.Width() > screen.Height() : screen.Width() < screen.Height();
+        });
+    }
     _screenSize = MeasureScreen();
     AddBlackBarsIfRequired(_screenSize);
 
@@ -172,6 +189,9 @@ Routine ScreenScaler::FollowRotation(ScreenOrientation orientation) {
     ScaleItems(!landscape);
     _crRotation = {};
     _evOrientationChanged.Raise();
+    // A phone refitted for a resize goes back to sleep at its next update (not from inside
+    // its own routine).
+    _sleepAfterFit = resized && !_allowRotation;
 }
 
 Vector2 ScreenScaler::MeasureScreen() const {

@@ -50,6 +50,10 @@ public:
 
     // The start-up fit. Throws std::logic_error when a camera or the canvas is not set.
     void InitAndScale();
+    // The screen took a new size (a resized window): fit again as after a rotation, once the
+    // canvas has settled, at the next frame. A phone's scaler switches itself back on for it
+    // and off again after. A new size during the follow-up starts it afresh.
+    void FitAfterResize();
     // Turns automatic rotation to both landscape orientations on or off together.
     void AllowLandscapeRotation(bool isOn);
 
@@ -87,7 +91,7 @@ protected:
     void OnDisable() override;
 
 private:
-    platform::scene::Routine FollowRotation(platform::scene::ScreenOrientation orientation);
+    platform::scene::Routine FollowRotation(platform::scene::ScreenOrientation orientation, bool resized);
     platform::scene::Vector2 MeasureScreen() const;
     platform::scene::Vector2 MeasureCanvas() const;
     void AddBlackBarsIfRequired(platform::scene::Vector2 screenSize);
@@ -104,6 +108,9 @@ private:
     platform::scene::RoutineHandle _crRotation;
     platform::scene::ScreenOrientation _targOrient = platform::scene::ScreenOrientation::Portrait;
     bool _forceRotatePended = false;
+    bool _resizePended = false;
+    bool _followingResize = false;
+    bool _sleepAfterFit = false;
     OrientationChanged _evOrientationChanged;
     ERuntimePlatform _platform = ERuntimePlatform::Other;
 };

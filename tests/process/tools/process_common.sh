@@ -47,7 +47,7 @@ start_time_server() {
 # started and read the network clock (until then a pause notes no online time to measure an
 # absence from); output in $tmp/run.out. $1: the run's name. Exits the test when it does not.
 start_timed_game() {
-  "$exe" --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
+  "$exe" --headless --data-dir "$tmp/d" --time-server "http://127.0.0.1:$port/" >"$tmp/run.out" 2>&1 &
   pid=$!
   wait_for 300 logged "GameStartup: Start -> END" || { fail "$1: start-up did not end in 30 s: $(tail -3 "$tmp/run.out")"; exit $fails; }
   wait_for 300 logged "tapcast: network clock read" || { fail "$1: the network clock was not read in 30 s"; exit $fails; }
