@@ -191,8 +191,7 @@ TEST(GameWindow, AClickOnTheCloseButtonHidesTheScreen) {
     auto& income = game.Screen<features::UiOfflineIncomeScreen>();
     const SceneObject& close = income._closeButton.Require().Owner();
     const auto* target = close.GetComponent<platform::scene::Image>();
-    if (target == nullptr || !target->RaycastTarget())
-        GTEST_SKIP() << "the close button has no hit area in the scene yet";
+    ASSERT_TRUE(target != nullptr && target->RaycastTarget()) << "the close button has no hit area";
     game.Click(ScreenCentre(close));
     EXPECT_TRUE(game.FramesUntil([&] { return !income.IsShown(); }, 300)) << "the click on Close did not hide the screen";
 }
@@ -231,9 +230,11 @@ TEST(GameRender, TheMainScreenAndTheOfflineScreensAreDrawn) {
     const platform::scene::Color back = picture.Renderer().Palette().background;
     EXPECT_FALSE(std::abs(atText.r - back.r * 255) < 3 && std::abs(atText.g - back.g * 255) < 3)
         << "nothing drawn at the money text";
-    // Nothing lies in the screen's corners.
-    const platform::render::Rgba corner = picture.Pixel(2, 957);
-    EXPECT_LT(std::abs(corner.r - back.r * 255), 3);
+    // Nothing of the UI lies over the middle of the hold area (the debug console's button
+    // included: this is a debug build).
+    const platform::render::Rgba middle = picture.Pixel(270, 480);
+    EXPECT_LT(std::abs(middle.r - back.r * 255), 3);
+    EXPECT_LT(std::abs(middle.g - back.g * 255), 3);
 
     // The offline screens through the console's command, as a player in a debug build.
     launch.scene.GetInput().PressKey("Q");

@@ -96,6 +96,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _startup->Environment() = std::move(options.Environment);
     GameContext& context = _startup->Context();
 
+    _consoleOpenButtonRect = SceneReads::ReadRect(values.Object("Console"), "OpenButton");
     SceneObject& uiRoot = scene.CreateUiObject("Ui");
     const shell::ConfigJsonReader canvasValues = values.Object("Canvas");
     const platform::scene::Vector2 referenceSize = SceneReads::Vector2(canvasValues, "ReferenceSize");
@@ -168,8 +169,12 @@ void GameScene::SetStartupParts(SceneObject& root) {
         },
         features::QaNotificationsHooks::Of<NotificationService>());
     // Built when the QA set-up runs: only QA builds have the console.
-    parts.RunQaSetup = [&qa, &scene = _scene](GameStartup& s) {
-        if (scene.FindComponent<ui::UiConsole>(true) == nullptr) (void)ui::UiConsoleBuilder::Build(scene, s.Game().IsQA);
+    parts.RunQaSetup = [&qa, &scene = _scene, openRect = _consoleOpenButtonRect](GameStartup& s) {
+        if (scene.FindComponent<ui::UiConsole>(true) == nullptr && ui::UiConsoleBuilder::Build(scene, s.Game().IsQA) != nullptr) {
+            // Out of the hold area: a player holds the middle of the screen.
+            if (SceneObject* open = scene.Find(std::string(ui::UiConsoleBuilder::ROOT_NAME) + "/open_button"))
+                openRect.ApplyTo(*open->GetRectTransform());
+        }
         qa.Setup();
     };
     parts.BuildGameProducts = [](shell::ConfigsContext& configs) {

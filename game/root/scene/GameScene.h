@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "game/root/scene/SceneValues.h"
 #include "game/root/startup/GameStartup.h"
 #include "game/root/startup/StartupSettings.h"
 #include "game/shell/configs/AbModesCollection.h"
@@ -91,6 +92,7 @@ private:
     GameStartup* _startup = nullptr;
     UiContext* _ui = nullptr;
     ui::ScreenScaler* _screenScaler = nullptr;
+    SceneRect _consoleOpenButtonRect{};
     features::AudioManager* _audio = nullptr;
     world::WorldContext* _world = nullptr;
     std::string _worldError;

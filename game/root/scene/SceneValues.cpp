@@ -52,7 +52,7 @@ platform::scene::TextAlignment SceneReads::Alignment(const ConfigJsonReader& r, 
     r.Fail(name, fmt::format("not an alignment: \"{}\"", text));
 }
 
-void SceneReads::Rect(const ConfigJsonReader& parent, std::string_view name, platform::scene::RectTransform& rt) {
+SceneRect SceneReads::ReadRect(const ConfigJsonReader& parent, std::string_view name) {
     const ConfigJsonReader r = parent.Object(name);
     const std::vector<float> anchors = r.Floats("Anchors");
     r.NeedCount("Anchors", anchors.size(), 4, "min x, min y, max x, max y");
@@ -65,10 +65,18 @@ void SceneReads::Rect(const ConfigJsonReader& parent, std::string_view name, pla
     // A fixed axis needs room; a stretched one may be inset below its parent's size.
     if (anchors[0] == anchors[2] && !(size.x > 0)) r.Fail("Size", "the width must be positive");
     if (anchors[1] == anchors[3] && !(size.y > 0)) r.Fail("Size", "the height must be positive");
-    rt.SetAnchors({anchors[0], anchors[1]}, {anchors[2], anchors[3]});
-    rt.SetPivot(pivot);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(Vector2(r, "Pos"));
+    return SceneRect{{anchors[0], anchors[1]}, {anchors[2], anchors[3]}, pivot, size, Vector2(r, "Pos")};
+}
+
+void SceneRect::ApplyTo(platform::scene::RectTransform& rt) const {
+    rt.SetAnchors(AnchorMin, AnchorMax);
+    rt.SetPivot(Pivot);
+    rt.SetSizeDelta(Size);
+    rt.SetAnchoredPosition(Pos);
+}
+
+void SceneReads::Rect(const ConfigJsonReader& parent, std::string_view name, platform::scene::RectTransform& rt) {
+    ReadRect(parent, name).ApplyTo(rt);
 }
 
 SceneObject& SceneReads::Object(platform::scene::Scene& scene, SceneObject& parent, std::string name,

@@ -46,11 +46,20 @@ private:
     shell::ConfigJsonReader _reader;
 };
 
+// A rectangle read and checked now, placed later on an object built after the scene (the
+// QA console's, built when the QA set-up runs).
+struct SceneRect {
+    platform::scene::Vector2 AnchorMin, AnchorMax, Pivot, Size, Pos;
+    void ApplyTo(platform::scene::RectTransform& rt) const;
+};
+
 // Readers of the scene's value kinds, each failing through the field reader.
 struct SceneReads {
     static platform::scene::Vector2 Vector2(const shell::ConfigJsonReader& r, std::string_view name);
     static platform::scene::Color Color(const shell::ConfigJsonReader& r, std::string_view name);
     static platform::scene::TextAlignment Alignment(const shell::ConfigJsonReader& r, std::string_view name);
+    // The rectangle member `name`, checked.
+    static SceneRect ReadRect(const shell::ConfigJsonReader& r, std::string_view name);
     // The rectangle member `name` applied to `rt`.
     static void Rect(const shell::ConfigJsonReader& r, std::string_view name, platform::scene::RectTransform& rt);
 

@@ -135,9 +135,10 @@ void Read(const nlohmann::json& in, E& value) {
     LogUnknownEnum(plix::EnumTypeName<E>(), in, "the field keeps " + plix::EnumToString(value));
 }
 
-template <plix::ReflectedEnum E, class A>
-    requires(!kReadAsStored<E>)
-void Read(const nlohmann::json& in, std::vector<E, A>& values) {
+// A stored array of enums (a vector or a set): the members are kept, the rest logged and
+// left out.
+template <plix::ReflectedEnum E, class Container>
+void ReadEnumItems(const nlohmann::json& in, Container& values) {
     if (EnumsAsStoredScope::active) {
         in.get_to(values);
         return;
@@ -145,24 +146,21 @@ void Read(const nlohmann::json& in, std::vector<E, A>& values) {
     if (!in.is_array()) throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(in.type_name()), &in);
     values.clear();
     for (const auto& item : in) {
-        if (const std::optional<E> member = StoredMember<E>(item)) values.push_back(*member);
+        if (const std::optional<E> member = StoredMember<E>(item)) values.insert(values.end(), *member);
         else LogUnknownEnum(plix::EnumTypeName<E>(), item, "the entry is left out");
     }
+}
+
+template <plix::ReflectedEnum E, class A>
+    requires(!kReadAsStored<E>)
+void Read(const nlohmann::json& in, std::vector<E, A>& values) {
+    ReadEnumItems<E>(in, values);
 }
 
 template <plix::ReflectedEnum E, class C, class A>
     requires(!kReadAsStored<E>)
 void Read(const nlohmann::json& in, std::set<E, C, A>& values) {
-    if (EnumsAsStoredScope::active) {
-        in.get_to(values);
-        return;
-    }
-    if (!in.is_array()) throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(in.type_name()), &in);
-    values.clear();
-    for (const auto& item : in) {
-        if (const std::optional<E> member = StoredMember<E>(item)) values.insert(*member);
-        else LogUnknownEnum(plix::EnumTypeName<E>(), item, "the entry is left out");
-    }
+    ReadEnumItems<E>(in, values);
 }
 
 // The stored form of a map with enum keys: an array of [key, value] pairs.
