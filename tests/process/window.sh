@@ -11,6 +11,8 @@ for t in Xvfb openbox xdotool wmctrl; do
   command -v "$t" >/dev/null || { echo "FAIL: $t is not installed (scripts/deps.sh installs it)"; exit 1; }
 done
 . "$(dirname "$0")/tools/process_common.sh"
+# Under the leak checker, what the desktop's libraries keep is not the game's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/tools/lsan-desktop.supp"
 noserver=http://127.0.0.1:9/
 xpids=()
 stop_x() { for p in "${xpids[@]}"; do kill "$p" 2>/dev/null; done; }
