@@ -18,9 +18,16 @@ build build/asan -DCMAKE_BUILD_TYPE=Debug -DTAPCAST_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# The save decoder's fuzz run passes quietly; say how many inputs it ran.
+fuzz_summary() {
+  grep -h "^serializer fuzz:" "$1/Testing/Temporary/LastTest.log" 2>/dev/null | sed "s|^|$1: |" || true
+}
+
 status=0
 echo "== tests (release) =="
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 600 || status=1
+fuzz_summary build/release
 echo "== tests (address + undefined sanitizers) =="
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 900 || status=1
+fuzz_summary build/asan
 exit $status
