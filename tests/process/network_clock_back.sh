@@ -6,9 +6,8 @@
 set -u
 exe="$1/app/tapcast"
 server_exe="$1/app/timeserver/tapcast_timeserver"
-[ -x "$exe" ] || { echo "no tapcast at $exe"; exit 1; }
-[ -x "$server_exe" ] || { echo "no time server at $server_exe"; exit 1; }
 . "$(dirname "$0")/tools/process_common.sh"
+require_executables "$exe" "$server_exe"
 set_offset() { post_offset "$1" || fail "the time server took no offset $1"; }
 last_online() { sed -n 's/.*"zemtar_modules_last_online_time": *"\([0-9.]*\)".*/\1/p' "$tmp/d/prefs.json"; }
 

@@ -6,9 +6,8 @@
 set -u
 exe="$1/app/tapcast"
 server_exe="$1/app/timeserver/tapcast_timeserver"
-[ -x "$exe" ] || { echo "no tapcast at $exe"; exit 1; }
-[ -x "$server_exe" ] || { echo "no time server at $server_exe"; exit 1; }
 . "$(dirname "$0")/tools/process_common.sh"
+require_executables "$exe" "$server_exe"
 offset=0
 move_clock() {  # the time server's clock $1 more seconds ahead
   offset=$((offset + $1))

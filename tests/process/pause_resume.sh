@@ -5,9 +5,8 @@
 set -u
 exe="$1/app/tapcast"
 server_exe="$1/app/timeserver/tapcast_timeserver"
-[ -x "$exe" ] || { echo "no tapcast at $exe"; exit 1; }
-[ -x "$server_exe" ] || { echo "no time server at $server_exe"; exit 1; }
 . "$(dirname "$0")/tools/process_common.sh"
+require_executables "$exe" "$server_exe"
 pending_notifications() { grep -o '"fireTime"' "$tmp/d/notifications.json" 2>/dev/null | wc -l; }
 
 start_time_server "$server_exe"

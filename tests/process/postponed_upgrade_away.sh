@@ -7,8 +7,8 @@ set -u
 exe="$1/app/tapcast"
 server_exe="$1/app/timeserver/tapcast_timeserver"
 tool="$1/tests/tapcast_savetool"
-for f in "$exe" "$server_exe" "$tool"; do [ -x "$f" ] || { echo "no $f"; exit 1; }; done
 . "$(dirname "$0")/tools/process_common.sh"
+require_executables "$exe" "$server_exe" "$tool"
 count_of() { grep -c -- "$1" "$tmp/run.out"; }
 more_than() { [ "$(count_of "$1")" -gt "$2" ]; }
 field() { sed -n "s/.*\b$1=\([0-9-]*\).*/\1/p"; }

@@ -6,11 +6,11 @@
 set -u
 exe="$1/app/tapcast"
 info="$1/tests/tapcast_pictureinfo"
-for f in "$exe" "$info"; do [ -x "$f" ] || { echo "no $f"; exit 1; }; done
 for t in Xvfb openbox xdotool wmctrl; do
   command -v "$t" >/dev/null || { echo "FAIL: $t is not installed (scripts/deps.sh installs it)"; exit 1; }
 done
 . "$(dirname "$0")/tools/process_common.sh"
+require_executables "$exe" "$info"
 # Under the leak checker, what the desktop's libraries keep is not the game's.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/tools/lsan-desktop.supp"
 noserver=http://127.0.0.1:9/

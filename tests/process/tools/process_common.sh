@@ -15,6 +15,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# ends the test at once unless every path given is an executable (the build made them)
+require_executables() {
+  for f in "$@"; do [ -x "$f" ] || { echo "no $f"; exit 1; }; done
+}
+
 # waits up to $1 tenths of a second for the command after it to succeed
 wait_for() {
   local tenths=$1; shift
