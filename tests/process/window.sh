@@ -26,9 +26,26 @@ exec 3>&-
 wait_for 100 test -s "$tmp/display" || { fail "Xvfb did not start: $(tail -3 "$tmp/xvfb.out")"; exit $fails; }
 export DISPLAY=":$(head -1 "$tmp/display")"
 unset WAYLAND_DISPLAY
-openbox >"$tmp/openbox.out" 2>&1 &
-xpids+=($!)
-wait_for 100 wmctrl -m >/dev/null 2>&1 || { fail "openbox did not start"; exit $fails; }
+# The window manager gets a minute on a loaded machine; should it exit on the way up it is
+# started again (three tries), and a failure says what it printed.
+wm=
+wm_starts=0
+start_wm() {
+  wm_starts=$((wm_starts + 1))
+  openbox >>"$tmp/openbox.out" 2>&1 &
+  wm=$!
+  xpids+=($wm)
+}
+wm_up() {
+  wmctrl -m >/dev/null 2>&1 && return 0
+  if ! kill -0 "$wm" 2>/dev/null; then
+    [ "$wm_starts" -lt 3 ] || { fail "openbox exited $wm_starts times: $(tail -5 "$tmp/openbox.out")"; exit $fails; }
+    start_wm
+  fi
+  return 1
+}
+start_wm
+wait_for 600 wm_up || { fail "openbox did not start in 60 s: $(tail -5 "$tmp/openbox.out")"; exit $fails; }
 
 # 1. 600 real-time frames in the window, then the picture of its last frame.
 "$exe" --window --data-dir "$tmp/s" --frames 600 --screenshot "$tmp/shot.png" --time-server "$noserver" \
