@@ -22,6 +22,7 @@ struct Layout {
     int minFrac = 0;
     int maxFrac = 0;
     bool percent = false;
+    bool percentBlank = false;  // "25 %" rather than "25%"
     bool integerOnly = false;
 };
 
@@ -178,12 +179,12 @@ void AppendDecimal(std::string& out, Decimal d, const Layout& layout) {
             out.push_back(i >= 0 && i < d.count ? d.digits[i] : '0');
         }
     }
+    if (layout.percentBlank) out.push_back(' ');
     if (layout.percent) out.push_back('%');
 }
 
 template <class T>
-void AppendFloating(std::string& out, T value, std::string_view pattern) {
-    const Layout layout = ParseLayout(pattern);
+void AppendFloating(std::string& out, T value, const Layout& layout, std::string_view pattern) {
     if (layout.integerOnly) throw std::logic_error("Number format \"" + std::string(pattern) + "\" needs an integer");
     if (std::isnan(value)) {
         out.append("NaN");
@@ -194,6 +195,11 @@ void AppendFloating(std::string& out, T value, std::string_view pattern) {
         return;
     }
     AppendDecimal(out, FromFloating(value), layout);
+}
+
+template <class T>
+void AppendFloating(std::string& out, T value, std::string_view pattern) {
+    AppendFloating(out, value, ParseLayout(pattern), pattern);
 }
 
 }  // namespace
@@ -208,6 +214,21 @@ void InvariantFormat::Append(std::string& out, float value, std::string_view pat
 
 void InvariantFormat::Append(std::string& out, std::int64_t value, std::string_view pattern) {
     AppendDecimal(out, FromInteger(value), ParseLayout(pattern));
+}
+
+void InvariantFormat::AppendSpacedPercent(std::string& out, double value, int decimals) {
+    if (decimals < 0 || decimals > 99) throw std::logic_error("Percent decimals out of range");
+    Layout layout;
+    layout.minFrac = layout.maxFrac = decimals;
+    layout.percent = true;
+    layout.percentBlank = true;
+    AppendFloating(out, value, layout, "P");
+}
+
+std::string InvariantFormat::FormatSpacedPercent(double value, int decimals) {
+    std::string out;
+    AppendSpacedPercent(out, value, decimals);
+    return out;
 }
 
 std::string InvariantFormat::Format(double value, std::string_view pattern) {

@@ -8,7 +8,8 @@
 //             always shown, '#' a digit shown when significant; after the '.', digits up to the
 //             last '0' are always shown, the '#' ones only when not a trailing zero.
 //   standard  "Fn" fixed n fraction digits (F = F2), "Dn" integer with at least n digits
-//             (integers only), "Pn" percent with n fraction digits (P = P2), "40%".
+//             (integers only), "Pn" percent with n fraction digits (P = P2), "40%";
+//             the spaced percent below writes "40 %".
 //
 // Rounding: a value is first taken to the shortest decimal text that reads back as the same
 // value of its own type (so 0.15f is 0.15, not 0.1500000059...), then that decimal is rounded
@@ -34,6 +35,12 @@ public:
     static void Append(std::string& out, T value, std::string_view pattern) {
         Append(out, static_cast<std::int64_t>(value), pattern);
     }
+
+    // "Pn" with a blank before the sign, as the invariant culture writes a percent in the
+    // game's screens: 0.25 with 0 decimals gives "25 %", -0.05 gives "-5 %". "Pn" itself
+    // keeps the sign glued ("25%"), which the loading splash shows.
+    static void AppendSpacedPercent(std::string& out, double value, int decimals);
+    static std::string FormatSpacedPercent(double value, int decimals);
 
     static std::string Format(double value, std::string_view pattern);
     static std::string Format(float value, std::string_view pattern);

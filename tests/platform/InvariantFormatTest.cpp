@@ -72,6 +72,26 @@ TEST(InvariantFormat, DoublePatterns) {
         EXPECT_EQ(InvariantFormat::Format(row.value, row.pattern), row.expected) << row.value << " " << row.pattern;
 }
 
+// The screens' percent puts a blank before the sign; "P0" itself keeps it glued.
+TEST(InvariantFormat, SpacedPercentPutsABlankBeforeTheSign) {
+    struct Row {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {0.25, 0, "25 %"}, {0.3, 0, "30 %"}, {-0.05, 0, "-5 %"}, {0.125, 0, "13 %"},
+        {0.4567, 1, "45.7 %"}, {-0.001, 0, "0 %"}, {10.0, 0, "1000 %"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(InvariantFormat::FormatSpacedPercent(row.value, row.decimals), row.expected) << row.value;
+    EXPECT_EQ(InvariantFormat::Format(0.25, "P0"), "25%");
+    std::string out = "x";
+    InvariantFormat::AppendSpacedPercent(out, 0.5, 0);
+    EXPECT_EQ(out, "x50 %");
+    EXPECT_THROW(InvariantFormat::FormatSpacedPercent(0.5, -1), std::logic_error);
+}
+
 // A float rounds by its own shortest text: 0.15f is 0.15 (its double is 0.15000000596...).
 TEST(InvariantFormat, FloatsRoundByTheirOwnDigits) {
     EXPECT_EQ(InvariantFormat::Format(0.15f, "0.#"), "0.2");
