@@ -17,6 +17,7 @@
 
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
+#include "features/qa-auto-test/QaAutoTest.h"
 #include "game/root/scene/GameScene.h"
 #include "ui/scaling/ScreenScaler.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
@@ -61,6 +62,10 @@ constexpr std::string_view kHelp = R"(usage: tapcast [options]
   --headless            no window, even with a display (the default with --simulate)
   --screenshot FILE     at the last frame (see --frames), write what the screen shows as a PNG;
                         headless, the same picture is drawn without any display
+  --autoplay            with --preset debug: the autoplay bot plays the game hands-off from the
+                        first frame of play (holding the tap, buying, relocating, taking the
+                        stages and the time away) at its raised time scale, and writes a
+                        summary line every ten minutes of game time and at the end
   --help                this text
 
 Signals: SIGINT and SIGTERM quit (saving first); SIGTSTP pauses (saving) and stops the
@@ -76,6 +81,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> frames;
     bool simulate = false;
+    bool autoplay = false;
     tapcast::root::ESettingsPreset preset = tapcast::root::ESettingsPreset::Release;
     std::optional<std::string> locale;
     std::optional<std::string> timeServer;
@@ -108,6 +114,8 @@ std::string Parse(int argc, char** argv, Options& options) {
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--simulate") {
             options.simulate = true;
         } else if (arg == "--window") {
@@ -290,6 +298,20 @@ int main(int argc, char** argv) {
         options.screenshot.reset();
     };
     const auto log = [](const char* line) { plix::PlixLogger::Info(plix::ELogTag::Startup, line); };
+    // The autoplay bot starts at the first frame of play and says where it got at the end.
+    bool autoplayAsked = false;
+    const auto startAutoplay = [&] {
+        if (!options.autoplay || autoplayAsked || !game.Startup().IsStartupDone()) return;
+        autoplayAsked = true;
+        if (auto* bot = tapcast::features::QaAutoTest::Inst())
+            bot->Run();
+        else
+            plix::PlixLogger::Warn(plix::ELogTag::Debug, "tapcast: --autoplay plays only with --preset debug");
+    };
+    const auto beforeQuit = [&] {
+        screenshot();
+        if (auto* bot = tapcast::features::QaAutoTest::Inst(); bot != nullptr && bot->IsRunning()) bot->LogSummary();
+    };
     auto pacingStart = std::chrono::steady_clock::now();
     while (!host.HasQuit()) {
         if (window) {
@@ -308,7 +330,7 @@ int main(int argc, char** argv) {
             }
         }
         if (g_quit.load()) {
-            screenshot();
+            beforeQuit();
             host.Quit();
             break;
         }
@@ -330,7 +352,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (options.frames && frames >= *options.frames) {
-            screenshot();
+            beforeQuit();
             host.Quit();
             break;
         }
@@ -348,6 +370,7 @@ int main(int argc, char** argv) {
             }
         }
         ReportNetworkClock(game, clockReported);
+        startAutoplay();
         if (game.Startup().HasFailed() && !reported) {
             reported = true;
             std::cerr << "tapcast: start-up failed: " << game.Startup().Failure() << '\n';

@@ -1,5 +1,7 @@
 #include "features/subscribers/RegisterSubscribers.h"
 
+#include <memory>
+
 #include "features/subscribers/Services/SubsService.h"
 #include "features/subscribers/Systems/SubsApplyStageRewardSystem.h"
 #include "features/subscribers/Systems/SubsGenSystem.h"
@@ -14,6 +16,14 @@ void RegisterSubscribers(shell::SystemsRegistry& systems, shell::ServicesRegistr
     systems.Register<SubsApplyStageRewardSystem>("SubsApplyStageRewardSystem");
     systems.Register<SubsStageSystem>("SubsStageSystem");
     systems.Register<SubsGenSystem>("SubsGenSystem");
+}
+
+void RegisterSubscribers(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                         const UiSubsStageRewardScreenSystem::ScreensAccess& screens) {
+    RegisterSubscribers(systems, services);
+    systems.Register("UiSubsStageRewardScreenSystem", [screens] {
+        return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiSubsStageRewardScreenSystem>(screens));
+    });
 }
 
 void RegisterSubscribers(shell::ServicesRegistry& services) { services.Register<SubsService>(); }

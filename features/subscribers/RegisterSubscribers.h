@@ -1,6 +1,8 @@
 #pragma once
 // The subscribers feature's service and its tick, stage and stage reward systems.
 
+#include "features/subscribers/Systems/UiSubsStageRewardScreenSystem.h"
+
 namespace tapcast::shell {
 class ServicesRegistry;
 class SystemsRegistry;
@@ -9,6 +11,9 @@ class SystemsRegistry;
 namespace tapcast::features {
 
 void RegisterSubscribers(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
+// With the stage reward screen's system, which reaches the screen through `screens`.
+void RegisterSubscribers(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                         const UiSubsStageRewardScreenSystem::ScreensAccess& screens);
 // The service alone, for scenes that read or change the count without the stage systems.
 void RegisterSubscribers(shell::ServicesRegistry& services);
 

@@ -15,6 +15,7 @@
 #include "features/narrative/RegisterNarrative.h"
 #include "features/no-ads-full/RegisterNoAdsFull.h"
 #include "features/offline-income/RegisterOfflineIncome.h"
+#include "features/qa-auto-test/RegisterQaAutoTest.h"
 #include "features/rewards/RegisterRewards.h"
 #include "features/stuffs/RegisterStuffs.h"
 #include "features/subscribers/RegisterSubscribers.h"
@@ -50,7 +51,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterVibration(systems);
     features::RegisterRewards(systems, services);
     features::RegisterMoney(systems, services);
-    features::RegisterSubscribers(systems, services);
+    features::RegisterSubscribers(systems, services, screens);
     features::RegisterStuffs(systems, services);
     features::RegisterAdStuff(services);
     features::RegisterNarrative(services);
@@ -69,6 +70,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdSkipTickets(services);
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
+    features::RegisterQaAutoTest(systems);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

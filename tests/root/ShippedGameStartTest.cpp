@@ -17,53 +17,13 @@
 #include "game/shell/services/ServicesContext.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/console/Console.h"
-#include "tests/root/StartupTestSupport.h"
+#include "tests/root/ShippedLaunchSupport.h"
 #include "world/WorldContext.h"
 
 namespace tapcast::root::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// What went wrong while a launch ran: the game log's errors (as the crash breadcrumbs got
-// them) and the engine console's errors and exceptions (a system's throw in a frame lands
-// there).
-class Troubles {
-public:
-    std::vector<std::string> Of(const StartupLaunch& launch) const {
-        std::vector<std::string> found;
-        for (const std::string& crumb : launch.sdk.Breadcrumbs())
-            if (crumb.starts_with("[Error]")) found.push_back(crumb);
-        for (const platform::ConsoleMessage& m : console.Messages())
-            if (m.kind == platform::ConsoleKind::Error || m.kind == platform::ConsoleKind::Exception)
-                found.push_back(std::string(platform::ConsoleKindName(m.kind)) + ": " + m.text);
-        return found;
-    }
-
-private:
-    platform::ConsoleRecorder console;
-};
-
-// One launch with an ad network to talk to, as a device has.
-struct ShippedLaunch {
-    explicit ShippedLaunch(const fs::path& folder, std::function<void(GameStartup&)> configure = {})
-        : launch(folder, std::move(configure)), ads(launch.host) {}
-    ~ShippedLaunch() { launch.game.reset(); }  // the ads module leaves the network before it goes
-    StartupLaunch launch;
-    platform::SimulatedAdNetwork ads;
-};
-
-::testing::AssertionResult Started(StartupLaunch& launch) {
-    if (!launch.game->ModesError().empty()) return ::testing::AssertionFailure() << "modes: " << launch.game->ModesError();
-    if (!launch.RunStartup()) return ::testing::AssertionFailure() << "start-up did not end";
-    if (launch.startup->HasFailed()) return ::testing::AssertionFailure() << "start-up: " << launch.startup->Failure();
-    return ::testing::AssertionSuccess();
-}
-
-void PlaySeconds(StartupLaunch& launch, double secs) {
-    const double until = launch.host.Time() + secs;
-    launch.host.StepUntil([&] { return launch.host.Time() >= until; }, static_cast<std::uint64_t>(secs * 120) + 10);
-}
 
 // A save in each area, as a relocation into it leaves the game: every item at the area's base
 // level and the relocation reward taken (its screen is not in the scene yet). The game starts

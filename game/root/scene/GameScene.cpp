@@ -111,6 +111,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _ui->SetMainPanels(&_mainPanels);
     GameSceneObjects::BuildOfflineScreens(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildFireboostScreen(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildSubsStageRewardScreen(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);
@@ -126,6 +127,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     context.SetAudioManager(*_audio);
     BuildWorld(root);
     SetStartupParts(root);
+    GameSceneObjects::BuildQaAutoTest(scene, root, options.Preset == ESettingsPreset::Debug, *_startup, dataRoot);
 
     // The error overlay sits above the whole UI, inactive until the first exception.
     const shell::ConfigJsonReader catcherValues = values.Object("BugCatcher");

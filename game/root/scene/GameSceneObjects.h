@@ -12,6 +12,7 @@
 
 namespace tapcast::features {
 class AudioManager;
+class QaAutoTest;
 }
 
 namespace tapcast::ui {
@@ -21,6 +22,7 @@ struct UiMainPanels;
 
 namespace tapcast::root {
 
+class GameStartup;
 class UiContext;
 
 struct GameSceneObjects {
@@ -40,9 +42,16 @@ struct GameSceneObjects {
     // The fireboost offer screen, added to `ui`'s screens (FireboostScreen.json).
     static void BuildFireboostScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                      const std::filesystem::path& dataRoot);
+    // The subscriber stage's reward screen, added to `ui`'s screens (SubsStageRewardScreen.json).
+    static void BuildSubsStageRewardScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                           UiContext& ui, const std::filesystem::path& dataRoot);
     // One source per sound kind, the music, the boost's intro and loop, and the switch and
     // hold-click sources, under `parent`.
     static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent);
+    // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
+    // outside QA builds the object removes itself at once and null is returned.
+    static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                                 bool isQaBuild, GameStartup& startup, const std::filesystem::path& dataRoot);
 };
 
 }  // namespace tapcast::root

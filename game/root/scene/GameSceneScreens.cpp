@@ -11,6 +11,7 @@
 #include "features/no-ads-full/UI/UiNoAdsSwitcher.h"
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
+#include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "game/root/scene/GameSceneObjects.h"
 #include "game/root/scene/GameSceneParts.h"
 #include "game/root/scene/SceneValues.h"
@@ -177,6 +178,28 @@ void GameSceneObjects::BuildFireboostScreen(platform::scene::Scene& scene, Scene
     switcher.SetState(false);
     screen._noAdsSwitcher = &switcher;
     screen._noAdsFullBanner = &AddNoAdsBanner(scene, *popup.root, r);
+    ui.AddScreen(screen);
+}
+
+void GameSceneObjects::BuildSubsStageRewardScreen(platform::scene::Scene& scene, SceneObject& canvasRoot, UiContext& ui,
+                                                  const std::filesystem::path& dataRoot) {
+    const SceneValues file(dataRoot, "SubsStageRewardScreen");
+    const ConfigJsonReader& r = file.Root();
+    const Popup popup = BuildPopup(scene, canvasRoot, "SubsStageRewardScreen", r);
+    auto& screen = AddScreen<features::UiSubsStageRewardScreen>(popup);
+    SceneObject& window = *popup.window;
+    SceneReads::AddImage(scene, window, r, "Icon");
+    GameSceneParts::AddText(scene, window, r, "Text");
+    screen._moneyText = &SceneReads::AddLabel(scene, window, r, "Money");
+    screen._collectButton = &GameSceneParts::AddButton(scene, window, r, "Collect");
+    screen._closeButton = &GameSceneParts::AddButton(scene, window, r, "Close");
+    // The video button's group, shown instead of collect while the multiplier is offered.
+    const ConfigJsonReader watchValues = r.Object("Watch");
+    SceneObject& watch = SceneReads::Object(scene, window, "Watch", watchValues);
+    features::UiAdButton& ad = GameSceneParts::AddAdButton(scene, watch, watchValues, "Ad");
+    screen._adButton = &ad;
+    screen._adButtonTextLocalize = &LocalizedCaption(ad.Owner(), watchValues, "Ad");
+    screen._watchGroup = &watch;
     ui.AddScreen(screen);
 }
 

@@ -74,6 +74,8 @@ public:
         return _map.Get<T>();
     }
     ui::IUiScreen& GetScreen(shell::ScreenType type) override { return _map.Get(type); }
+    // The screens' types in the order they were added, once Init has built the map.
+    const std::vector<shell::ScreenType>& ScreenTypes() const { return _map.Types(); }
 
     ILoadingSplash* LoadingSplash() const { return _loadingSplash; }
     // Throws std::logic_error when the scene has set none.

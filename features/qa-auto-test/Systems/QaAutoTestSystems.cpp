@@ -1,0 +1,328 @@
+#include "features/qa-auto-test/Systems/QaAutoTestSystems.h"
+
+
+#include "features/ad-boosts/Services/AdBoostsService.h"
+#include "features/area/Services/AreaService.h"
+#include "features/money/Services/MoneyService.h"
+#include "features/offline-income/UI/UiOfflineBoostScreen.h"
+#include "features/offline-income/UI/UiOfflineIncomeScreen.h"
+#include "features/qa-auto-test/QaAutoTest.h"
+#include "features/stuffs/Services/StuffsCostService.h"
+#include "features/stuffs/Services/StuffsPurchasingStateService.h"
+#include "features/stuffs/Services/StuffsService.h"
+#include "features/subscribers/Services/SubsService.h"
+#include "features/supplies/Services/SuppliesService.h"
+#include "features/tap-hold/Services/TapHoldService.h"
+#include "features/upgrades/Services/UpgradesService.h"
+#include "game/shell/contexts/IContextForSystems.h"
+#include "game/shell/screens/ScreenType.h"
+#include "game/shell/services/ServicesContext.h"
+#include "platform/frame/FrameHost.h"
+#include "platform/random/Random.h"
+
+namespace tapcast::features {
+
+namespace {
+
+template <class TScreen>
+bool IsShown(const plix::Pool<shell::ScreenShownEvent, plix::Consume>& shown) {
+    for (const shell::ScreenShownEvent& e : shown)
+        if (e.ScreenType == shell::ScreenType::Of<TScreen>()) return true;
+    return false;
+}
+
+template <class TScreen>
+void Hide(const plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame>& hide) {
+    hide->Add().ScreenType = shell::ScreenType::Of<TScreen>();
+}
+
+template <class TScreen>
+void HideIfShown(const plix::Pool<shell::ScreenShownEvent, plix::Consume>& shown,
+                 const plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame>& hide) {
+    if (IsShown<TScreen>(shown)) Hide<TScreen>(hide);
+}
+
+}  // namespace
+
+// ---- speed ----
+
+void QaAutoTestSpeedSystem::OnInit(shell::IContextForSystems&) { _host = &platform::FrameHost::Require(); }
+
+void QaAutoTestSpeedSystem::OnRun() {
+    QaAutoTest& settings = Settings();
+    if (IsStarting()) {
+        _host->SetTimeScale(settings.TestSpeed);
+        settings.OnStarted();
+    } else {
+        settings.AddRunSecs(_host->DeltaTime());
+    }
+    if (IsStopping()) {
+        _host->SetTimeScale(1);
+        settings.OnStopped();
+    }
+}
+
+// ---- tap ----
+
+void QaAutoTestTapSystem::OnInit(shell::IContextForSystems& context) {
+    _tapHold = &context.Services().Get<TapHoldService>();
+    _host = &platform::FrameHost::Require();
+    _pauseTime = 0;
+}
+
+void QaAutoTestTapSystem::OnRun() {
+    const QaAutoTest& settings = Settings();
+    if (!settings.UseAutoTap) return;
+    if (IsStopping()) {
+        _pauseTime = 0;
+        _tapHoldInputEvent->Add().IsHolding = false;
+        return;
+    }
+    const float ratio = _tapHold->Ratio();
+    if (ratio <= 0) {
+        if (_pauseTime > 0) {
+            _pauseTime -= static_cast<float>(_host->DeltaTime());
+        } else {
+            _pauseTime = settings.TapPauseSecs;
+            _tapHoldInputEvent->Add().IsHolding = true;
+        }
+    } else if (ratio >= settings.TapPercent) {
+        _tapHoldInputEvent->Add().IsHolding = false;
+    }
+}
+
+// ---- equipment ----
+
+QaAutoTestStuffsPurchaseSystem::QaAutoTestStuffsPurchaseSystem() : _random(&platform::Random::Shared()) {}
+
+void QaAutoTestStuffsPurchaseSystem::OnInit(shell::IContextForSystems& context) {
+    shell::ServicesContext& services = context.Services();
+    _stuffs = &services.Get<StuffsService>();
+    _costs = &services.Get<StuffsCostService>();
+    _states = &services.Get<StuffsPurchasingStateService>();
+    _money = &services.Get<MoneyService>();
+}
+
+int QaAutoTestStuffsPurchaseSystem::PickCheapest(std::span<const double> prices, std::span<const bool> ready) {
+    int chosen = -1;
+    for (std::size_t i = 0; i < prices.size() && i < ready.size(); ++i)
+        if (ready[i] && (chosen < 0 || prices[i] <= prices[static_cast<std::size_t>(chosen)])) chosen = static_cast<int>(i);
+    return chosen;
+}
+
+int QaAutoTestStuffsPurchaseSystem::BulkLevels(int lvl, int purchasable, double money,
+                                               const std::function<double(int)>& priceOf) {
+    int count = 0;
+    for (int k = 1; k <= purchasable; ++k) {
+        const double price = priceOf(lvl + k);
+        if (price > money) break;
+        money -= price;
+        ++count;
+    }
+    return count;
+}
+
+void QaAutoTestStuffsPurchaseSystem::OnRun() {
+    const QaAutoTest& settings = Settings();
+    if (!settings.UseStuffsPurchase) return;
+    constexpr int kIds = shell::StuffIdAndTypeExt::IdsCount;
+    double sum = 0;
+    for (int i = 0; i < kIds; ++i) {
+        const auto id = static_cast<shell::EStuffId>(i);
+        _prices[static_cast<std::size_t>(i)] = _costs->GetNextLvlCost(id);
+        _ready[static_cast<std::size_t>(i)] = _states->IsPurchaseReady(id);
+        sum += _prices[static_cast<std::size_t>(i)];
+    }
+    const double reserve = sum / kIds * settings.StuffsCountReserve;
+    const double balance = _money->Money();
+    if (reserve >= balance) return;
+    const double spendable = balance - reserve;
+
+    shell::EStuffId chosen{};
+    if (settings.StuffsPurchaseStrat == StuffsPurchasingStrat::Random) {
+        int count = 0;
+        for (int i = 0; i < kIds; ++i)
+            if (_ready[static_cast<std::size_t>(i)] && _prices[static_cast<std::size_t>(i)] <= spendable)
+                _candidates[static_cast<std::size_t>(count++)] = static_cast<shell::EStuffId>(i);
+        if (count == 0) return;
+        chosen = _candidates[static_cast<std::size_t>(_random->Range(0, count))];
+    } else {
+        const int cheapest = PickCheapest(_prices, _ready);
+        if (cheapest < 0 || _prices[static_cast<std::size_t>(cheapest)] > spendable) return;
+        chosen = static_cast<shell::EStuffId>(cheapest);
+    }
+
+    int lvlCount = 1;
+    if (settings.UseStuffsPurchaseBulk)
+        lvlCount = BulkLevels(_stuffs->GetStuffLvl(chosen), _states->GetPurchasableLevelsCount(chosen), spendable,
+                              [this](int lvl) { return static_cast<double>(_costs->GetLvlCost(lvl)); });
+    StuffPurchaseCmd& cmd = _stuffPurchaseCmd->Add();
+    cmd.Id = chosen;
+    cmd.LvlCount = lvlCount;
+}
+
+// ---- supplies and upgrades ----
+
+QaAutoTestSuppliesPurchaseSystem::QaAutoTestSuppliesPurchaseSystem() : _random(&platform::Random::Shared()) {}
+
+void QaAutoTestSuppliesPurchaseSystem::OnInit(shell::IContextForSystems& context) {
+    _supplies = &context.Services().Get<SuppliesService>();
+    _upgrades = &context.Services().Get<UpgradesService>();
+    _supplyCandidates.reserve(static_cast<std::size_t>(_supplies->IdsCount()));
+    _upgradeCandidates.reserve(static_cast<std::size_t>(_upgrades->IdsCount()));
+}
+
+bool QaAutoTestSuppliesPurchaseSystem::IsSupplyBuyable(shell::ESupplyId id) const {
+    return _supplies->IsPurchaseSingleReady(id) && (Settings().IsPurchaseGoingSupplies || !_supplies->IsGoing(id));
+}
+
+bool QaAutoTestSuppliesPurchaseSystem::IsUpgradeBuyable(shell::EUpgradeId id) const {
+    return _upgrades->IsPurchaseReady(id).IsReady;
+}
+
+bool QaAutoTestSuppliesPurchaseSystem::TryRandomSupply(shell::ESupplyId& id) {
+    _supplyCandidates.clear();
+    for (int i = 0; i < _supplies->IdsCount(); ++i)
+        if (IsSupplyBuyable(static_cast<shell::ESupplyId>(i))) _supplyCandidates.push_back(static_cast<shell::ESupplyId>(i));
+    if (_supplyCandidates.empty()) return false;
+    id = _supplyCandidates[static_cast<std::size_t>(_random->Range(0, static_cast<int>(_supplyCandidates.size())))];
+    _supplyCandidates.clear();
+    return true;
+}
+
+bool QaAutoTestSuppliesPurchaseSystem::TryRandomUpgrade(shell::EUpgradeId& id) {
+    _upgradeCandidates.clear();
+    for (int i = 0; i < _upgrades->IdsCount(); ++i)
+        if (IsUpgradeBuyable(static_cast<shell::EUpgradeId>(i)))
+            _upgradeCandidates.push_back(static_cast<shell::EUpgradeId>(i));
+    if (_upgradeCandidates.empty()) return false;
+    id = _upgradeCandidates[static_cast<std::size_t>(_random->Range(0, static_cast<int>(_upgradeCandidates.size())))];
+    _upgradeCandidates.clear();
+    return true;
+}
+
+void QaAutoTestSuppliesPurchaseSystem::BuySupply(shell::ESupplyId id) {
+    SupplyPurchaseCmd& cmd = _supplyPurchaseCmd->Add();
+    cmd.Id = id;
+    cmd.IsUse = true;
+}
+
+void QaAutoTestSuppliesPurchaseSystem::BuyUpgrade(shell::EUpgradeId id) { _upgradePurchaseCmd->Add().Id = id; }
+
+void QaAutoTestSuppliesPurchaseSystem::OnRun() {
+    const QaAutoTest& settings = Settings();
+    if (!settings.UseSuppliesPurchase) return;
+    shell::ESupplyId supply{};
+    shell::EUpgradeId upgrade{};
+    switch (settings.SuppliesPurchaseStrat) {
+        case SuppliesPurchasingStrat::Random: {
+            const bool hasSupply = TryRandomSupply(supply);
+            const bool hasUpgrade = TryRandomUpgrade(upgrade);
+            if (hasSupply && hasUpgrade) {
+                if (_random->Range(0, 2) == 0)
+                    BuySupply(supply);
+                else
+                    BuyUpgrade(upgrade);
+            } else if (hasSupply) {
+                BuySupply(supply);
+            } else if (hasUpgrade) {
+                BuyUpgrade(upgrade);
+            }
+            return;
+        }
+        case SuppliesPurchasingStrat::SuppliesRandom:
+            if (TryRandomSupply(supply)) BuySupply(supply);
+            return;
+        case SuppliesPurchasingStrat::UpgradesRandom:
+            if (TryRandomUpgrade(upgrade)) BuyUpgrade(upgrade);
+            return;
+        case SuppliesPurchasingStrat::CustomPriorities:
+            for (const PriorityElement& element : settings.SuppliesPriorityList) {
+                if (element.IsSupplyType() && IsSupplyBuyable(element.SupplyId)) {
+                    BuySupply(element.SupplyId);
+                    return;
+                }
+                if (element.IsUpgradeType() && IsUpgradeBuyable(element.UpgradeId)) {
+                    BuyUpgrade(element.UpgradeId);
+                    return;
+                }
+            }
+            return;
+    }
+}
+
+// ---- the kinds whose features come later ----
+
+void QaAutoTestTasksCompleteSystem::OnInit(shell::IContextForSystems&) {}
+void QaAutoTestDonatePurchaseSystem::OnInit(shell::IContextForSystems&) {}
+void QaAutoTestBoostsSystem::OnInit(shell::IContextForSystems&) {}
+void QaAutoTestAdOffersPickupSystem::OnInit(shell::IContextForSystems&) {}
+
+// ---- relocation ----
+
+void QaAutoTestRelocationSystem::OnInit(shell::IContextForSystems& context) { _area = &context.Services().Get<AreaService>(); }
+
+void QaAutoTestRelocationSystem::OnRun() {
+    if (_area->IsRelocAvailable()) _relocateCmd->Add();
+    HideIfShown<UiAreaRewardScreen>(_screenShownEvent, _screenHideCmd);
+}
+
+// ---- screens ----
+
+void QaAutoTestScreenHideSystem::OnRun() {
+    HideIfShown<UiNoAdsFullScreen>(_screenShownEvent, _screenHideCmd);
+    HideIfShown<UiNoAdsInterScreen>(_screenShownEvent, _screenHideCmd);
+    HideIfShown<UiPromoScreen>(_screenShownEvent, _screenHideCmd);
+}
+
+// ---- time away ----
+
+void QaAutoTestOfflineSystem::OnInit(shell::IContextForSystems& context) {
+    _area = &context.Services().Get<AreaService>();
+    _isAreaDone = false;
+}
+
+void QaAutoTestOfflineSystem::OnRun() {
+    const QaAutoTest& settings = Settings();
+    if (!settings.UseAutoOffline) return;
+    if (!_relocatedEvent->IsEmpty()) _isAreaDone = false;
+    HideIfShown<UiOfflineBoostScreen>(_screenShownEvent, _screenHideCmd);
+    if (IsShown<UiOfflineIncomeScreen>(_screenShownEvent)) {
+        if (settings.UseOfflineRewardMultiplier)
+            _takeForAdCmd->Add();
+        else
+            Hide<UiOfflineIncomeScreen>(_screenHideCmd);
+    }
+    if (!_isAreaDone && _area->IsCurrProgressBiggerOrEqualThan(_area->Area(), settings.AreaProgressOfflineTrigger)) {
+        _offlineTimePassedEvent->AddNextFrame().Secs = settings.OfflineDurationSecs;
+        _isAreaDone = true;
+    }
+}
+
+// ---- rewards ----
+
+void QaAutoTestRewardsTakeSystem::OnInit(shell::IContextForSystems& context) {
+    _subs = &context.Services().Get<SubsService>();
+    _stageAskFrames = 0;
+}
+
+void QaAutoTestRewardsTakeSystem::OnRun() {
+    const QaAutoTest& settings = Settings();
+    if (!settings.IsAutoTakeSubsRewards) return;
+    if (IsShown<UiSubsStageRewardScreen>(_screenShownEvent)) {
+        // As the screen's collect button: the stage moves on and its reward is paid once.
+        _nextStageConfirmCmd->AddNextFrame();
+        _applyStageRewardCmd->AddNextFrame().enabledRvReward = false;
+        Hide<UiSubsStageRewardScreen>(_screenHideCmd);
+        _stageAskFrames = 0;
+    } else if (_stageAskFrames > 0) {
+        // Asked: the screen shows within a frame or two. One ask per showing, so a stage is
+        // never confirmed twice; asked again only if no screen came.
+        --_stageAskFrames;
+    } else if (_subs->IsStageFull()) {
+        _nextStageCmd->AddNextFrame();
+        _stageAskFrames = kStageAskFrames;
+    }
+}
+
+}  // namespace tapcast::features

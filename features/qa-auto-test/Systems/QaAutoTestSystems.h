@@ -1,0 +1,224 @@
+#pragma once
+// The autoplay bot's kinds, each taking over one kind of player action by adding the signals
+// the player's widgets and the ad flows add. Their places in the main group are the order
+// table's. The kinds whose features are not in the game yet (tasks, purchase offers, ad
+// offers, gifts) sit in the group and add nothing.
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "features/ad-boosts/Events/AdBoostEndedEvent.h"
+#include "features/ads-rewarded/Events/AdWatchedEvent.h"
+#include "features/area/Commands/AreaRelocateCmd.h"
+#include "features/offline-income/Commands/OfflineRewardTakeForAdCmd.h"
+#include "features/qa-auto-test/Systems/QaAutoTestBaseSystem.h"
+#include "features/stuffs/Commands/StuffPurchaseCmd.h"
+#include "features/subscribers/Commands/SubsApplyStageRewardCmd.h"
+#include "features/subscribers/Commands/SubsNextStageCmd.h"
+#include "features/subscribers/Commands/SubsNextStageConfirmCmd.h"
+#include "features/supplies/Commands/SupplyPurchaseCmd.h"
+#include "features/tap-hold/Events/TapHoldInputEvent.h"
+#include "features/upgrades/Commands/UpgradePurchaseCmd.h"
+#include "game/shell/models/ESupplyId.h"
+#include "game/shell/screens/ScreenHideCmd.h"
+#include "game/shell/screens/ScreenShownEvent.h"
+#include "game/shell/signals/AreaRelocatedEvent.h"
+#include "game/shell/time/OfflineTimePassedEvent.h"
+#include "game/shell/types/EStuffId.h"
+#include "game/shell/types/EUpgradeId.h"
+#include "game/shell/types/StuffIdAndTypeExt.h"
+
+namespace tapcast::platform {
+class FrameHost;
+class Random;
+}  // namespace tapcast::platform
+
+namespace tapcast::features {
+
+class AdBoostsService;
+class AreaService;
+class MoneyService;
+class StuffsCostService;
+class StuffsPurchasingStateService;
+class StuffsService;
+class SubsService;
+class SuppliesService;
+class TapHoldService;
+class UpgradesService;
+
+// Screens the kinds close; the classes come with their features.
+class UiAreaRewardScreen;
+class UiNoAdsFullScreen;
+class UiNoAdsInterScreen;
+class UiPromoScreen;
+class UiSubsStageRewardScreen;
+
+// The time scale: TestSpeed from the start, 1 at the stop; also the run's clock and summary.
+class QaAutoTestSpeedSystem final : public QaAutoTestBaseSystem {
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override;
+
+private:
+    platform::FrameHost* _host = nullptr;
+};
+
+// Holds the tap until the hold is TapPercent full, lets go, and holds again once it has
+// drained and TapPauseSecs of game time have passed.
+class QaAutoTestTapSystem final : public QaAutoTestBaseSystem {
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override;
+
+private:
+    plix::Pool<TapHoldInputEvent, plix::Produce> _tapHoldInputEvent{this};
+    TapHoldService* _tapHold = nullptr;
+    platform::FrameHost* _host = nullptr;
+    float _pauseTime = 0;
+};
+
+// Buys equipment above a reserve of StuffsCountReserve average next-level prices: a random
+// ready item or the cheapest one (the later id on a tie), one level or as many as fit.
+class QaAutoTestStuffsPurchaseSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestStuffsPurchaseSystem();
+    explicit QaAutoTestStuffsPurchaseSystem(platform::Random& random) : _random(&random) {}
+
+    // The cheapest of the ready items (the later index on a tie), or -1 when none is ready.
+    static int PickCheapest(std::span<const double> prices, std::span<const bool> ready);
+    // How many levels from lvl + 1 on fit into `money`, each at priceOf(level), at most
+    // `purchasable`.
+    static int BulkLevels(int lvl, int purchasable, double money, const std::function<double(int)>& priceOf);
+
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override;
+
+private:
+    plix::Pool<StuffPurchaseCmd, plix::Produce> _stuffPurchaseCmd{this};
+    platform::Random* _random;
+    StuffsService* _stuffs = nullptr;
+    StuffsCostService* _costs = nullptr;
+    StuffsPurchasingStateService* _states = nullptr;
+    MoneyService* _money = nullptr;
+    std::array<shell::EStuffId, shell::StuffIdAndTypeExt::IdsCount> _candidates{};
+    std::array<double, shell::StuffIdAndTypeExt::IdsCount> _prices{};
+    std::array<bool, shell::StuffIdAndTypeExt::IdsCount> _ready{};
+};
+
+// Spends gold on supplies and upgrades by SuppliesPurchaseStrat.
+class QaAutoTestSuppliesPurchaseSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestSuppliesPurchaseSystem();
+    explicit QaAutoTestSuppliesPurchaseSystem(platform::Random& random) : _random(&random) {}
+
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override;
+
+private:
+    bool IsSupplyBuyable(shell::ESupplyId id) const;
+    bool IsUpgradeBuyable(shell::EUpgradeId id) const;
+    bool TryRandomSupply(shell::ESupplyId& id);
+    bool TryRandomUpgrade(shell::EUpgradeId& id);
+    void BuySupply(shell::ESupplyId id);
+    void BuyUpgrade(shell::EUpgradeId id);
+
+    plix::Pool<SupplyPurchaseCmd, plix::Produce> _supplyPurchaseCmd{this};
+    plix::Pool<UpgradePurchaseCmd, plix::Produce> _upgradePurchaseCmd{this};
+    platform::Random* _random;
+    SuppliesService* _supplies = nullptr;
+    UpgradesService* _upgrades = nullptr;
+    std::vector<shell::ESupplyId> _supplyCandidates;
+    std::vector<shell::EUpgradeId> _upgradeCandidates;
+};
+
+// Completes taps-count and ad-boost tasks at once; the tasks come with their feature.
+class QaAutoTestTasksCompleteSystem final : public QaAutoTestBaseSystem {
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override {}
+};
+
+// Relocates whenever it can and closes the relocation reward screen.
+class QaAutoTestRelocationSystem final : public QaAutoTestBaseSystem {
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override;
+
+private:
+    plix::Pool<AreaRelocateCmd, plix::Produce> _relocateCmd{this};
+    plix::Pool<shell::ScreenShownEvent, plix::Consume> _screenShownEvent{this};
+    plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
+    AreaService* _area = nullptr;
+};
+
+// Closes the no-ads and promo screens as soon as they show.
+class QaAutoTestScreenHideSystem final : public QaAutoTestBaseSystem {
+protected:
+    void OnInit(shell::IContextForSystems&) override {}
+    void OnRun() override;
+
+private:
+    plix::Pool<shell::ScreenShownEvent, plix::Consume> _screenShownEvent{this};
+    plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
+};
+
+// Buys every purchase offer shown; the offers come with their feature.
+class QaAutoTestDonatePurchaseSystem final : public QaAutoTestBaseSystem {
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override {}
+};
+
+// Once per area, at AreaProgressOfflineTrigger, simulates OfflineDurationSecs away; closes
+// the offline screens or takes the video-multiplied income.
+class QaAutoTestOfflineSystem final : public QaAutoTestBaseSystem {
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override;
+
+private:
+    plix::Pool<shell::AreaRelocatedEvent, plix::Consume> _relocatedEvent{this};
+    plix::Pool<shell::ScreenShownEvent, plix::Consume> _screenShownEvent{this};
+    plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
+    plix::Pool<OfflineRewardTakeForAdCmd, plix::Produce> _takeForAdCmd{this};
+    plix::Pool<shell::OfflineTimePassedEvent, plix::ProduceNextFrame> _offlineTimePassedEvent{this};
+    AreaService* _area = nullptr;
+    bool _isAreaDone = false;
+};
+
+// Keeps both ad boosts running; the boosts' video flow comes with their feature.
+class QaAutoTestBoostsSystem final : public QaAutoTestBaseSystem {
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override {}
+};
+
+// Takes the subscriber stages (tasks' rewards and gifts come with their features).
+class QaAutoTestRewardsTakeSystem final : public QaAutoTestBaseSystem {
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override;
+
+private:
+    plix::Pool<shell::ScreenShownEvent, plix::Consume> _screenShownEvent{this};
+    plix::Pool<SubsNextStageCmd, plix::ProduceNextFrame> _nextStageCmd{this};
+    plix::Pool<SubsNextStageConfirmCmd, plix::ProduceNextFrame> _nextStageConfirmCmd{this};
+    plix::Pool<SubsApplyStageRewardCmd, plix::ProduceNextFrame> _applyStageRewardCmd{this};
+    plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
+    static constexpr int kStageAskFrames = 30;
+    SubsService* _subs = nullptr;
+    int _stageAskFrames = 0;
+};
+
+// Takes timed ad offers by chance; the offers come with their feature.
+class QaAutoTestAdOffersPickupSystem final : public QaAutoTestBaseSystem {
+protected:
+    void OnInit(shell::IContextForSystems& context) override;
+    void OnRun() override {}
+};
+
+}  // namespace tapcast::features

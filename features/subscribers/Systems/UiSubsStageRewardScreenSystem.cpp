@@ -1,0 +1,57 @@
+#include "features/subscribers/Systems/UiSubsStageRewardScreenSystem.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "features/no-ads-full/Services/NoAdsFullService.h"
+#include "features/rewards/Services/RewardsService.h"
+#include "features/subscribers/Configs/ConfigSubs.h"
+#include "features/subscribers/UI/UiSubsStageRewardScreen.h"
+#include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
+#include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/contexts/IContextForSystems.h"
+#include "game/shell/models/ConfigReward.h"
+#include "game/shell/services/ServicesContext.h"
+
+namespace tapcast::features {
+
+namespace {
+constexpr shell::ScreenType kScreen = shell::ScreenType::Of<UiSubsStageRewardScreen>();
+}  // namespace
+
+void UiSubsStageRewardScreenSystem::Init(plix::IPlixSystemsInitData& initData) {
+    shell::IContextForSystems& context = shell::AsContextForSystems(initData);
+    _config = context.Configs().Subs.get();
+    if (_config == nullptr) throw std::logic_error("UiSubsStageRewardScreenSystem needs ConfigSubs");
+    _rewards = &context.Services().Get<RewardsService>();
+    _noAdsFull = &context.Services().Get<NoAdsFullService>();
+    _screen = nullptr;
+    if (_screensAccess) {
+        try {
+            _screen = dynamic_cast<UiSubsStageRewardScreen*>(&_screensAccess(context).GetScreen(kScreen));
+        } catch (const std::out_of_range&) {
+        }
+    }
+    if (_screen == nullptr)
+        plix::PlixLogger::Warn(plix::ELogTag::Mixed, "UiSubsStageRewardScreenSystem: no stage reward screen in the scene");
+}
+
+void UiSubsStageRewardScreenSystem::Run() {
+    if (_screen == nullptr) return;
+    for (const shell::ScreenShownEvent& shown : _screenShownEvent) {
+        if (shown.ScreenType != kScreen) continue;
+        const std::shared_ptr<shell::RewardBase> reward = _config->Reward();
+        _screen->SetReward(reward ? _rewards->ExtractMoney(reward.get()) : 0.0f);
+        _screen->SetRvMultiText(_config->RvMultiForSubsReward);
+        _screen->SetScreenButtons(_config->IsActiveRvMultiplierSubsReward, _noAdsFull->IsPurchased());
+        break;
+    }
+    if (!_screen->IsShown()) return;
+    for (const AdWatchedEvent& watched : _adWatchedEvent)
+        if (watched.Id == shell::EAdId::AdSubsMoney) _screen->ApplyVideoReward();
+    for (const AdSkipTicketUsedEvent& used : _adSkipTicketUsedEvent)
+        if (used.Id == shell::EAdId::AdSubsMoney) _screen->ApplyVideoReward();
+}
+
+}  // namespace tapcast::features

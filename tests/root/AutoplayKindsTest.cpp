@@ -1,0 +1,200 @@
+// The autoplay bot's kinds in the game's own Main group over the shipped data: the equipment
+// reserve, an empty priority list, the release preset where nothing acts; and a check that
+// every screen the game's code names is in the game's scene.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "features/money/Services/MoneyService.h"
+#include "features/qa-auto-test/QaAutoTest.h"
+#include "features/stuffs/Services/StuffsCostService.h"
+#include "features/stuffs/Services/StuffsPurchasingStateService.h"
+#include "features/stuffs/Services/StuffsService.h"
+#include "features/upgrades/Services/UpgradesService.h"
+#include "framework/signals/PlixSignalsContext.h"
+#include "game/shell/models/ModelGame.h"
+#include "game/shell/signals/MoneyChangedEvent.h"
+#include "game/shell/types/ESource.h"
+#include "game/shell/models/ModelsContext.h"
+#include "game/shell/services/ServicesContext.h"
+#include "game/shell/types/StuffIdAndTypeExt.h"
+#include "tests/root/ShippedLaunchSupport.h"
+
+namespace tapcast::root::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A started game whose bot has only the kinds a test switches on.
+struct BotGame {
+    explicit BotGame(ESettingsPreset preset = ESettingsPreset::Debug) : run(dir.path(), {}, preset) {
+        EXPECT_TRUE(Started(run.launch));
+        bot = features::QaAutoTest::Inst();
+        if (bot == nullptr) return;
+        bot->UseAutoTap = false;
+        bot->UseStuffsPurchase = false;
+        bot->UseSuppliesPurchase = false;
+        bot->UseAutoOffline = false;
+        bot->IsAutoTakeSubsRewards = false;
+        bot->TestSpeed = 1;
+    }
+    shell::ServicesContext& Services() { return run.launch.startup->Context().Services(); }
+    shell::ModelGame& Game() { return *run.launch.startup->Context().Models().Game; }
+    int Levels() {
+        int sum = 0;
+        auto& stuffs = Services().Get<features::StuffsService>();
+        for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i) sum += stuffs.GetStuffLvl(static_cast<shell::EStuffId>(i));
+        return sum;
+    }
+    void Frames(int n) { run.launch.host.StepFrames(static_cast<std::uint64_t>(n)); }
+    // Changes the balance as a payment does, so the purchasing states follow in the next frame.
+    void SetMoney(double money) {
+        auto& service = Services().Get<features::MoneyService>();
+        service.Change(static_cast<float>(money - service.Money()), false, shell::ESource::None,
+                       run.launch.startup->Context().Plix().Signals().Get<shell::MoneyChangedEvent>());
+        Frames(1);
+    }
+
+    tapcast::testing::TempDir dir;
+    ShippedLaunch run;
+    features::QaAutoTest* bot = nullptr;
+};
+
+double AverageNextPrice(shell::ServicesContext& services) {
+    auto& costs = services.Get<features::StuffsCostService>();
+    double sum = 0;
+    for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i) sum += costs.GetNextLvlCost(static_cast<shell::EStuffId>(i));
+    return sum / shell::StuffIdAndTypeExt::IdsCount;
+}
+
+// The balance at the reserve (one average next-level price) buys nothing; above it by the
+// cheapest price, one purchase goes through; a reserve of 0 spends the whole balance.
+TEST(AutoplayKindsTest, EquipmentIsBoughtOnlyAboveTheReserve) {
+    struct Case {
+        int reserve;
+        double overReserve;  // money above the reserve, in multiples of the cheapest price
+        bool buys;
+    };
+    const Case cases[] = {{1, 0, false}, {1, 1.01, true}, {0, 1.01, true}, {0, 0.5, false}, {3, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("reserve " + std::to_string(c.reserve) + ", over " + std::to_string(c.overReserve));
+        BotGame game;
+        ASSERT_NE(game.bot, nullptr);
+        game.bot->UseStuffsPurchase = true;
+        game.bot->UseStuffsPurchaseBulk = false;
+        game.bot->StuffsCountReserve = c.reserve;
+        game.bot->StuffsPurchaseStrat = features::StuffsPurchasingStrat::Cheapest;
+        auto& costs = game.Services().Get<features::StuffsCostService>();
+        auto& states = game.Services().Get<features::StuffsPurchasingStateService>();
+        // Money enough for everything first, so every item that can be bought reads ready.
+        game.SetMoney(1e12);
+        double cheapest = 1e30;
+        for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i) {
+            const auto id = static_cast<shell::EStuffId>(i);
+            if (states.IsPurchaseReady(id)) cheapest = std::min(cheapest, static_cast<double>(costs.GetNextLvlCost(id)));
+        }
+        ASSERT_LT(cheapest, 1e30);
+        game.SetMoney(AverageNextPrice(game.Services()) * c.reserve + cheapest * c.overReserve);
+        const int levels = game.Levels();
+        game.bot->Run();
+        game.Frames(1);
+        EXPECT_EQ(game.Levels() > levels, c.buys);
+    }
+}
+
+// CustomPriorities walks its list; an empty one buys nothing, however much gold there is.
+TEST(AutoplayKindsTest, AnEmptyPriorityListBuysNothing) {
+    BotGame game;
+    ASSERT_NE(game.bot, nullptr);
+    game.bot->UseSuppliesPurchase = true;
+    game.bot->SuppliesPurchaseStrat = features::SuppliesPurchasingStrat::CustomPriorities;
+    game.bot->SuppliesPriorityList.clear();
+    game.Game().Gold = 100000;
+    game.bot->Run();
+    game.Frames(30);
+    EXPECT_EQ(game.Game().Gold, 100000);
+    game.bot->SuppliesPriorityList.push_back({features::ElementType::Upgrade, shell::EUpgradeId::PassiveIncome0, {}});
+    game.Frames(2);
+    EXPECT_LT(game.Game().Gold, 100000);
+    EXPECT_GT(game.Services().Get<features::UpgradesService>().GetLvl(shell::EUpgradeId::PassiveIncome0), 0);
+}
+
+// As on a device: the release preset has no bot settings, and --autoplay's start does nothing.
+TEST(AutoplayKindsTest, NothingActsInTheReleasePreset) {
+    BotGame game(ESettingsPreset::Release);
+    EXPECT_EQ(game.bot, nullptr);
+    game.SetMoney(1e9);
+    const int levels = game.Levels();
+    game.Frames(120);
+    EXPECT_EQ(game.Levels(), levels);
+    EXPECT_EQ(game.run.launch.host.TimeScale(), 1);
+}
+
+// The bot's start and stop set and restore the time scale, and the summary line names where
+// the game stands.
+TEST(AutoplayKindsTest, StartAndStopSetTheTimeScaleAndWriteTheSummary) {
+    BotGame game;
+    ASSERT_NE(game.bot, nullptr);
+    game.bot->TestSpeed = 10;
+    game.bot->Run();
+    game.Frames(1);
+    EXPECT_EQ(game.run.launch.host.TimeScale(), 10);
+    EXPECT_TRUE(game.bot->IsRunning());
+    game.Frames(60 * 61);  // past ten minutes of game time
+    game.bot->Stop();
+    game.Frames(1);
+    EXPECT_EQ(game.run.launch.host.TimeScale(), 1);
+    EXPECT_FALSE(game.bot->IsRunning());
+    std::vector<std::string> summaries;
+    for (const std::string& line : game.run.launch.LogLines("Debug"))
+        if (line.starts_with("autoplay: ")) summaries.push_back(line);
+    ASSERT_EQ(summaries.size(), 3u);  // started, the ten-minute line, the stop
+    EXPECT_TRUE(std::regex_match(summaries[1], std::regex("autoplay: 00:10:00 area 0 money \\S+ gold \\d+ subs \\S+ stage \\d+ levels \\d+")))
+        << summaries[1];
+}
+
+// Screens whose features come with later work: the code already names them.
+const std::set<std::string> kScreensStillToCome = {
+    "UiSettingsScreen", "UiDonateShopScreen", "UiStuffsPropertiesScreen", "UiStuffsEquipmentsScreen",
+    "UiStuffsStyleScreen", "UiStuffsSkillsScreen", "UiAreaScreen", "UiAreaRewardScreen", "UiNarrativeScreen",
+};
+
+// Every screen class the game's code names in a screen type (ScreenType::Of<...>) is in the
+// game's scene, but for the list of those still to come.
+TEST(AutoplayKindsTest, EveryScreenTheCodeNamesIsInTheGamesScene) {
+    std::set<std::string> named;
+    const std::regex of(R"(ScreenType::Of<(?:[A-Za-z_]+::)*([A-Za-z_]+)>)");
+    for (const char* folder : {"features", "ui", "game", "world"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(RepoData().parent_path() / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".h" && ext != ".cpp") continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator it(text.begin(), text.end(), of), end; it != end; ++it) {
+                const std::string name = (*it)[1].str();
+                if (name != "T" && name != "TScreen") named.insert(name);
+            }
+        }
+    }
+    ASSERT_FALSE(named.empty());
+    BotGame game;
+    std::set<std::string> registered;
+    for (const shell::ScreenType type : game.run.launch.ui->ScreenTypes()) registered.insert(std::string(type.Name()));
+    for (const std::string& name : named) {
+        if (kScreensStillToCome.contains(name)) {
+            EXPECT_FALSE(registered.contains(name)) << name << " is in the scene now: take it off the list";
+        } else {
+            EXPECT_TRUE(registered.contains(name)) << name << " is named by the code but not in the game's scene";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tapcast::root::test

@@ -1,0 +1,60 @@
+#pragma once
+// The shipped game launched over its own scene and data with an ad network to talk to, as a
+// device has, and what went wrong while it ran.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/console/Console.h"
+#include "tests/root/StartupTestSupport.h"
+
+namespace tapcast::root::test {
+
+// What went wrong while a launch ran: the game log's errors (as the crash breadcrumbs got
+// them) and the engine console's errors and exceptions (a system's throw in a frame lands
+// there).
+class Troubles {
+public:
+    std::vector<std::string> Of(const StartupLaunch& launch) const {
+        std::vector<std::string> found;
+        for (const std::string& crumb : launch.sdk.Breadcrumbs())
+            if (crumb.starts_with("[Error]")) found.push_back(crumb);
+        for (const platform::ConsoleMessage& m : console.Messages())
+            if (m.kind == platform::ConsoleKind::Error || m.kind == platform::ConsoleKind::Exception)
+                found.push_back(std::string(platform::ConsoleKindName(m.kind)) + ": " + m.text);
+        return found;
+    }
+
+private:
+    platform::ConsoleRecorder console;
+};
+
+// One launch with an ad network to talk to, as a device has.
+struct ShippedLaunch {
+    explicit ShippedLaunch(const std::filesystem::path& folder, std::function<void(GameStartup&)> configure = {},
+                           ESettingsPreset preset = ESettingsPreset::Release)
+        : launch(folder, std::move(configure), preset), ads(launch.host) {}
+    ~ShippedLaunch() { launch.game.reset(); }  // the ads module leaves the network before it goes
+    StartupLaunch launch;
+    platform::SimulatedAdNetwork ads;
+};
+
+inline ::testing::AssertionResult Started(StartupLaunch& launch) {
+    if (!launch.game->ModesError().empty()) return ::testing::AssertionFailure() << "modes: " << launch.game->ModesError();
+    if (!launch.RunStartup()) return ::testing::AssertionFailure() << "start-up did not end";
+    if (launch.startup->HasFailed()) return ::testing::AssertionFailure() << "start-up: " << launch.startup->Failure();
+    return ::testing::AssertionSuccess();
+}
+
+inline void PlaySeconds(StartupLaunch& launch, double secs) {
+    const double until = launch.host.Time() + secs;
+    launch.host.StepUntil([&] { return launch.host.Time() >= until; }, static_cast<std::uint64_t>(secs * 120) + 10);
+}
+
+}  // namespace tapcast::root::test
