@@ -76,6 +76,14 @@ struct Fixture {
     Rgba AtCentre(const SceneObject& object) const { return At(object, {0, 0}); }
     Color Background() const { return picture.Renderer().Palette().background; }
     void Draw() { picture.Draw(scene); }
+    // A main camera on the world's origin: 40 pixels a unit on the 400-pixel screen.
+    void AddWorldCamera() {
+        SceneObject& cameraObject = scene.CreateObject("Camera");
+        cameraObject.GetTransform().SetPosition({0, 0, -10});
+        auto& camera = cameraObject.AddComponent<scene::Camera>();
+        camera.SetMain(true);
+        camera.SetOrthographicSize(5);
+    }
 
     FrameHost host;
     scene::Scene scene;
@@ -250,11 +258,7 @@ TEST(SceneRender, AnUnchangedScreenMakesNoTexture) {
 
 TEST(SceneRender, WorldSpritesAreTheirBoundsThroughTheMainCamera) {
     Fixture f;
-    SceneObject& cameraObject = f.scene.CreateObject("Camera");
-    cameraObject.GetTransform().SetPosition({0, 0, -10});
-    auto& camera = cameraObject.AddComponent<scene::Camera>();
-    camera.SetMain(true);
-    camera.SetOrthographicSize(5);  // 40 pixels a unit on the 400-pixel screen
+    f.AddWorldCamera();
     f.scene.SetSpriteSize("tree", {2, 2});
     SceneObject& tree = f.scene.CreateObject("Tree");
     tree.GetTransform().SetPosition({-2, 0, 0});
@@ -271,11 +275,7 @@ TEST(SceneRender, WorldSpritesAreTheirBoundsThroughTheMainCamera) {
 
 TEST(SceneRender, SkeletonMeshesAreTheirBoundsSortedWithTheSprites) {
     Fixture f;
-    SceneObject& cameraObject = f.scene.CreateObject("Camera");
-    cameraObject.GetTransform().SetPosition({0, 0, -10});
-    auto& camera = cameraObject.AddComponent<scene::Camera>();
-    camera.SetMain(true);
-    camera.SetOrthographicSize(5);  // 40 pixels a unit on the 400-pixel screen
+    f.AddWorldCamera();
     f.scene.SetSpriteSize("wall", {4, 4});
     SceneObject& wall = f.scene.CreateObject("Wall");
     wall.GetTransform().SetPosition({1, 0, 0});
