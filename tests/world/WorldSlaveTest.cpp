@@ -114,16 +114,31 @@ TEST(WorldSlave, TheLoopPlaysIdlesBeforeEachActionAndEveryActionOncePerCycle) {
     }
 }
 
+std::vector<std::string> WarningsOf(shell::testing::LogCapture& log) {
+    std::vector<std::string> warnings;
+    for (const auto& line : log.Take())
+        if (line.starts_with("Warning|")) warnings.push_back(line);
+    return warnings;
+}
+
 TEST(WorldSlave, WithNothingToLoopItSetsNothingAndWarnsOnce) {
     shell::testing::LogCapture log;
     Assistant s(nlohmann::json::parse(R"({"idleAnimRepeatCounts": 2})"));
     s.slave->ShowWithoutAnim();
     s.host.StepFrames(60);
     EXPECT_FALSE(s.Sk().GetCurrent(WorldSlave::kLoopTrack));
-    std::vector<std::string> warnings;
-    for (const auto& line : log.Take())
-        if (line.starts_with("Warning|")) warnings.push_back(line);
-    EXPECT_EQ(warnings, std::vector<std::string>{"Warning|DM_LOG:: SkeletalAnim|WorldSlave:: assistant has no idle or action animation to loop"});
+    EXPECT_EQ(WarningsOf(log), std::vector<std::string>{"Warning|DM_LOG:: SkeletalAnim|WorldSlave:: assistant has no idle or action animation to loop"});
+}
+
+TEST(WorldSlave, LoopNamesTheSkeletonLacksAreLeftOutWithAWarning) {
+    shell::testing::LogCapture log;
+    Assistant s(nlohmann::json::parse(R"({"idleAnimName": "idle", "idleAnimRepeatCounts": 0, "actionAnimsNames": ["a", "dance"]})"));
+    EXPECT_EQ(s.slave->_actionAnimsNames, std::vector<std::string>{"a"});
+    EXPECT_EQ(WarningsOf(log), std::vector<std::string>{
+                                   "Warning|DM_LOG:: SkeletalAnim|WorldSlave:: assistant has no animation \"dance\" in rig.json; it is left out of the loop"});
+    s.slave->ShowWithoutAnim();
+    s.host.StepFrames(100);
+    EXPECT_EQ(s.Loop(), (std::vector<std::string>{"a", "a", "a", "a"}));
 }
 
 TEST(WorldSlave, DeactivatedTheLoopPausesAndGoesOnFromTheSameEntry) {

@@ -29,10 +29,26 @@ void WorldSlave::Init() {
     _skAnim = GetComponent<SkeletonPlayer>();
     if (!_renderer) _renderer = GetComponent<SkeletonMeshRenderer>();
     WorldSceneObject::Init();
+    DropUnknownLoopNames();
     if (platform::scene::Animator* animator = Anim(); animator != nullptr && !_rendererFlagBound) {
         _rendererFlagBound = true;
         animator->BindProperty("AnimatorIsRendererOn", [this](float v) { AnimatorIsRendererOn = v >= 0.5f; });
     }
+}
+
+// A loop name the skeleton lacks would throw inside the skeleton's update each time it came
+// up: it is left out of the loop, with a warning.
+void WorldSlave::DropUnknownLoopNames() {
+    const SkeletonPlayer* sk = _skAnim.Get();
+    if (sk == nullptr || !sk->Data()) return;
+    const auto unknown = [&](const std::string& name) {
+        if (name.empty() || sk->Data()->FindAnimation(name) != nullptr) return false;
+        plix::PlixLogger::Warn(plix::ELogTag::SkeletalAnim, "WorldSlave:: {0} has no animation \"{1}\" in {2}; it is left out of the loop",
+                               Owner().Name(), name, sk->Data()->Key());
+        return true;
+    };
+    if (unknown(_idleAnimName)) _idleAnimName.clear();
+    std::erase_if(_actionAnimsNames, unknown);
 }
 
 SkeletonPlayer& WorldSlave::RequireSkeleton() const {

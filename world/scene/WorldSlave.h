@@ -7,7 +7,8 @@
 //
 // Loop: `_idleAnimRepeatCounts` idles, then one action drawn from a bag of the action names
 // (each once per cycle), and so on. With no action names the action's turn plays the idle;
-// with no idle name either nothing is set, with one warning.
+// with no idle name either nothing is set, with one warning. Names the skeleton does not have
+// are left out at Init, each with a warning.
 //
 // Show: the item and its highlight go on at once; the switch animation is set once on its
 // track unless the track holds an entry already; the routine ends when that entry completes
@@ -70,6 +71,7 @@ private:
     platform::scene::Routine ShowSequence(int track, std::string anim);
     platform::scene::Routine HideSequence(std::string spineItem, std::string highlight, int track, std::string anim);
     platform::skeleton::SkeletonPlayer& RequireSkeleton() const;
+    void DropUnknownLoopNames();
 
     platform::scene::Ref<platform::skeleton::SkeletonPlayer> _skAnim;
     int _passedIdlesCount = 0;
