@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -11,8 +12,9 @@
 namespace tapcast::features {
 
 NarrativeParseError::NarrativeParseError(std::string_view action, std::string_view reason)
-    : std::runtime_error(fmt::format("failed to parse {}, {}", action, reason)),
-      _text(fmt::format("failed to parse {}, {}", action, reason)) {}
+    : NarrativeParseError(fmt::format("failed to parse {}, {}", action, reason)) {}
+
+NarrativeParseError::NarrativeParseError(std::string text) : std::runtime_error(text), _text(std::move(text)) {}
 
 namespace {
 

@@ -23,6 +23,8 @@ public:
     const std::string& Text() const { return _text; }
 
 private:
+    explicit NarrativeParseError(std::string text);
+
     std::string _text;
 };
 
