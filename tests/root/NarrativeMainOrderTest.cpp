@@ -1,7 +1,7 @@
-// The narrative trigger in the game's own Main order, frame by frame, over the shipped configs
-// with a scenes config of the test's: a stand-in at the start system's place, right after the
-// trigger, notes the start commands of each frame and takes one when told, as the start
-// system will.
+// The narrative trigger and locks in the game's own Main order, frame by frame, over the
+// shipped configs with a scenes config of the test's: a stand-in at the start system's place,
+// right after the trigger, notes the start commands of each frame and takes one when told, and
+// one at the end system's place ends the scene when told, as those systems will.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,11 @@
 #include "features/narrative/Commands/NarrativeStartCmd.h"
 #include "features/narrative/Configs/ConfigNarrative.h"
 #include "features/narrative/Services/NarrativeService.h"
+#include "features/stuffs/Services/StuffsService.h"
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"
 #include "game/shell/contexts/IContextForSystems.h"
+#include "game/shell/signals/NarrativeEndedEvent.h"
 #include "game/shell/signals/MoneyChangedEvent.h"
 #include "game/shell/startup/StartupSwitchStartedEvent.h"
 #include "tests/root/IdleLoopHarness.h"
@@ -37,6 +39,7 @@ struct StartFrame {
 struct StartProbe {
     std::vector<StartFrame> frames;
     bool takeStart = false;
+    bool endScene = false;  // once, in the next frame
 };
 
 class StartStandIn final : public plix::IPlixInitSystem, public plix::IPlixRunSystem {
@@ -60,7 +63,26 @@ private:
     AreaService* _area = nullptr;
 };
 
-class NarrativeTriggerMainOrderTest : public ::testing::Test {
+// Ends the playing scene as the end system does: the ended event, then the completion.
+class EndStandIn final : public plix::IPlixInitSystem, public plix::IPlixRunSystem {
+public:
+    explicit EndStandIn(StartProbe& probe) : _probe(probe) {}
+    void Init(plix::IPlixSystemsInitData& initData) override {
+        _narrative = &shell::AsContextForSystems(initData).Services().Get<NarrativeService>();
+    }
+    void Run() override {
+        if (!std::exchange(_probe.endScene, false)) return;
+        _endedEvent->Add().SceneIdx = _narrative->CurrentSceneIdx();
+        _narrative->SetCompleted();
+    }
+
+private:
+    plix::Pool<shell::NarrativeEndedEvent, plix::Produce> _endedEvent{this};
+    StartProbe& _probe;
+    NarrativeService* _narrative = nullptr;
+};
+
+class NarrativeMainOrderTest : public ::testing::Test {
 protected:
     void Start(std::vector<ConfigScene> scenes) {
         auto narrative = std::make_shared<ConfigNarrative>(*harness.Configs().Narrative);
@@ -68,11 +90,14 @@ protected:
         harness.Configs().Narrative = narrative;
         harness.ServiceArgs().IsNarrativeOn = true;
         shell::SystemsRegistry& systems = harness.Systems();
-        const auto make = [this] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<StartStandIn>(probe)); };
-        if (systems.IsRegistered("NarrativeStartSystem"))
-            systems.Replace("NarrativeStartSystem", make);
-        else
-            systems.Register("NarrativeStartSystem", make);
+        const auto standIn = [&](const char* name, shell::SystemsRegistry::Factory make) {
+            if (systems.IsRegistered(name))
+                systems.Replace(name, std::move(make));
+            else
+                systems.Register(name, std::move(make));
+        };
+        standIn("NarrativeStartSystem", [this] { return std::make_unique<StartStandIn>(probe); });
+        standIn("NarrativeEndSystem", [this] { return std::make_unique<EndStandIn>(probe); });
         harness.Start();
     }
     NarrativeService& Narrative() { return harness.Service<NarrativeService>(); }
@@ -81,7 +106,7 @@ protected:
     StartProbe probe;
 };
 
-TEST_F(NarrativeTriggerMainOrderTest, OneStartCommandPerFrameButTheOpeningSwitchsFirstUntilTheSceneIsTaken) {
+TEST_F(NarrativeMainOrderTest, OneStartCommandPerFrameButTheOpeningSwitchsFirstUntilTheSceneIsTaken) {
     Start({{"first", {}, {}}});
     harness.RunUntilStartupSwitchEnded();
     harness.Step(3);
@@ -104,7 +129,7 @@ TEST_F(NarrativeTriggerMainOrderTest, OneStartCommandPerFrameButTheOpeningSwitch
     EXPECT_EQ(probe.frames[2].starts, 0);
 }
 
-TEST_F(NarrativeTriggerMainOrderTest, AMoneyChangeIsJudgedOnTheProgressHeldBeforeTheAreaRecountsItLaterInTheFrame) {
+TEST_F(NarrativeMainOrderTest, AMoneyChangeIsJudgedOnTheProgressHeldBeforeTheAreaRecountsItLaterInTheFrame) {
     features::SceneConditions halfOfArea0;
     halfOfArea0.IsAreaChange = true;
     halfOfArea0.AreaProgress = 0.5f;
@@ -128,6 +153,44 @@ TEST_F(NarrativeTriggerMainOrderTest, AMoneyChangeIsJudgedOnTheProgressHeldBefor
     harness.Step();
     ASSERT_EQ(probe.frames.size(), 2u);
     EXPECT_EQ(probe.frames[1].starts, 1);
+}
+
+// The first scene locks Cam at 5 and area 1: buying stops at Cam 4 and the full area cannot be
+// left until the scene has ended; then both go on.
+TEST_F(NarrativeMainOrderTest, TheComingScenesLocksCapAnItemAndHoldBackRelocationUntilItEnds) {
+    features::SceneConditions locks;
+    locks.IsAreaChange = true;
+    locks.Area = 1;
+    locks.All = {{shell::EStuffId::Cam, 5}};
+    Start({{"first", {}, locks}, {"second", {}, {}}});
+    harness.RunUntilStartupSwitchEnded();
+    const auto rich = [](plix::PlixSignalsContext& s) { s.Get<shell::MoneyChangedEvent>().Add().Delta = 1; };
+    harness.Game().Money = 1e15f;
+    harness.Add(rich);
+    harness.Step();
+    features::StuffsService& stuffs = harness.Stuffs();
+    for (int i = 0; i < 10; ++i) {
+        harness.Buy(shell::EStuffId::Cam);
+        harness.Step();
+    }
+    EXPECT_EQ(stuffs.GetStuffLvl(shell::EStuffId::Cam), 4);
+    EXPECT_EQ(harness.Area().CachedProgress(), 1.0f);
+    EXPECT_FALSE(harness.Area().IsRelocAvailable());
+    harness.Relocate();
+    harness.Step(3);
+    EXPECT_EQ(harness.Game().Area, 0);
+
+    probe.takeStart = true;
+    harness.Step();
+    ASSERT_TRUE(Narrative().IsGoing());
+    probe.endScene = true;
+    harness.Step();
+    EXPECT_FALSE(Narrative().IsGoing());
+    EXPECT_EQ(Narrative().CurrentSceneIdx(), 1);
+    harness.Buy(shell::EStuffId::Cam);
+    harness.Step();
+    EXPECT_GT(stuffs.GetStuffLvl(shell::EStuffId::Cam), 4);
+    EXPECT_TRUE(harness.Area().IsRelocAvailable());
 }
 
 }  // namespace
