@@ -53,7 +53,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterSubscribers(systems, services);
     features::RegisterStuffs(systems, services);
     features::RegisterAdStuff(services);
-    features::RegisterNarrative(services);
+    features::RegisterNarrative(systems, services);
     features::RegisterArea(systems, services);
     features::RegisterFireboost(systems, services, panels.MainPanels, screens);
     features::RegisterUpgrades(systems, services);
