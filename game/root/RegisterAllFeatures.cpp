@@ -21,6 +21,8 @@
 #include "features/supplies/RegisterSupplies.h"
 #include "features/tap-hold/RegisterTapHold.h"
 #include "features/upgrades/RegisterUpgrades.h"
+#include "features/donate/RegisterDonate.h"
+#include "features/triggers/RegisterTriggers.h"
 #include "features/vibration/RegisterVibration.h"
 #include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
 #include "game/root/notifications/RegisterNotifications.h"
@@ -69,6 +71,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdSkipTickets(services);
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
+    features::RegisterDonate(services);
+    features::RegisterTriggers(systems, services);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }
