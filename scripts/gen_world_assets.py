@@ -6,7 +6,9 @@ Car tier 1 variant 1, voted for while House stands above tier 0; a Back 0 and tw
 follow the tripod (Greater 0, Equal 0); Clothes, Hair and Watch worn by the main character;
 one assistant carrying Light; three pose items (tripod tier 0 arms free, the others camera in
 arms). The spine maps hold every item key the areas use, and each area has its four object
-templates in templates/area<N>/.
+templates in templates/area<N>/. The assistant is a skeleton (skeletons/assistant.json, with
+the slots and attachments of its spine map) that loops idle and actions and shows and hides
+through an animator.
 
 Usage: scripts/gen_world_assets.py [--areas N] [--check]
   --areas N  areas to write (default: Count of data/configs/Ab18Main/ConfigArea.json)
@@ -122,6 +124,74 @@ def slave_spine_map(areas):
     return {"_skEditorPath": "", "_items": items}
 
 
+ASSISTANT_SKELETON = "world/skeletons/assistant.json"
+ASSISTANT_IDLE = "idle"
+ASSISTANT_ACTIONS = ["action_wave", "action_stretch", "action_look"]
+SWITCH_SECONDS = 0.3
+SHOW_HIDE_SECONDS = 0.4
+
+
+def assistant_skeleton(areas):
+    """The assistant's skeleton: its loop, the Light switch animations, and every slot and
+    attachment its spine map names (in the map's order)."""
+    slots = {}
+    for item in slave_spine_map(areas)["_items"]:
+        for pair in item["Pairs"]:
+            atts = slots.setdefault(pair["Slot"], [])
+            if pair["Att"] not in atts:
+                atts.append(pair["Att"])
+    animations = [{"name": ASSISTANT_IDLE, "duration": 1.0}]
+    animations += [{"name": a, "duration": 1.5} for a in ASSISTANT_ACTIONS]
+    animations += [{"name": f"SWITCH/light_{s}", "duration": SWITCH_SECONDS} for s in ("appear", "switch")]
+    return {
+        "animations": animations,
+        "slots": [{"name": n, "attachments": a} for n, a in slots.items()],
+        "bounds": [-60, 0, 120, 240],
+    }
+
+
+def show_hide_animator():
+    """"IsShow" runs Showing and Hiding to their end events; a show interrupts a hide. The
+    clips flash the switch highlights and keep the renderer on while they play, switching it
+    off half way through the hide."""
+    t = SHOW_HIDE_SECONDS
+    flash = {"property": "SwitchHighlightA", "keys": [[0, 0], [t / 2, 1], [t, 0]]}
+
+    def clip(name, renderer_keys, end_event):
+        return {"name": name, "duration": t,
+                "events": [{"time": t, "name": end_event}],
+                "tracks": [flash, {"property": "AnimatorIsRendererOn", "keys": renderer_keys}]}
+
+    def rest(name):
+        return {"name": name, "clip": {"name": name, "duration": 0}}
+
+    def on_show(source, value):
+        return {"from": source, "to": "Showing" if value else "Hiding",
+                "conditions": [{"parameter": "IsShow", "mode": "If" if value else "IfNot"}]}
+
+    return {
+        "parameters": [{"name": "IsShow", "type": "Bool", "default": 0}],
+        "layers": [{
+            "name": "Base",
+            "default": "Hidden",
+            "states": [
+                rest("Hidden"),
+                {"name": "Showing", "clip": clip("show", [[0, 1]], "OnAnimatorShowingEnd")},
+                rest("Shown"),
+                {"name": "Hiding", "clip": clip("hide", [[0, 1], [t, 0]], "OnAnimatorHidingEnd")},
+            ],
+            "transitions": [
+                on_show("Hidden", True),
+                on_show("Hiding", True),
+                {"from": "Showing", "to": "Shown", "exitTime": 1},
+                on_show("Showing", False),
+                on_show("Shown", False),
+                {"from": "Hiding", "to": "Hidden", "exitTime": 1},
+            ],
+        }],
+    }
+
+
 def sprite_renderer(sprite, order):
     return {"sprite": sprite, "sortingOrder": order, "sortingLayer": "World"}
 
@@ -133,8 +203,14 @@ def templates(area):
         "box": {"name": f"area{area}_box", "spriteRenderer": sprite_renderer(f"{prefix}_box", 5)},
         "slave": {
             "name": f"area{area}_assistant",
-            "spriteRenderer": sprite_renderer(f"{prefix}_assistant", 20),
-            "spineMap": "world/SlaveSpineMap.json",
+            "skeleton": {"data": ASSISTANT_SKELETON, "sortingOrder": 20, "sortingLayer": "World"},
+            "animator": show_hide_animator(),
+            "worldSlave": {
+                "spineMap": "world/SlaveSpineMap.json",
+                "idleAnimName": ASSISTANT_IDLE,
+                "idleAnimRepeatCounts": 2,
+                "actionAnimsNames": ASSISTANT_ACTIONS,
+            },
         },
         "stuff": {
             "name": f"area{area}_stuff",
@@ -152,6 +228,7 @@ def files(areas):
         WORLD / "WorldAssets.json": json.dumps(world_assets(areas), indent=1) + "\n",
         WORLD / "PersonSpineMap.json": json.dumps(person_spine_map(areas), indent=1) + "\n",
         WORLD / "SlaveSpineMap.json": json.dumps(slave_spine_map(areas), indent=1) + "\n",
+        DATA / ASSISTANT_SKELETON: json.dumps(assistant_skeleton(areas), indent=1) + "\n",
     }
     for a in range(areas):
         for name, body in templates(a).items():

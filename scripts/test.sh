@@ -18,9 +18,9 @@ build build/asan -DCMAKE_BUILD_TYPE=Debug -DTAPCAST_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# The save decoder's fuzz run passes quietly; say how many inputs it ran.
+# The fuzz runs (save decoder, scene-action parser) pass quietly; say how many inputs they ran.
 fuzz_summary() {
-  grep -h "^serializer fuzz:" "$1/Testing/Temporary/LastTest.log" 2>/dev/null | sed "s|^|$1: |" || true
+  grep -h -e "^serializer fuzz:" -e "^narrative parse fuzz:" "$1/Testing/Temporary/LastTest.log" 2>/dev/null | sed "s|^|$1: |" || true
 }
 
 status=0

@@ -22,6 +22,8 @@
 #include "features/supplies/RegisterSupplies.h"
 #include "features/tap-hold/RegisterTapHold.h"
 #include "features/upgrades/RegisterUpgrades.h"
+#include "features/donate/RegisterDonate.h"
+#include "features/triggers/RegisterTriggers.h"
 #include "features/vibration/RegisterVibration.h"
 #include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
 #include "game/root/notifications/RegisterNotifications.h"
@@ -54,7 +56,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterSubscribers(systems, services, screens);
     features::RegisterStuffs(systems, services);
     features::RegisterAdStuff(services);
-    features::RegisterNarrative(services);
+    features::RegisterNarrative(systems, services);
     features::RegisterArea(systems, services);
     features::RegisterFireboost(systems, services, panels.MainPanels, screens);
     features::RegisterUpgrades(systems, services);
@@ -70,6 +72,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdSkipTickets(services);
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
+    features::RegisterDonate(services);
+    features::RegisterTriggers(systems, services);
     features::RegisterQaAutoTest(systems);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);

@@ -81,6 +81,9 @@ void ClipPlayer::Advance(float delta, AnimationOutputs& outputs, int layer) {
     const float duration = clip->duration;
     const float before = time_;
     time_ += delta;
+    // The pose first: the events of this step (an end event above all) see the values the
+    // clip reached, as a listener that copies them expects.
+    outputs.ApplyTracks(*clip, ClipTime());
     if (duration <= 0) {
         if (!endReported_) {
             endReported_ = true;
@@ -117,7 +120,6 @@ void ClipPlayer::Advance(float delta, AnimationOutputs& outputs, int layer) {
             if (clip_ == clip && stopAtEnd_) playing_ = false;
         }
     }
-    if (clip_ == clip) outputs.ApplyTracks(*clip, ClipTime());
 }
 
 }  // namespace tapcast::platform::scene

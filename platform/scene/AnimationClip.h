@@ -78,8 +78,8 @@ public:
     // reads 1 once it has advanced.
     float NormalizedTime() const;
 
-    // Moves on by `delta` seconds, reporting events and ends through `outputs`, then writes
-    // the tracks. `layer` is only passed through.
+    // Moves on by `delta` seconds, writes the tracks at the new time, then reports the events
+    // and ends passed through `outputs`. `layer` is only passed through.
     void Advance(float delta, AnimationOutputs& outputs, int layer);
 
 private:

@@ -76,7 +76,7 @@ TEST_F(FireboostSystemTest, ANarrativeScenePausesOrEndsIt) {
         SCOPED_TRACE(c.secs);
         world.StartFireboost(4, c.secs);
         ASSERT_TRUE(world.Fireboost().IsGoing());
-        world.Narrative().SetGoing(true);
+        world.Narrative().SetIsGoing(true);
         SuppliesFrame frame = world.Frame();
         EXPECT_EQ(frame.fireboostChanges, std::vector{false});
         EXPECT_FLOAT_EQ(world.Income().PassiveFull(), base);
@@ -84,7 +84,7 @@ TEST_F(FireboostSystemTest, ANarrativeScenePausesOrEndsIt) {
             EXPECT_EQ(world.Fireboost().State(), EState::Stop);
             EXPECT_EQ(world.Fireboost().CurrentSecsLeft(), 0.f);
             EXPECT_EQ(world.Fireboost().CurrentMult(), 0.f);
-            world.Narrative().SetGoing(false);
+            world.Narrative().SetIsGoing(false);
             EXPECT_TRUE(world.Frame().fireboostChanges.empty());
             continue;
         }
@@ -93,7 +93,7 @@ TEST_F(FireboostSystemTest, ANarrativeScenePausesOrEndsIt) {
         frame = world.Play(60);
         EXPECT_TRUE(frame.fireboostChanges.empty());
         EXPECT_FLOAT_EQ(world.Fireboost().CurrentSecsLeft(), left);
-        world.Narrative().SetGoing(false);
+        world.Narrative().SetIsGoing(false);
         frame = world.Frame();
         EXPECT_EQ(frame.fireboostChanges, std::vector{true});
         EXPECT_EQ(world.Fireboost().State(), EState::Going);
@@ -107,13 +107,13 @@ TEST_F(FireboostSystemTest, ANarrativeScenePausesOrEndsIt) {
 }
 
 TEST_F(FireboostSystemTest, StartedDuringANarrativeSceneItWaitsForTheSceneToEnd) {
-    world.Narrative().SetGoing(true);
+    world.Narrative().SetIsGoing(true);
     SuppliesFrame frame = world.StartFireboost(2, 50);
     EXPECT_TRUE(frame.fireboostChanges.empty());
     EXPECT_EQ(world.Fireboost().State(), EState::Pause);
     frame = world.Play(20);
     EXPECT_TRUE(frame.fireboostChanges.empty());
-    world.Narrative().SetGoing(false);
+    world.Narrative().SetIsGoing(false);
     frame = world.Frame();
     EXPECT_EQ(frame.fireboostChanges, std::vector{true});
     EXPECT_NEAR(world.Fireboost().CurrentSecsLeft(), 50, SuppliesWorld::kDelta);
@@ -175,9 +175,9 @@ TEST_F(FireboostSystemTest, GiftOffersComeUntilTheFreeFireboostWasOffered) {
     EXPECT_EQ(played.shortOffers[0].Id, shell::EOfferId::AdFireboost);
     EXPECT_FLOAT_EQ(played.shortOffers[0].Duration, 15);
 
-    world.Narrative().SetGoing(true);
+    world.Narrative().SetIsGoing(true);
     EXPECT_TRUE(world.Play(120).shortOffers.empty());
-    world.Narrative().SetGoing(false);
+    world.Narrative().SetIsGoing(false);
     world.Away(3600);
     EXPECT_TRUE(world.Play(58).shortOffers.empty());
     EXPECT_EQ(world.Play(2).shortOffers.size(), 1u);

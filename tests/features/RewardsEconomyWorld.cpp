@@ -127,20 +127,14 @@ std::shared_ptr<ConfigDonates> EconomyDonatesConfig() {
 
 namespace {
 
-// The narrative service as a scenes config of `scenes` scenes leaves it.
-class NarrativeOfScenes final : public NarrativeService {
-public:
-    NarrativeOfScenes(bool isNarrativeOn, int scenes) : NarrativeService(isNarrativeOn, false), _scenes(scenes) {}
-
-protected:
-    void InitImpl(shell::ConfigsContext& configs, shell::ModelsContext& models, shell::ServicesContext& services) override {
-        NarrativeService::InitImpl(configs, models, services);
-        _scenesCount = _scenes;
-    }
-
-private:
-    int _scenes;
-};
+// A narrative of `count` scenes that neither wait for nor lock anything.
+std::shared_ptr<ConfigNarrative> NarrativeOfScenes(int count) {
+    auto narrative = std::make_shared<ConfigNarrative>();
+    std::vector<ConfigScene> scenes(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < scenes.size(); ++i) scenes[i].SceneId = "scene" + std::to_string(i);
+    narrative->SetScenes(std::move(scenes));
+    return narrative;
+}
 
 }  // namespace
 
@@ -175,8 +169,9 @@ EconomyWorld::EconomyWorld(bool narrativeOn, int scenes)
     shell::RegisterShellServices(registry);
     shell::RegisterShellScreens(registry);
     RegisterFireboost(registry);
-    registry.Register<NarrativeService>([this](const shell::ServiceConstructionArgs&) -> std::unique_ptr<NarrativeService> {
-        return std::make_unique<NarrativeOfScenes>(isNarrativeOn, narrativeScenes);
+    configs.Narrative = NarrativeOfScenes(narrativeScenes);
+    registry.Register<NarrativeService>([this](const shell::ServiceConstructionArgs&) {
+        return std::make_unique<NarrativeService>(isNarrativeOn, false);
     });
     registry.Register<MoneyService>();
     RegisterAdStuff(registry);

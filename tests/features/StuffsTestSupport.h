@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "features/money/Configs/ConfigMoney.h"
+#include "features/narrative/Configs/ConfigNarrative.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "game/shell/configs/ConfigsContext.h"
@@ -37,11 +38,13 @@ inline std::shared_ptr<ConfigStuffs> SmallStuffsConfig() {
     return stuffs;
 }
 
-// Sets the area, equipment and money configs the equipment services read.
+// Sets the area, equipment, money and narrative configs the equipment services read.
 inline void SetSmallStuffsConfigs(shell::ConfigsContext& configs) {
     configs.Area = SmallAreaConfig();
     configs.Stuffs = SmallStuffsConfig();
     if (configs.Money == nullptr) configs.Money = std::make_shared<ConfigMoney>();
+    // No scenes: the narrative neither waits for nor locks anything.
+    if (configs.Narrative == nullptr) configs.Narrative = std::make_shared<ConfigNarrative>();
 }
 
 }  // namespace tapcast::features::test

@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/shell/models/ModelsContext.h"
 #include "platform/serializer/BinarySerializer.h"
+#include "tests/fuzz/FuzzDriverArgs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -95,31 +95,12 @@ Bytes Mutate(Bytes bytes, std::mt19937_64& rng) {
     return bytes;
 }
 
-bool ParseCount(std::string_view text, std::uint64_t& out) {
-    if (text.empty()) return false;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9' || value > (UINT64_MAX - 9) / 10) return false;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    out = value;
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     std::uint64_t inputs = 100000;
     std::uint64_t seed = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::uint64_t* target = arg == "--inputs" ? &inputs : arg == "--seed" ? &seed : nullptr;
-        if (target == nullptr || i + 1 >= argc || !ParseCount(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: %s [--inputs N] [--seed S]\n", argv[0]);
-            return 2;
-        }
-        ++i;
-    }
+    if (!tapcast::fuzz::ParseFuzzDriverArgs(argc, argv, inputs, seed)) return 2;
 
     const std::vector<Bytes> seeds = Seeds();
     std::mt19937_64 rng(seed);

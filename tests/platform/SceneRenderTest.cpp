@@ -23,6 +23,7 @@
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
+#include "platform/skeleton/SkeletonPlayer.h"
 
 namespace tapcast::platform::render {
 namespace {
@@ -75,6 +76,14 @@ struct Fixture {
     Rgba AtCentre(const SceneObject& object) const { return At(object, {0, 0}); }
     Color Background() const { return picture.Renderer().Palette().background; }
     void Draw() { picture.Draw(scene); }
+    // A main camera on the world's origin: 40 pixels a unit on the 400-pixel screen.
+    void AddWorldCamera() {
+        SceneObject& cameraObject = scene.CreateObject("Camera");
+        cameraObject.GetTransform().SetPosition({0, 0, -10});
+        auto& camera = cameraObject.AddComponent<scene::Camera>();
+        camera.SetMain(true);
+        camera.SetOrthographicSize(5);
+    }
 
     FrameHost host;
     scene::Scene scene;
@@ -249,11 +258,7 @@ TEST(SceneRender, AnUnchangedScreenMakesNoTexture) {
 
 TEST(SceneRender, WorldSpritesAreTheirBoundsThroughTheMainCamera) {
     Fixture f;
-    SceneObject& cameraObject = f.scene.CreateObject("Camera");
-    cameraObject.GetTransform().SetPosition({0, 0, -10});
-    auto& camera = cameraObject.AddComponent<scene::Camera>();
-    camera.SetMain(true);
-    camera.SetOrthographicSize(5);  // 40 pixels a unit on the 400-pixel screen
+    f.AddWorldCamera();
     f.scene.SetSpriteSize("tree", {2, 2});
     SceneObject& tree = f.scene.CreateObject("Tree");
     tree.GetTransform().SetPosition({-2, 0, 0});
@@ -266,6 +271,36 @@ TEST(SceneRender, WorldSpritesAreTheirBoundsThroughTheMainCamera) {
     EXPECT_TRUE(Near(f.picture.Pixel(90, 170), RenderPalette::ColorFromId("tree"))) << Show(f.picture.Pixel(90, 170));
     EXPECT_TRUE(Near(f.picture.Pixel(70, 200), f.Background()));
     EXPECT_TRUE(Near(f.picture.Pixel(280, 200), f.Background()));
+}
+
+TEST(SceneRender, SkeletonMeshesAreTheirBoundsSortedWithTheSprites) {
+    Fixture f;
+    f.AddWorldCamera();
+    f.scene.SetSpriteSize("wall", {4, 4});
+    SceneObject& wall = f.scene.CreateObject("Wall");
+    wall.GetTransform().SetPosition({1, 0, 0});
+    wall.AddComponent<scene::SpriteRenderer>().SetSprite("wall");
+    wall.GetComponent<scene::SpriteRenderer>()->SetSortingOrder(5);
+    SceneObject& rig = f.scene.CreateObject("Assistant");
+    rig.GetTransform().SetPosition({3, 0, 0});
+    rig.AddComponent<skeleton::SkeletonPlayer>().SetData(std::make_shared<const skeleton::SkeletonAsset>(
+        skeleton::SkeletonAsset::FromJson(nlohmann::json::parse(R"({"animations": [], "slots": [], "bounds": [-1, -1, 2, 2]})"), "rig")));
+    auto& mesh = rig.AddComponent<skeleton::SkeletonMeshRenderer>();
+    mesh.SetSortingOrder(6);
+    f.Draw();
+    if (const char* shot = std::getenv("TAPCAST_RENDER_SHOT")) f.picture.SavePng(shot);
+    // The wall spans x 160..320 and y 120..280 on the target, the mesh x 280..360, y 160..240.
+    const auto at = [&](int x, int y) { return f.picture.Pixel(x, y); };
+    EXPECT_TRUE(Near(at(300, 230), RenderPalette::ColorFromId("Assistant"))) << Show(at(300, 230));
+    EXPECT_TRUE(Near(at(340, 230), RenderPalette::ColorFromId("Assistant")));
+    EXPECT_TRUE(Near(at(200, 150), RenderPalette::ColorFromId("wall")));
+    mesh.SetSortingOrder(4);  // under the wall now
+    f.Draw();
+    EXPECT_TRUE(Near(at(300, 230), RenderPalette::ColorFromId("wall"))) << Show(at(300, 230));
+    EXPECT_TRUE(Near(at(340, 230), RenderPalette::ColorFromId("Assistant")));
+    mesh.SetEnabled(false);
+    f.Draw();
+    EXPECT_TRUE(Near(at(340, 230), f.Background()));
 }
 
 TEST(SceneRenderPalette, AFileGivesColoursAndABadOneTheDefault) {

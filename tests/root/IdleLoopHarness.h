@@ -220,6 +220,10 @@ public:
     shell::ModelGame& Game() { return *_models.Game; }
     // Replaces the save (before Start).
     void UseModels(const shell::ModelsContext& models) { _models = models; }
+    // The start-up settings the services are made with (narrative off unless set), and the
+    // system registrations, for a test's stand-in (before Start).
+    shell::ServiceConstructionArgs& ServiceArgs() { return _serviceArgs; }
+    shell::SystemsRegistry& Systems() { return _systems; }
     // The save as the saver writes it, and a save read back from that text.
     std::string SaveText() const { return nlohmann::json(_models).dump(); }
     static shell::ModelsContext LoadText(const std::string& text) {
@@ -230,8 +234,7 @@ public:
     // group. Frames then run the start-up switch; RunUntilStartupSwitchEnded waits for it.
     void Start() {
         MakeCurrent();
-        _services = std::make_unique<shell::ServicesContext>(_servicesRegistry, shell::ServiceConstructionArgs{}, _configs,
-                                                             _models);
+        _services = std::make_unique<shell::ServicesContext>(_servicesRegistry, _serviceArgs, _configs, _models);
         _context.services = _services.get();
         _plix = std::make_unique<PlixContext>(_context, _systems);
         _context.plix = _plix.get();
@@ -438,6 +441,7 @@ private:
     // Permission requests are noted in the harness's preferences.
     modules::NotificationManager _notifications{std::make_unique<modules::NotificationAgentDummy>(_prefs)};
     shell::ServicesRegistry _servicesRegistry;
+    shell::ServiceConstructionArgs _serviceArgs;
     shell::SystemsRegistry _systems = PlixOrderedSystemsContainer::CreateRegistry();
     Context _context;
     // Declared after what they point into, so they go first.

@@ -13,20 +13,12 @@
 #include "features/streamer-competition/Configs/ConfigStreamerCompetition.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
-#include "features/triggers/Configs/ConfigTriggerAreaProgress.h"
+#include "features/triggers/Configs/ConfigTriggerKinds.h"
 #include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/types/ConfigExtra.h"
 
 namespace tapcast::testing {
-
-// A trigger of another kind than area progress.
-class RealSecsTrigger final : public features::TriggerBase {
-public:
-    RealSecsTrigger() : TriggerBase(features::ETriggerType::RealSecs) {}
-    float Secs = 30;
-    features::ETriggerType Type() const override { return features::ETriggerType::RealSecs; }
-};
 
 inline std::shared_ptr<features::ConfigTrigger> AreaProgressTrigger(float progress) {
     auto asset = std::make_shared<features::ConfigTriggerAreaProgress>();
@@ -35,7 +27,10 @@ inline std::shared_ptr<features::ConfigTrigger> AreaProgressTrigger(float progre
 }
 
 inline std::shared_ptr<features::ConfigTrigger> RealSecsTriggerAsset() {
-    return std::make_shared<features::ConfigTriggerT<RealSecsTrigger>>();
+    // A trigger of another kind than area progress.
+    auto asset = std::make_shared<features::ConfigTriggerRealSecs>();
+    asset->_trigger.Secs = 30;
+    return asset;
 }
 
 inline float TriggerProgress(const std::shared_ptr<features::ConfigTrigger>& asset) {

@@ -177,9 +177,12 @@ TEST_F(WorldShows, WornAndCarriedItemsGoOnTheirCharacters) {
     Holder().Show(WorldStuffDesc(0, EStuffId::Light, 1, 0), true);
     auto& slave = static_cast<WorldSlave&>(ObjectOf("area0_assistant"));
     EXPECT_TRUE(slave.IsShownOrShowing());
-    EXPECT_EQ(slave.Slots().Attachment("light"), "light_a0_t1");
+    const auto light = [&] { return slave.SkAnim()->Slots().Attachment("light"); };
+    EXPECT_EQ(light(), "light_a0_t1");
     Holder().TryHide(EStuffId::Light, true);
-    EXPECT_EQ(slave.Slots().Attachment("light"), "");
+    EXPECT_EQ(light(), "light_a0_t1");  // off once 30 % of the switch animation has played
+    host.StepFrames(10);
+    EXPECT_EQ(light(), "");
     EXPECT_TRUE(slave.IsShownOrShowing());  // a side character of the current area stays
 }
 

@@ -1,6 +1,8 @@
 #include "world/assets/WorldAssetsLoader.h"
 
+#include <map>
 #include <stdexcept>
+#include <string>
 
 namespace tapcast::world {
 
@@ -28,7 +30,13 @@ std::string WorldAssetsLoader::Load(shell::AssetsContext& assets, platform::Asse
 }
 
 std::shared_ptr<const WorldSpineMapAsset> WorldAssetsLoader::LoadSpineMap(platform::AssetLoader& loader, std::string_view key) {
-    return Read<WorldSpineMapAsset>(loader, key);
+    // Every character made from a template shares its map: read once per key and data folder.
+    static std::map<std::string, std::shared_ptr<const WorldSpineMapAsset>, std::less<>> cache;
+    const std::string cacheKey = (loader.DataRoot() / std::string(key)).lexically_normal().string();
+    if (auto it = cache.find(cacheKey); it != cache.end()) return it->second;
+    std::shared_ptr<const WorldSpineMapAsset> map = Read<WorldSpineMapAsset>(loader, key);
+    cache.emplace(cacheKey, map);
+    return map;
 }
 
 }  // namespace tapcast::world

@@ -21,7 +21,8 @@ public:
     // what it had.
     static std::string Load(shell::AssetsContext& assets, platform::AssetLoader& loader,
                             std::string_view key = WorldAssets::kDefaultKey);
-    // Throws std::runtime_error naming the file and the member.
+    // Read once per key (and data folder) and shared. Throws std::runtime_error naming the
+    // file and the member.
     static std::shared_ptr<const WorldSpineMapAsset> LoadSpineMap(platform::AssetLoader& loader, std::string_view key);
 };
 

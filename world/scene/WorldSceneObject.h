@@ -27,7 +27,7 @@ public:
     WorldSceneObject(const WorldSceneObject& other);
 
     // Once, right after instantiation: inactive, renderers found, highlights ordered.
-    void Init();
+    virtual void Init();
     void PlayShow();
     void PlayHide();
     void ShowWithoutAnim();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/assets/AssetLoader.h"
+#include "platform/assets/TemplateJson.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "world/assets/WorldAssetsLoader.h"
@@ -18,25 +19,12 @@ using platform::scene::Renderer;
 using platform::scene::SceneObject;
 using platform::scene::SpriteRenderer;
 
-void WorldTemplates::AddRenderers(const ObjectTemplateNode& node, SceneObject& object) {
-    if (auto it = node.Extra.find("spriteRenderer"); it != node.Extra.end() && it->is_object()) {
-        auto& sr = object.AddComponent<SpriteRenderer>();
-        sr.SetSprite(it->value("sprite", std::string{}));
-        sr.SetSortingOrder(it->value("sortingOrder", 0));
-        if (it->contains("sortingLayer")) sr.SetSortingLayerId(Renderer::SortingLayerNameToId(it->value("sortingLayer", std::string{})));
-        if (auto color = Color::FromHex(it->value("color", std::string{}))) sr.SetColor(*color);
-    }
-    const std::size_t n = std::min(node.children.size(), object.ChildCount());
-    for (std::size_t i = 0; i < n; ++i) AddRenderers(node.children[i], object.Child(i));
-}
-
 namespace {
 
 template <class T>
 T& Create(const ObjectTemplate& tmpl, SceneObject& parent) {
     SceneObject& object = tmpl.Instantiate(parent.GetScene(), &parent);
     object.SetActive(false);
-    WorldTemplates::AddRenderers(tmpl.Root(), object);
     T* component = object.GetComponent<T>();
     if (component == nullptr) component = &object.AddComponent<T>();
     return *component;
@@ -52,10 +40,32 @@ WorldSceneObject& WorldTemplates::CreateSceneObject(const ObjectTemplate& tmpl, 
 
 WorldSlave& WorldTemplates::CreateSlave(const ObjectTemplate& tmpl, SceneObject& parent) {
     WorldSlave& slave = Create<WorldSlave>(tmpl, parent);
-    if (auto it = tmpl.Root().Extra.find("spineMap"); it != tmpl.Root().Extra.end() && it->is_string() && !slave._spineMap)
-        slave._spineMap = WorldAssetsLoader::LoadSpineMap(platform::AssetLoader::Require(), it->get<std::string>());
+    if (auto it = tmpl.Root().Extra.find("worldSlave"); it != tmpl.Root().Extra.end()) ReadSlaveValues(*it, slave);
     slave.Init();
     return slave;
+}
+
+void WorldTemplates::ReadSlaveValues(const nlohmann::json& value, WorldSlave& slave) {
+    using namespace platform::template_json;
+    const std::string where = "worldSlave";
+    RequireObject(value, where);
+    for (const auto& [name, member] : value.items()) {
+        const std::string at = Member(where, name);
+        if (name == "spineMap") {
+            slave._spineMap = WorldAssetsLoader::LoadSpineMap(platform::AssetLoader::Require(), ReadName(member, at));
+        } else if (name == "idleAnimName") {
+            slave._idleAnimName = ReadString(member, at);
+        } else if (name == "idleAnimRepeatCounts") {
+            slave._idleAnimRepeatCounts = ReadInt(member, at);
+            if (slave._idleAnimRepeatCounts < 0) Fail(at, "0 or more is expected");
+        } else if (name == "actionAnimsNames") {
+            RequireArray(member, at);
+            slave._actionAnimsNames.clear();
+            for (std::size_t i = 0; i < member.size(); ++i) slave._actionAnimsNames.push_back(ReadName(member[i], Index(at, i)));
+        } else {
+            Fail(at, "unknown member");
+        }
+    }
 }
 
 }  // namespace tapcast::world

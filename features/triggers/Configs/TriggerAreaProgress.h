@@ -8,13 +8,10 @@
 
 namespace tapcast::features {
 
-class TriggerAreaProgress final : public TriggerBase {
+class TriggerAreaProgress final : public TriggerKind<TriggerAreaProgress, ETriggerType::AreaProgress> {
 public:
-    TriggerAreaProgress() : TriggerBase(ETriggerType::AreaProgress) {}
-
     float Progress = 0;
 
-    ETriggerType Type() const override { return ETriggerType::AreaProgress; }
     std::string DebugStrContent() const override { return platform::Numbers::ToFixed(Progress, 3); }
 };
 

@@ -7,6 +7,7 @@
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
 #include "features/money/Configs/ConfigMoney.h"
+#include "features/narrative/Configs/ConfigNarrative.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/stuffs/Configs/ConfigArea.h"
@@ -44,6 +45,11 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     });
     readers.Set("Money", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Money = features::ConfigMoney::FromJson(json, file);
+    });
+    // The scenes' areas and levels are checked against the area split.
+    readers.Set("Narrative", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Narrative = features::ConfigNarrative::FromJson(json, file, *c.Area);
     });
     readers.Set("Notifs", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Notifs = ConfigNotifsFromJson(json, file);
