@@ -127,10 +127,11 @@ void BuildDots(platform::scene::Scene& scene, SceneObject& parent, const ConfigJ
 SceneObject& BuildAreaBar(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r,
                           features::UiAreaPanel& panel) {
     SceneObject& group = SceneReads::Object(scene, parent, "AreaBar", r);
+    // The glow lies under the bar, a halo round it.
+    platform::scene::Image& glow = SceneReads::AddImage(scene, group, r, "Glow");
     platform::scene::Image& back = SceneReads::AddImage(scene, group, r, "Back");
     auto& bar = back.Owner().AddComponent<features::UiBarSlicedView>();
     bar._fillerRT = SceneReads::AddImage(scene, back.Owner(), r, "Filler").Owner().GetRectTransform();
-    platform::scene::Image& glow = SceneReads::AddImage(scene, back.Owner(), r, "Glow");
     glow.SetEnabled(false);
     bar._effectImage = &glow;
     bar._maxWidth = r.PositiveFloat("MaxWidth");
