@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "features/ads-rewarded/UI/UiAdButton.h"
+#include "features/area/Commands/AreaRelocateCmd.h"
 #include "features/area/Services/AreaService.h"
 #include "features/area/Systems/UiAreaButtonSystem.h"
 #include "features/area/UI/UiAreaButton.h"
@@ -21,6 +22,7 @@
 #include "features/area/UI/UiAreaScreen.h"
 #include "features/income/Services/IncomeService.h"
 #include "features/money/Services/MoneyService.h"
+#include "features/stuffs/Commands/StuffScrollToCmd.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/root/PlixContext.h"
@@ -45,6 +47,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/text/InvariantFormat.h"
 #include "tests/root/StartupTestSupport.h"
+#include "ui/panels/HudScreenTypes.h"
 #include "ui/panels/UiMainPanels.h"
 
 namespace tapcast::root::test {
@@ -473,6 +476,59 @@ TEST_F(AreaScreensTest, TheAreaButtonPlaysMilestonesByQuartersAndPulsesWhileRelo
     ASSERT_TRUE(launch->host.StepUntil([&] { return Game().Area == 1; }, 10));
     EXPECT_FLOAT_EQ(system.MilestoneNextProgress(), 0.25f);
     EXPECT_EQ(anim.State(), UiAreaButtonAnim::EState::Milestone);
+}
+
+// The story lock as the relocate button shows it, with the lists the narrative would give
+// (the narrative's scenes are not in the shipped data yet): the icons of the targets still
+// missing, or of the three lowest items, and a tap that opens the first one's stuffs screen
+// scrolled to it.
+TEST_F(AreaScreensTest, AStoryLockedButtonShowsTheMissingItemsAndATapOpensTheFirstOnesStuffsScreen) {
+    using shell::EStuffId;
+    struct Case {
+        const char* name;
+        std::vector<EStuffId> left;
+        std::vector<EStuffId> lowest;
+        std::vector<EStuffId> shown;
+        shell::ScreenType screen;
+    };
+    const std::vector<EStuffId> lowest = {EStuffId::Watch, EStuffId::Skill2, EStuffId::House, EStuffId::Cam};
+    const Case cases[] = {
+        {"targets left", {EStuffId::Mic, EStuffId::Hair}, lowest, {EStuffId::Mic, EStuffId::Hair}, ui::kStuffsScreens[1]},
+        {"no target left", {}, lowest, {EStuffId::Watch, EStuffId::Skill2, EStuffId::House}, ui::kStuffsScreens[2]},
+    };
+    Start();
+    PlaceIn(2, 1.1f);
+    ASSERT_TRUE(Show(kAreaScreen));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        features::UiAreaScreenRelocButton& reloc = Panel()._relocButton.Require();
+        reloc.SetData(2, true, false, c.left, c.lowest);
+        reloc.SyncWithShownArea(3, 1.f);
+        EXPECT_EQ(reloc._image.Require().Sprite(), reloc._greySprite);
+        EXPECT_TRUE(reloc._button.Require().Interactable());
+        EXPECT_FALSE(reloc._mainText.Require().Owner().ActiveSelf());
+        EXPECT_TRUE(reloc._storyLockTextGO.Require().ActiveSelf());
+        for (std::size_t i = 0; i < reloc._stuffsImages.size(); ++i) {
+            const platform::scene::Image& icon = reloc._stuffsImages[i].Require();
+            ASSERT_EQ(icon.Owner().ActiveSelf(), i < c.shown.size()) << i;
+            if (i < c.shown.size()) {
+                EXPECT_EQ(icon.Sprite(), Context().Assets().Stuffs->GetStuffIcon(c.shown[i])) << i;
+            }
+        }
+        auto& show = Context().PlixSignals().Get<shell::ScreenShowCmd>();
+        auto& scroll = Context().PlixSignals().Get<features::StuffScrollToCmd>();
+        auto& relocate = Context().PlixSignals().Get<features::AreaRelocateCmd>();
+        const std::size_t showsBefore = show.Count();
+        reloc.OnButtonClick();
+        ASSERT_EQ(show.Count(), showsBefore + 1);
+        shell::ScreenType asked;
+        for (const shell::ScreenShowCmd& cmd : show) asked = cmd.ScreenType;
+        EXPECT_EQ(asked, c.screen) << asked.Name();
+        ASSERT_EQ(scroll.Count(), 1u);
+        EXPECT_EQ(scroll.GetAny().Id, c.shown.front());
+        EXPECT_TRUE(relocate.IsEmpty()) << "a story lock relocates nothing";
+        launch->host.StepFrames(1);
+    }
 }
 
 }  // namespace

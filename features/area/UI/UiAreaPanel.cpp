@@ -64,6 +64,7 @@ void UiAreaPanel::SetData(int areasCount, std::span<const float> incomeMults, in
     _shownArea = std::min(currArea + 1, areasCount - 1);
     _incomeMults.assign(incomeMults.begin(), incomeMults.end());
     _totalMoneyInArea = totalMoneyInArea;
+    CacheTexts();
     SetAreaPanelItem(0, _shownArea);
     _sliderView.Require().ResetSlider();
     _navPoints.Require().SetCount(areasCount);
@@ -97,11 +98,25 @@ void UiAreaPanel::OnLeftButtonClick() { _sliderView.Require().Switch(-1); }
 
 void UiAreaPanel::OnRightButtonClick() { _sliderView.Require().Switch(1); }
 
+void UiAreaPanel::CacheTexts() {
+    // Made once per fill: the pages switch every few frames while the player browses.
+    const auto count = static_cast<std::size_t>(std::max(_areasCount, 0));
+    _names.resize(count);
+    _multTexts.resize(count);
+    _previews.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int area = static_cast<int>(i);
+        _names[i] = shell::LocalizationHelper::GetString(AreaNameKey(area, _areasCount));
+        _multTexts[i] = "x" + shell::StrNumbExtension::StrNumb(shell::ArraysHelper::ByIndexOrLast(_incomeMults, area), 1, true);
+        _previews[i] = _areasAssets != nullptr ? _areasAssets->GetPreview(area, area <= _currentArea) : std::string();
+    }
+    _barLabels = {"0", shell::StrNumbExtension::StrNumb(_totalMoneyInArea / 2, 1, true),
+                  shell::StrNumbExtension::StrNumb(_totalMoneyInArea, 1, true)};
+}
+
 void UiAreaPanel::SetAreaPanelItem(int index, int area) {
-    const float mult = shell::ArraysHelper::ByIndexOrLast(_incomeMults, area);
-    std::string multText = "x" + shell::StrNumbExtension::StrNumb(mult, 1, true);
-    std::string sprite = _areasAssets != nullptr ? _areasAssets->GetPreview(area, area <= _currentArea) : std::string();
-    _items[static_cast<std::size_t>(index)].Require().Set(area, std::move(multText), std::move(sprite));
+    const auto i = static_cast<std::size_t>(area);
+    _items[static_cast<std::size_t>(index)].Require().Set(area, _multTexts.at(i), _previews.at(i));
 }
 
 void UiAreaPanel::SyncNav() {
@@ -114,16 +129,13 @@ void UiAreaPanel::SyncNav() {
 }
 
 void UiAreaPanel::SyncInfo() {
-    if (platform::scene::Label* name = _nameText.Get())
-        name->SetText(shell::LocalizationHelper::GetString(AreaNameKey(_shownArea, _areasCount)));
+    if (platform::scene::Label* name = _nameText.Get()) name->SetText(_names.at(static_cast<std::size_t>(_shownArea)));
     const bool isNext = _shownArea == _currentArea + 1;
-    const std::array<std::string, 3> texts = {"0", shell::StrNumbExtension::StrNumb(_totalMoneyInArea / 2, 1, true),
-                                              shell::StrNumbExtension::StrNumb(_totalMoneyInArea, 1, true)};
     for (std::size_t i = 0; i < _barTexts.size(); ++i) {
         platform::scene::Label* label = _barTexts[i].Get();
         if (label == nullptr) continue;
         shell::SceneObjectExtensions::SetActiveSafe(label->Owner(), isNext);
-        label->SetText(texts[i]);
+        if (label->Text() != _barLabels[i]) label->SetText(_barLabels[i]);
     }
 }
 

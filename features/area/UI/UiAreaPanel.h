@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "features/area/UI/UiAreaScreenItem.h"
@@ -68,6 +69,7 @@ public:
     bool IsSwitchWaiting() const { return IsRoutineRunning(_crAnimationEnd); }
 
 private:
+    void CacheTexts();
     void SetAreaPanelItem(int index, int area);
     void SyncNav();
     void SyncInfo();
@@ -85,6 +87,11 @@ private:
     float _totalMoneyInArea = 0;
     float _areaProgress = 0;
     std::vector<float> _incomeMults;
+    // Per area, from the last fill.
+    std::vector<std::string> _names;
+    std::vector<std::string> _multTexts;
+    std::vector<std::string> _previews;
+    std::array<std::string, 3> _barLabels;
 };
 
 }  // namespace tapcast::features

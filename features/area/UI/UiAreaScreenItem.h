@@ -19,7 +19,7 @@ public:
     platform::scene::Ref<platform::scene::SceneObject> _multGO;
     platform::scene::Ref<platform::scene::Label> _multText;
 
-    void Set(int area, std::string multTxt, std::string sprite);
+    void Set(int area, const std::string& multTxt, const std::string& sprite);
 };
 
 }  // namespace tapcast::features
