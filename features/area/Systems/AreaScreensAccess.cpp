@@ -12,15 +12,13 @@ void AreaScreensLookup::LogMissing(std::string_view system, std::string_view wha
 }
 
 ui::IUiScreen* AreaScreensLookup::FindScreen(const AreaScreensAccess& access, shell::IContextForSystems& context,
-                                             shell::ScreenType type, std::string_view system) {
-    if (access) {
-        try {
-            return &access(context).GetScreen(type);
-        } catch (const std::out_of_range&) {
-        }
+                                             shell::ScreenType type) {
+    if (!access) return nullptr;
+    try {
+        return &access(context).GetScreen(type);
+    } catch (const std::out_of_range&) {
+        return nullptr;
     }
-    LogMissing(system, type.Name());
-    return nullptr;
 }
 
 }  // namespace tapcast::features

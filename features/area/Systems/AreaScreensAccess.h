@@ -22,14 +22,17 @@ struct AreaScreensLookup {
     // unbound or the scene has no such screen.
     template <class T>
     static T* Find(const AreaScreensAccess& access, shell::IContextForSystems& context, std::string_view system) {
-        return dynamic_cast<T*>(FindScreen(access, context, shell::ScreenType::Of<T>(), system));
+        constexpr shell::ScreenType type = shell::ScreenType::Of<T>();
+        T* screen = dynamic_cast<T*>(FindScreen(access, context, type));
+        if (screen == nullptr) LogMissing(system, type.Name());
+        return screen;
     }
 
     static void LogMissing(std::string_view system, std::string_view what);
 
 private:
-    static ui::IUiScreen* FindScreen(const AreaScreensAccess& access, shell::IContextForSystems& context,
-                                     shell::ScreenType type, std::string_view system);
+    // The lookup's screen of the type; null without one.
+    static ui::IUiScreen* FindScreen(const AreaScreensAccess& access, shell::IContextForSystems& context, shell::ScreenType type);
 };
 
 }  // namespace tapcast::features
