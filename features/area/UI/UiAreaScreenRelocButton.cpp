@@ -23,6 +23,7 @@ void UiAreaScreenRelocButton::Init(const shell::IContextForUi& context) {
     _stuffScrollToCmd = &signals.Get<StuffScrollToCmd>();
     _audioPlayCmd = &signals.Get<shell::AudioPlayCmd>();
     _stuffsAssets = context.Assets().Stuffs.get();
+    _labelKey = nullptr;  // a restart may come with another language
     ui::UiButton& button = _button.Require();
     button.Init(context);
     button.UpdateOnClick([this] { OnButtonClick(); });
