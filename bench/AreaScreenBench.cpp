@@ -30,7 +30,7 @@ namespace shell = tapcast::shell;
 
 constexpr int kWarmFrames = 600;
 
-// The game in area 2 with a wait of an hour under way and the area screen shown.
+// The game in area 2 with a long wait under way and the area screen shown.
 struct AreaScreenDuringAWait {
     AreaScreenDuringAWait() : launch(dir.path()) {
         launch.RunStartup();
@@ -41,7 +41,7 @@ struct AreaScreenDuringAWait {
         game.Area = 2;
         for (shell::ModelStuff& stuff : game.Stuffs) stuff.Lvl = 100;
         game.IsRelocateRewardGiven = true;
-        game.CurrentRelocateDuration = game.CurrentRelocateTimer = 3600;
+        game.CurrentRelocateDuration = game.CurrentRelocateTimer = 100 * 3600;  // outlasts any run
         context.Services().Get<features::AreaService>().ForceUpdateAll();
         context.PlixSignals().Get<shell::ScreenShowCmd>().Add().ScreenType = shell::ScreenType::Of<features::UiAreaScreen>();
         launch.host.StepFrames(2);
