@@ -56,7 +56,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterStuffs(systems, services);
     features::RegisterAdStuff(services);
     features::RegisterNarrative(systems, services);
-    features::RegisterArea(systems, services);
+    features::RegisterArea(systems, services, panels.MainPanels, screens);
     features::RegisterFireboost(systems, services, panels.MainPanels, screens);
     features::RegisterUpgrades(systems, services);
     features::RegisterSupplies(systems, services);

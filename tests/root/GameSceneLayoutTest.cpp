@@ -362,6 +362,26 @@ TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAnd
         {"GameScene.json", [](nlohmann::json& j) { j["Canvas"]["ReferenceSize"] = {1080}; },
          "\"Canvas.ReferenceSize\"", "x and y"},
         {"GameScene.json", [](nlohmann::json& j) { j.erase("LoadingSplash"); }, "\"LoadingSplash\"", "missing"},
+        // The area slider and bar: no speed, width or distance of 0 or less, and a slowdown
+        // that never stops a page.
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Slider"]["MoveSpeed"] = 0; },
+         "\"Area.Panel.Slider.MoveSpeed\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Slider"]["SpringSpeed"] = -5; },
+         "\"Area.Panel.Slider.SpringSpeed\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Slider"]["SwitchDistance"] = 0; },
+         "\"Area.Panel.Slider.SwitchDistance\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Slider"]["InvisibleDelta"] = 0; },
+         "\"Area.Panel.Slider.InvisibleDelta\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Slider"]["SlowdownMin"] = 0; },
+         "\"Area.Panel.Slider.SlowdownMin\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["AreaBar"]["MaxWidth"] = 0; },
+         "\"Area.Panel.AreaBar.MaxWidth\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["HideSecs"] = 0; },
+         "\"Area.Panel.HideSecs\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Ad"]["TicketText"]["Format"] = "-{0 {1}"; },
+         "\"Area.Panel.Ad.TicketText.Format\"", "not a format of {0} and {1}"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["RelocateBar"]["Time"]["Format"] = "hh:mm:ss"; },
+         "\"Area.Panel.RelocateBar.Time.Format\"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);

@@ -382,9 +382,9 @@ private:
     }
 
     // The game's own registrations, less what needs the scene: the screen manager shows the
-    // stand-in screen, and the head-up display's systems, the hold bar, the fireboost's and the
-    // offline income's screens, icon and effect, which draw on the scene's panels, screens and
-    // world objects, are left out. Audio plays into sources of this scene
+    // stand-in screen, and the head-up display's systems, the hold bar, the fireboost's, the
+    // offline income's and the area's screens, icons, effect and button, which draw on the
+    // scene's panels, screens and world objects, are left out. Audio plays into sources of this scene
     // and vibration goes nowhere.
     void RegisterFeatures() {
         RegisterAllFeatures(_systems, _servicesRegistry);
@@ -396,7 +396,8 @@ private:
         _systems.Replace("OfflineIncomeSystem", [] { return std::make_unique<features::OfflineIncomeSystem>(features::OfflineScreensAccess{}); });
         for (const char* sceneBound : {"UiCollectRewardPanelSystem", "UiMainPanelsSystem", "UiTopPanelSystem", "UiBotPanelSystem",
                                        "UiTapHoldSystem", "UiFireboostScreenSystem", "UiFireboostEffectSystem",
-                                       "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem"})
+                                       "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem",
+                                       "UiAreaRewardScreenSystem", "UiAreaButtonSystem", "UiAreaScreenSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
         _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"));
         _context.audio->Init();

@@ -40,6 +40,10 @@ struct GameSceneObjects {
     // The fireboost offer screen, added to `ui`'s screens (FireboostScreen.json).
     static void BuildFireboostScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                      const std::filesystem::path& dataRoot);
+    // The area screen with its slider panel and wait view, the relocation reward screen, and
+    // the area button on the top panel of `panels` (AreaScreens.json).
+    static void BuildAreaScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                 ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // One source per sound kind, the music, the boost's intro and loop, and the switch and
     // hold-click sources, under `parent`.
     static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent);

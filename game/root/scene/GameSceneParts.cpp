@@ -82,6 +82,17 @@ features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene,
     return button;
 }
 
+GameSceneParts::Popup GameSceneParts::BuildPopup(platform::scene::Scene& scene, SceneObject& canvasRoot, const char* name,
+                                                const ConfigJsonReader& r) {
+    Popup popup;
+    popup.root = &SceneReads::Object(scene, canvasRoot, name, r);
+    SceneReads::AddImage(scene, *popup.root, r, "Dim");
+    popup.window = &SceneReads::AddImage(scene, *popup.root, r, "Window").Owner();
+    SceneReads::AddImage(scene, *popup.window, r, "Head");
+    popup.headText = &AddText(scene, *popup.window, r, "HeadText");
+    return popup;
+}
+
 SceneObject* GameSceneParts::CaptionOf(SceneObject& button) {
     if (SceneObject* found = button.FindChild(kCaptionName)) return found;
     if (SceneObject* body = button.FindChild("Body")) return body->FindChild(kCaptionName);

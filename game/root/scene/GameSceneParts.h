@@ -28,6 +28,24 @@ class UiCanvasShower;
 namespace tapcast::root {
 
 struct GameSceneParts {
+    // A popup screen's objects: the root over the whole canvas, the window and its head text.
+    struct Popup {
+        platform::scene::SceneObject* root = nullptr;
+        platform::scene::SceneObject* window = nullptr;
+        platform::scene::SceneObject* headText = nullptr;
+    };
+    // The screen's object `name` over the whole canvas with the dimmer that keeps touches off
+    // the game behind it ("Dim"), the "Window" and its "Head" with the "HeadText".
+    static Popup BuildPopup(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, const char* name,
+                            const shell::ConfigJsonReader& r);
+    // The screen component on the popup's root, with its canvas.
+    template <class TScreen>
+    static TScreen& AddScreen(const Popup& popup) {
+        auto& screen = popup.root->AddComponent<TScreen>();
+        AddCanvas(*popup.root, screen.Shower());
+        return screen;
+    }
+
     // A canvas with its hit tests on `object`, both switched by `shower`.
     static void AddCanvas(platform::scene::SceneObject& object, ui::UiCanvasShower& shower);
     // The caption of the label values `r` on `object`: a fixed text, or a localised entry

@@ -29,29 +29,15 @@ namespace {
 using platform::scene::SceneObject;
 using shell::ConfigJsonReader;
 
-struct Popup {
-    SceneObject* root = nullptr;
-    SceneObject* window = nullptr;
-    SceneObject* headText = nullptr;
-};
+using Popup = GameSceneParts::Popup;
 
-// The screen's object over the whole canvas with its canvas, the dimmer that keeps touches
-// off the game behind it, the window and its head.
 Popup BuildPopup(platform::scene::Scene& scene, SceneObject& canvasRoot, const char* name, const ConfigJsonReader& r) {
-    Popup popup;
-    popup.root = &SceneReads::Object(scene, canvasRoot, name, r);
-    SceneReads::AddImage(scene, *popup.root, r, "Dim");
-    popup.window = &SceneReads::AddImage(scene, *popup.root, r, "Window").Owner();
-    SceneReads::AddImage(scene, *popup.window, r, "Head");
-    popup.headText = &GameSceneParts::AddText(scene, *popup.window, r, "HeadText");
-    return popup;
+    return GameSceneParts::BuildPopup(scene, canvasRoot, name, r);
 }
 
 template <class TScreen>
 TScreen& AddScreen(const Popup& popup) {
-    auto& screen = popup.root->AddComponent<TScreen>();
-    GameSceneParts::AddCanvas(*popup.root, screen.Shower());
-    return screen;
+    return GameSceneParts::AddScreen<TScreen>(popup);
 }
 
 // The localised caption of the button built from the member `name` of `r`.
