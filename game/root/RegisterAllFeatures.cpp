@@ -12,6 +12,7 @@
 #include "features/gold/RegisterGold.h"
 #include "features/income/RegisterIncome.h"
 #include "features/money/RegisterMoney.h"
+#include "features/money-bubble/RegisterMoneyBubble.h"
 #include "features/narrative/RegisterNarrative.h"
 #include "features/no-ads-full/RegisterNoAdsFull.h"
 #include "features/offline-income/RegisterOfflineIncome.h"
@@ -69,6 +70,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdSkipTickets(services);
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
+    features::RegisterMoneyBubble(systems, services, panels.MainPanels, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }
