@@ -6,6 +6,7 @@
 
 #include "features/area/Services/AreaService.h"
 #include "features/money-bubble/Services/MoneyBubbleService.h"
+#include "features/money-bubble/Systems/WeightedPick.h"
 #include "features/narrative/Services/NarrativeService.h"
 #include "features/rewards/Services/RewardsService.h"
 #include "features/upgrades/Services/UpgradesService.h"
@@ -24,18 +25,6 @@ namespace tapcast::features {
 namespace {
 
 using State = MoneyBubbleService::State;
-
-// Ascending by weight, equal weights in their configured order; in place, so nothing is
-// allocated (the lists are a handful of entries).
-template <class T>
-void SortByWeight(std::vector<const T*>& list) {
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const T* item = list[i];
-        std::size_t j = i;
-        for (; j > 0 && list[j - 1]->Weight > item->Weight; --j) list[j] = list[j - 1];
-        list[j] = item;
-    }
-}
 
 }  // namespace
 
@@ -189,15 +178,7 @@ void MoneyBubbleSystem::GenerateGoldBubbleAdViewedEvents() {
 template <class T>
 const T* MoneyBubbleSystem::DrawByWeight(const std::vector<const T*>& sorted) {
     if (sorted.empty()) return nullptr;
-    int sum = 0;
-    for (const T* entry : sorted) sum += entry->Weight;
-    const int draw = _random->Range(0, sum + 1);
-    int total = 0;
-    for (const T* entry : sorted) {
-        total += entry->Weight;
-        if (total > draw) return entry;
-    }
-    return sorted.front();
+    return weighted_pick::PickByWeight(sorted, _random->Range(0, weighted_pick::WeightSum(sorted) + 1));
 }
 
 std::shared_ptr<shell::RewardBase> MoneyBubbleSystem::SelectGoldenBubbleReward() {
@@ -206,7 +187,7 @@ std::shared_ptr<shell::RewardBase> MoneyBubbleSystem::SelectGoldenBubbleReward()
         if (std::find(_goldenBubbleRewardsMemory.begin(), _goldenBubbleRewardsMemory.end(), group.RewardType) ==
             _goldenBubbleRewardsMemory.end())
             _goldenBubbleRewardsSelection.push_back(&group);
-    SortByWeight(_goldenBubbleRewardsSelection);
+    weighted_pick::SortByWeight(_goldenBubbleRewardsSelection);
     const auto* chosen = DrawByWeight(_goldenBubbleRewardsSelection);
     if (chosen == nullptr) {
         plix::PlixLogger::Err(plix::ELogTag::Mixed, "MoneyBubbleSystem: every golden reward group is excluded");
@@ -222,7 +203,7 @@ std::shared_ptr<shell::RewardBase> MoneyBubbleSystem::SelectGoldenBubbleReward()
 
     _goldenBubbleGroupItems.clear();
     for (const auto& item : chosen->Rewards) _goldenBubbleGroupItems.push_back(&item);
-    SortByWeight(_goldenBubbleGroupItems);
+    weighted_pick::SortByWeight(_goldenBubbleGroupItems);
     const auto* item = DrawByWeight(_goldenBubbleGroupItems);
     if (item == nullptr || item->Reward == nullptr) {
         plix::PlixLogger::Err(plix::ELogTag::Mixed, "MoneyBubbleSystem: the golden reward group {} has no reward",
