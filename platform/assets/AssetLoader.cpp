@@ -175,10 +175,13 @@ void AssetLoader::Read(detail::AssetOperation& op) {
         return;
     }
     try {
-        op.result = std::make_shared<const ObjectTemplate>(ObjectTemplate::FromJson(json));
+        ObjectTemplate tmpl = ObjectTemplate::FromJson(json);
+        tmpl.LoadSkeletons(*this);
+        op.result = std::make_shared<const ObjectTemplate>(std::move(tmpl));
         op.status = AsyncOperationStatus::Succeeded;
     } catch (const std::runtime_error& e) {
-        fail(fmt::format("Asset \"{}\" is not an object template: {}", op.key, e.what()));
+        // "<key>: <member path>: <what>"
+        fail(fmt::format("{}: {}", op.key, e.what()));
     }
 }
 

@@ -1,65 +1,26 @@
 #include "platform/assets/ObjectTemplate.h"
 
+#include "platform/assets/TemplateJson.h"
+
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/scene/Animator.h"
+#include "platform/scene/ClipAnimation.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/skeleton/SkeletonPlayer.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace tapcast::platform {
 
 namespace {
 
 using nlohmann::json;
-
-[[noreturn]] void Fail(const std::string& where, std::string_view what) {
-    throw std::runtime_error(where + ": " + std::string(what));
-}
-
-std::string Member(const std::string& where, std::string_view name) {
-    return where.empty() ? std::string(name) : where + "." + std::string(name);
-}
-
-float ReadFloat(const json& value, const std::string& where) {
-    if (!value.is_number()) Fail(where, "a number is expected");
-    return value.get<float>();
-}
-
-template <std::size_t N>
-std::array<float, N> ReadFloats(const json& value, const std::string& where) {
-    if (!value.is_array() || value.size() != N) Fail(where, "an array of " + std::to_string(N) + " numbers is expected");
-    std::array<float, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = ReadFloat(value[i], where + "[" + std::to_string(i) + "]");
-    return out;
-}
-
-scene::Vector2 ReadVector2(const json& value, const std::string& where) {
-    const auto v = ReadFloats<2>(value, where);
-    return {v[0], v[1]};
-}
-
-scene::Vector3 ReadVector3(const json& value, const std::string& where) {
-    const auto v = ReadFloats<3>(value, where);
-    return {v[0], v[1], v[2]};
-}
-
-std::string ReadString(const json& value, const std::string& where) {
-    if (!value.is_string()) Fail(where, "a string is expected");
-    return value.get<std::string>();
-}
-
-scene::Color ReadColor(const json& value, const std::string& where) {
-    const auto color = scene::Color::FromHex(ReadString(value, where));
-    if (!color) Fail(where, "a colour \"#RRGGBB\" or \"#RRGGBBAA\" is expected");
-    return *color;
-}
-
-const json& RequireObject(const json& value, const std::string& where) {
-    if (!value.is_object()) Fail(where.empty() ? "template" : where, "an object is expected");
-    return value;
-}
+using namespace template_json;
 
 ObjectTemplateRect ReadRect(const json& value, const std::string& where) {
     RequireObject(value, where);
@@ -116,6 +77,11 @@ ObjectTemplateNode ReadNode(const json& value, const std::string& where) {
         else if (name == "scale") node.scale = ReadVector3(member, at);
         else if (name == "image") node.image = ReadImage(member, at);
         else if (name == "label") node.label = ReadLabel(member, at);
+        else if (name == "spriteRenderer") node.spriteRenderer = template_members::ReadSpriteRenderer(member, at);
+        else if (name == "animator") node.animator = template_members::ReadAnimator(member, at);
+        else if (name == "clipAnimation") node.clipAnimation = template_members::ReadClipAnimation(member, at);
+        else if (name == "skeleton") node.skeleton = template_members::ReadSkeleton(member, at);
+        else if (name == "videoPlayer") node.videoPlayer = template_members::ReadVideoPlayer(member, at);
         else if (name == "children") {
             if (!member.is_array()) Fail(at, "an array is expected");
             node.children.reserve(member.size());
@@ -124,6 +90,61 @@ ObjectTemplateNode ReadNode(const json& value, const std::string& where) {
         } else node.Extra[name] = member;
     }
     return node;
+}
+
+// Colour tracks of the node's clips drive its sprite renderer.
+template <class Animated>
+void BindColorTracks(Animated& animated, scene::SpriteRenderer& sprite) {
+    const scene::Ref<scene::SpriteRenderer> ref(sprite);
+    const auto channel = [ref](float scene::Color::*c) {
+        return [ref, c](float v) {
+            if (scene::SpriteRenderer* sr = ref.Get()) {
+                scene::Color color = sr->GetColor();
+                color.*c = v;
+                sr->SetColor(color);
+            }
+        };
+    };
+    animated.BindProperty("color.r", channel(&scene::Color::r));
+    animated.BindProperty("color.g", channel(&scene::Color::g));
+    animated.BindProperty("color.b", channel(&scene::Color::b));
+    animated.BindProperty("color.a", channel(&scene::Color::a));
+}
+
+void AddMemberComponents(const ObjectTemplateNode& node, scene::SceneObject& object) {
+    scene::SpriteRenderer* sprite = nullptr;
+    if (const auto& sr = node.spriteRenderer) {
+        sprite = &object.AddComponent<scene::SpriteRenderer>();
+        sprite->SetSprite(sr->sprite);
+        sprite->SetSortingOrder(sr->sortingOrder);
+        sprite->SetSortingLayerId(scene::Renderer::SortingLayerNameToId(sr->sortingLayer));
+        sprite->SetColor(sr->color);
+    }
+    if (const auto& sk = node.skeleton) {
+        auto& player = object.AddComponent<skeleton::SkeletonPlayer>();
+        player.SetData(sk->asset ? sk->asset : skeleton::SkeletonAsset::Load(sk->data));
+        player.SetOffscreenUpdate(sk->offscreen);
+        player.SetEnabled(sk->enabled);
+        auto& mesh = object.AddComponent<skeleton::SkeletonMeshRenderer>();
+        mesh.SetSortingOrder(sk->sortingOrder);
+        mesh.SetSortingLayerId(scene::Renderer::SortingLayerNameToId(sk->sortingLayer));
+    }
+    if (node.animator) {
+        auto& animator = object.AddComponent<scene::Animator>();
+        animator.SetController(node.animator);
+        if (sprite != nullptr) BindColorTracks(animator, *sprite);
+    }
+    if (const auto& ca = node.clipAnimation) {
+        auto& clips = object.AddComponent<scene::ClipAnimation>();
+        for (const auto& clip : ca->clips) clips.AddClip(clip);
+        clips.SetDefaultClip(ca->defaultClip);
+        clips.SetPlayAutomatically(ca->playAutomatically);
+        if (sprite != nullptr) BindColorTracks(clips, *sprite);
+    }
+    if (const auto& vp = node.videoPlayer) {
+        auto& player = object.AddComponent<video::VideoPlayer>();
+        if (!vp->clip.empty()) player.SetClip({vp->clip, vp->length});
+    }
 }
 
 scene::SceneObject& Build(const ObjectTemplateNode& node, scene::Scene& scene, scene::SceneObject* parent) {
@@ -151,6 +172,7 @@ scene::SceneObject& Build(const ObjectTemplateNode& node, scene::Scene& scene, s
         label.SetFontSize(node.label->fontSize);
         label.SetColor(node.label->color);
     }
+    AddMemberComponents(node, object);
     for (const auto& child : node.children) Build(child, scene, &object);
     object.SetActive(node.active);
     return object;
@@ -163,6 +185,23 @@ ObjectTemplate ObjectTemplate::FromJson(const nlohmann::json& json) {
     result.root_ = ReadNode(json, "");
     return result;
 }
+
+namespace {
+
+void LoadNodeSkeletons(ObjectTemplateNode& node, AssetLoader& loader, const std::string& where) {
+    if (node.skeleton && !node.skeleton->asset) {
+        try {
+            node.skeleton->asset = skeleton::SkeletonAsset::Load(loader, node.skeleton->data);
+        } catch (const std::runtime_error& e) {
+            Fail(Member(where, "skeleton.data"), e.what());
+        }
+    }
+    for (std::size_t i = 0; i < node.children.size(); ++i) LoadNodeSkeletons(node.children[i], loader, Index(Member(where, "children"), i));
+}
+
+}  // namespace
+
+void ObjectTemplate::LoadSkeletons(AssetLoader& loader) { LoadNodeSkeletons(root_, loader, ""); }
 
 scene::SceneObject& ObjectTemplate::Instantiate(scene::Scene& scene, scene::SceneObject* parent) const {
     return Build(root_, scene, parent);

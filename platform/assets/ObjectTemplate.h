@@ -11,6 +11,8 @@
 //     "scale": [1, 1, 1],             local scale
 //     "image": { "sprite": "icon_money", "color": "#FFFFFFFF" },
 //     "label": { "text": "Hi", "fontSize": 20, "color": "#000000FF" },
+//     "spriteRenderer", "animator", "clipAnimation", "skeleton", "videoPlayer": components,
+//                                     see ObjectTemplateMembers.h
 //     "children": [ { ... }, ... ] }
 //
 // Other members are kept as they are in `Extra`, for the readers of later features.
@@ -24,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/ObjectTemplateMembers.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/Vectors.h"
 
@@ -33,6 +36,8 @@ class SceneObject;
 }  // namespace tapcast::platform::scene
 
 namespace tapcast::platform {
+
+class AssetLoader;
 
 struct ObjectTemplateRect {
     scene::Vector2 anchorMin{0.5f, 0.5f};
@@ -61,6 +66,11 @@ struct ObjectTemplateNode {
     scene::Vector3 scale{1, 1, 1};
     std::optional<ObjectTemplateImage> image;
     std::optional<ObjectTemplateLabel> label;
+    std::optional<ObjectTemplateSpriteRenderer> spriteRenderer;
+    std::shared_ptr<const scene::AnimatorController> animator;
+    std::optional<ObjectTemplateClipAnimation> clipAnimation;
+    std::optional<ObjectTemplateSkeleton> skeleton;
+    std::optional<ObjectTemplateVideoPlayer> videoPlayer;
     std::vector<ObjectTemplateNode> children;
     nlohmann::json Extra = nlohmann::json::object();
 };
@@ -70,6 +80,9 @@ public:
     // Throws std::runtime_error naming the member ("children[2].rect.pivot: ...") that is
     // missing or of the wrong kind.
     static ObjectTemplate FromJson(const nlohmann::json& json);
+    // Reads the skeleton data its nodes name through `loader` (SkeletonAsset::Load), so that
+    // instances share it; throws std::runtime_error "<member path>: <data's error>".
+    void LoadSkeletons(AssetLoader& loader);
 
     const ObjectTemplateNode& Root() const { return root_; }
     // The root's copy, under `parent` (a root of the scene when null).

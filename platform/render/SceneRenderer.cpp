@@ -15,6 +15,7 @@
 #include "platform/scene/RectMask.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Renderer.h"
+#include "platform/skeleton/SkeletonPlayer.h"
 #include "platform/scene/RichText.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -214,20 +215,32 @@ void SceneRenderer::Draw(const scene::Scene& scene) {
 void SceneRenderer::DrawWorld(const scene::Scene& scene) {
     const Camera* camera = scene.MainCamera();
     if (camera == nullptr) return;
-    std::vector<scene::SpriteRenderer*> sprites = scene.FindComponents<scene::SpriteRenderer>(false);
-    std::erase_if(sprites, [](const scene::SpriteRenderer* s) { return !s->IsActiveAndEnabled(); });
-    if (sprites.empty()) return;
-    std::stable_sort(sprites.begin(), sprites.end(), [](const scene::SpriteRenderer* a, const scene::SpriteRenderer* b) {
+    // Sprites and skeleton meshes share the sorting layers and orders.
+    std::vector<const scene::Renderer*> renderers;
+    for (const scene::SpriteRenderer* s : scene.FindComponents<scene::SpriteRenderer>(false))
+        if (s->IsActiveAndEnabled()) renderers.push_back(s);
+    for (const skeleton::SkeletonMeshRenderer* m : scene.FindComponents<skeleton::SkeletonMeshRenderer>(false))
+        if (m->IsActiveAndEnabled()) renderers.push_back(m);
+    if (renderers.empty()) return;
+    std::stable_sort(renderers.begin(), renderers.end(), [](const scene::Renderer* a, const scene::Renderer* b) {
         if (a->SortingLayerId() != b->SortingLayerId()) return a->SortingLayerId() < b->SortingLayerId();
         return a->SortingOrder() < b->SortingOrder();
     });
     ApplyClip(CameraClip(camera));
-    for (const scene::SpriteRenderer* sprite : sprites) {
+    for (const scene::Renderer* renderer : renderers) {
+        const scene::Transform& transform = renderer->Owner().GetTransform();
+        if (const auto* mesh = dynamic_cast<const skeleton::SkeletonMeshRenderer*>(renderer)) {
+            // No art: the mesh's bounds in the colour of a sprite named after the object.
+            const Rect bounds = mesh->Bounds();
+            DrawShape(transform, bounds, mesh->Owner().Name(), Color::White(), camera, nullptr);
+            DrawName(transform, bounds, mesh->Owner().Name(), camera);
+            continue;
+        }
+        const auto* sprite = static_cast<const scene::SpriteRenderer*>(renderer);
         if (sprite->GetColor().a <= 0) continue;
         const std::optional<Vector2> size = scene.SpriteSize(sprite->Sprite());
         if (!size) continue;
         const Rect bounds{-size->x / 2, -size->y / 2, size->x, size->y};
-        const scene::Transform& transform = sprite->Owner().GetTransform();
         DrawShape(transform, bounds, sprite->Sprite(), sprite->GetColor(), camera, nullptr);
         DrawName(transform, bounds, sprite->Owner().Name(), camera);
     }

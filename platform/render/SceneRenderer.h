@@ -15,7 +15,8 @@
 // A label is laid out (ForceMeshUpdate, as the engine does before drawing text) and drawn run by run: the characters of one
 // line with one colour and size are shaped together and fitted into the box they span, so
 // the window and the fixed-metric layout agree on where text is. A sprite renderer is its
-// sprite's bounds (the scene's sprite sizes) with the object's name.
+// sprite's bounds (the scene's sprite sizes) with the object's name; a skeleton's mesh
+// renderer, the skeleton's bounds with the object's name.
 
 #include <cstdint>
 #include <vector>

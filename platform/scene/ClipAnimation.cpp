@@ -5,8 +5,10 @@ namespace tapcast::platform::scene {
 ClipAnimation::ClipAnimation(const ClipAnimation& other)
     : Cloneable(other), clips_(other.clips_), defaultClip_(other.defaultClip_), playAutomatically_(other.playAutomatically_) {}
 
-void ClipAnimation::AddClip(AnimationClipData clip) {
-    auto shared = std::make_shared<const AnimationClipData>(std::move(clip));
+void ClipAnimation::AddClip(AnimationClipData clip) { AddClip(std::make_shared<const AnimationClipData>(std::move(clip))); }
+
+void ClipAnimation::AddClip(std::shared_ptr<const AnimationClipData> shared) {
+    if (!shared) return;
     for (auto& c : clips_) {
         if (c->name == shared->name) {
             // A playing copy of the old one keeps playing the old data.

@@ -20,6 +20,8 @@ public:
 
     // Replaces a clip of the same name.
     void AddClip(AnimationClipData clip);
+    // The same, sharing a clip (of a template) with its other users.
+    void AddClip(std::shared_ptr<const AnimationClipData> clip);
     const AnimationClipData* GetClip(std::string_view name) const;
     std::size_t ClipCount() const { return clips_.size(); }
     const std::string& DefaultClip() const { return defaultClip_; }

@@ -18,25 +18,12 @@ using platform::scene::Renderer;
 using platform::scene::SceneObject;
 using platform::scene::SpriteRenderer;
 
-void WorldTemplates::AddRenderers(const ObjectTemplateNode& node, SceneObject& object) {
-    if (auto it = node.Extra.find("spriteRenderer"); it != node.Extra.end() && it->is_object()) {
-        auto& sr = object.AddComponent<SpriteRenderer>();
-        sr.SetSprite(it->value("sprite", std::string{}));
-        sr.SetSortingOrder(it->value("sortingOrder", 0));
-        if (it->contains("sortingLayer")) sr.SetSortingLayerId(Renderer::SortingLayerNameToId(it->value("sortingLayer", std::string{})));
-        if (auto color = Color::FromHex(it->value("color", std::string{}))) sr.SetColor(*color);
-    }
-    const std::size_t n = std::min(node.children.size(), object.ChildCount());
-    for (std::size_t i = 0; i < n; ++i) AddRenderers(node.children[i], object.Child(i));
-}
-
 namespace {
 
 template <class T>
 T& Create(const ObjectTemplate& tmpl, SceneObject& parent) {
     SceneObject& object = tmpl.Instantiate(parent.GetScene(), &parent);
     object.SetActive(false);
-    WorldTemplates::AddRenderers(tmpl.Root(), object);
     T* component = object.GetComponent<T>();
     if (component == nullptr) component = &object.AddComponent<T>();
     return *component;
