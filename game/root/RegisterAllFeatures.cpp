@@ -71,6 +71,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
     features::RegisterMoneyBubble(systems, services, panels.MainPanels, screens);
+    features::RegisterNoAdsFullBanner(systems, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -111,6 +111,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _ui->SetMainPanels(&_mainPanels);
     GameSceneObjects::BuildOfflineScreens(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildFireboostScreen(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildMoneyBubbleGoldScreen(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);
@@ -125,6 +126,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _audio = &GameSceneObjects::BuildAudio(scene, root);
     context.SetAudioManager(*_audio);
     BuildWorld(root);
+    GameSceneObjects::BuildMoneyBubbles(scene, uiRoot, _mainPanels, _world, dataRoot);
     SetStartupParts(root);
 
     // The error overlay sits above the whole UI, inactive until the first exception.

@@ -29,29 +29,15 @@ namespace {
 using platform::scene::SceneObject;
 using shell::ConfigJsonReader;
 
-struct Popup {
-    SceneObject* root = nullptr;
-    SceneObject* window = nullptr;
-    SceneObject* headText = nullptr;
-};
+using Popup = GameSceneParts::Popup;
 
-// The screen's object over the whole canvas with its canvas, the dimmer that keeps touches
-// off the game behind it, the window and its head.
 Popup BuildPopup(platform::scene::Scene& scene, SceneObject& canvasRoot, const char* name, const ConfigJsonReader& r) {
-    Popup popup;
-    popup.root = &SceneReads::Object(scene, canvasRoot, name, r);
-    SceneReads::AddImage(scene, *popup.root, r, "Dim");
-    popup.window = &SceneReads::AddImage(scene, *popup.root, r, "Window").Owner();
-    SceneReads::AddImage(scene, *popup.window, r, "Head");
-    popup.headText = &GameSceneParts::AddText(scene, *popup.window, r, "HeadText");
-    return popup;
+    return GameSceneParts::BuildPopup(scene, canvasRoot, name, r);
 }
 
 template <class TScreen>
 TScreen& AddScreen(const Popup& popup) {
-    auto& screen = popup.root->AddComponent<TScreen>();
-    GameSceneParts::AddCanvas(*popup.root, screen.Shower());
-    return screen;
+    return GameSceneParts::AddScreen<TScreen>(popup);
 }
 
 // The localised caption of the button built from the member `name` of `r`.
@@ -62,12 +48,8 @@ platform::LocalizedTextComponent& LocalizedCaption(SceneObject& button, const Co
     return *text;
 }
 
-// A banner below the window; shown by its screen only while the no-ads product is on sale.
 SceneObject& AddNoAdsBanner(platform::scene::Scene& scene, SceneObject& root, const ConfigJsonReader& r) {
-    SceneObject& banner = SceneReads::AddImage(scene, root, r, "NoAdsFullBanner").Owner();
-    GameSceneParts::AddText(scene, banner, r.Object("NoAdsFullBanner"), "Text");
-    banner.SetActive(false);
-    return banner;
+    return GameSceneParts::AddNoAdsBanner(scene, root, r);
 }
 
 // Shows `object` in the layouts marked true of the offline income screen's four.
@@ -164,19 +146,8 @@ void GameSceneObjects::BuildFireboostScreen(platform::scene::Scene& scene, Scene
     SceneObject& text = GameSceneParts::AddText(scene, window, r, "Text");
     screen._textLocalize = text.GetComponent<platform::LocalizedTextComponent>();
     if (screen._textLocalize.Get() == nullptr) r.Object("Text").Fail("TextKey", "missing");
-    screen._closeButton = &GameSceneParts::AddButton(scene, window, r, "Close");
-    features::UiAdButton& ad = GameSceneParts::AddAdButton(scene, window, r, "Ad");
-    screen._adButton = &ad;
-    ui::UiButton& takeFree = GameSceneParts::AddButton(scene, window, r, "TakeFree");
-    screen._takeFreeButton = &takeFree;
-    // The video button while ads are on; the take-free one for the free first showing and
-    // for owners of the no-ads product.
-    auto& switcher = popup.root->AddComponent<features::UiNoAdsSwitcher>();
-    switcher._adsOnObjects = {&ad.Owner()};
-    switcher._adsOffObjects = {&takeFree.Owner()};
-    switcher.SetState(false);
-    screen._noAdsSwitcher = &switcher;
-    screen._noAdsFullBanner = &AddNoAdsBanner(scene, *popup.root, r);
+    // The take-free button also serves the free first showing.
+    GameSceneParts::AddAdOfferButtons(scene, popup, r, screen);
     ui.AddScreen(screen);
 }
 
