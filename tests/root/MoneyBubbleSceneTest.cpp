@@ -13,6 +13,8 @@
 #include "features/ad-offers-core/Events/AdOfferDeniedEvent.h"
 #include "features/ad-skip-tickets/Events/AdSkipTicketUsedEvent.h"
 #include "features/money-bubble/Configs/ConfigMoneyBubble.h"
+#include "features/no-ads-full/Events/NoAdsFullPurchasedEvent.h"
+#include "features/no-ads-full/Services/NoAdsFullService.h"
 #include "features/money-bubble/Services/MoneyBubbleService.h"
 #include "features/money-bubble/UI/UiMoneyBubbleGold.h"
 #include "features/money-bubble/UI/UiMoneyBubbleGoldScreen.h"
@@ -139,7 +141,11 @@ TEST_F(MoneyBubbleSceneTest, ABubbleSpawnsAfterTheIntervalGlidesUpAndATapPaysIts
     const platform::scene::Vector3 spawned = regular.Position();
     launch->host.StepFrames(20);
     EXPECT_GT(regular.Position().y, spawned.y);
+    // The bar shows the time left.
+    const auto& service = Service<MoneyBubbleService>();
     EXPECT_LT(regular._filler.Require().FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(regular._filler.Require().FillAmount(),
+                    (service.CurrentDuration() - service.CurrentTimer()) / service.CurrentDuration());
 
     regular._button.Require().OnClick().Invoke();
     launch->host.StepFrames(1);
@@ -238,6 +244,24 @@ TEST_F(MoneyBubbleSceneTest, AGoldenCatchShowsItsRewardAndEachWayOfTakingItPaysO
             EXPECT_NE(Service<MoneyBubbleService>().CurrentGoldenBubbleReward(), nullptr);
         }
     }
+}
+
+// The no-ads-full banner system gives the golden screen its state at the start and again at
+// the purchase: the banner while the product is on sale, the take-free button for an owner.
+TEST_F(MoneyBubbleSceneTest, TheGoldenScreenShowsTheBannerUntilNoAdsFullIsOwnedThenTakeFree) {
+    UiMoneyBubbleGoldScreen& screen = Screen();
+    const bool onSale = Service<features::NoAdsFullService>().IsAvailable();
+    ASSERT_TRUE(onSale) << "the shipped purchases do not sell the no-ads-full product";
+    EXPECT_TRUE(screen._noAdsFullBanner.Require().ActiveSelf());
+    EXPECT_TRUE(screen._adButton.Require().Owner().ActiveSelf());
+    EXPECT_FALSE(screen._takeFreeButton.Require().Owner().ActiveSelf());
+
+    Context().Models().Game->IsNoAdsFullPurchased = true;
+    Context().PlixSignals().Get<features::NoAdsFullPurchasedEvent>().Add();
+    launch->host.StepFrames(1);
+    EXPECT_FALSE(screen._noAdsFullBanner.Require().ActiveSelf());
+    EXPECT_FALSE(screen._adButton.Require().Owner().ActiveSelf());
+    EXPECT_TRUE(screen._takeFreeButton.Require().Owner().ActiveSelf());
 }
 
 }  // namespace
