@@ -18,7 +18,10 @@
 #include "features/narrative/Services/NarrativeService.h"
 #include "features/rewards/Commands/RewardApplyCmd.h"
 #include "features/rewards/Configs/ConfigRewardAssets.h"
+#include "features/rewards/Services/RewardLocalizationHelper.h"
 #include "features/rewards/Services/RewardsService.h"
+#include "features/supplies/Services/SuppliesService.h"
+#include "platform/localization/Localization.h"
 #include "features/upgrades/Services/UpgradesService.h"
 #include "game/shell/models/RewardKinds.h"
 #include "game/shell/screens/ScreenShowCmd.h"
@@ -342,6 +345,44 @@ TEST_F(MoneyBubbleCycleTest, AMemoryOfOneAlternatesTwoTypes) {
         chosen.push_back(gold->Amount);
     }
     for (std::size_t i = 1; i < chosen.size(); ++i) EXPECT_NE(chosen[i], chosen[i - 1]) << i;
+}
+
+// The description texts take their numbers from the shipped supplies, as the supplies tab
+// fills the same texts: the screen promises what the supply gives.
+TEST_F(MoneyBubbleCycleTest, DescriptionTextsOfTheDisplaysCarryTheShippedSuppliesNumbers) {
+    Make();
+    platform::Localization tables;
+    tables.MakeCurrent();
+    for (const char* key : {"supply_unlimitedhold_info", "supply_tapincomeboost_info", "supply_passiveincomeboost_info",
+                            "supply_fireboost_info", "supply_rewind0_info", "supply_rewind1_info", "supply_rewind2_info"})
+        tables.SetEntry("en", "TextTable", key, "{VAL}|{MINS}|{SECS}|{HOURS}");
+    const auto& config = *harness->Configs().Supplies;
+    const auto& supplies = harness->Service<features::SuppliesService>();
+    using shell::ERewardDisplayId;
+    struct Case {
+        ERewardDisplayId id;
+        const char* text;
+    };
+    // ConfigSupplies.json: 300 s of x1, x3 and x3; the fireboost x5 for 120 s; the rewinds'
+    // shares of the price 0.05, 0.15 and 0.4 with no duration.
+    const Case cases[] = {
+        {ERewardDisplayId::UnlimitedHold, "1|5|300|0"},  {ERewardDisplayId::IncomeTapMult, "3|5|300|0"},
+        {ERewardDisplayId::IncomePassiveMult, "3|5|300|0"}, {ERewardDisplayId::Fireboost, "5|2|120|0"},
+        {ERewardDisplayId::Rewind0, "0.05|0|0|0"},       {ERewardDisplayId::Rewind1, "0.15|0|0|0"},
+        {ERewardDisplayId::Rewind2, "0.4|0|0|0"},        {ERewardDisplayId::Money, ""},
+        {ERewardDisplayId::Gold, ""},                    {ERewardDisplayId::Subs, ""},
+        {ERewardDisplayId::RandomSupply, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(features::RewardLocalizationHelper::GetDisplayText(c.id, config, supplies), c.text)
+            << plix::EnumToString(c.id);
+    EXPECT_EQ(features::RewardLocalizationHelper::GetLocalizationKey(ERewardDisplayId::IncomePassiveMult),
+              "supply_passiveincomeboost_info");
+    EXPECT_FALSE(features::RewardLocalizationHelper::GetLocalizationKey(ERewardDisplayId::Gold).has_value());
+    // A key without a text gives the empty text.
+    platform::Localization empty;
+    empty.MakeCurrent();
+    EXPECT_EQ(features::RewardLocalizationHelper::GetDisplayText(ERewardDisplayId::Fireboost, config, supplies), "");
 }
 
 }  // namespace

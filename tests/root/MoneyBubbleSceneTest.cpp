@@ -33,6 +33,7 @@
 #include "platform/random/Random.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
+#include "world/WorldContext.h"
 
 namespace tapcast::root::test {
 namespace {
@@ -116,8 +117,15 @@ protected:
     void CatchGolden() {
         ASSERT_TRUE(StepUntil([&] { return Gold().Owner().ActiveInHierarchy(); })) << "no golden bubble came";
         launch->host.StepFrames(10);
+        // The world's golden tip plays and follows the bubble.
+        ASSERT_NE(launch->game->World(), nullptr);
+        platform::scene::ParticleSystem& tip = launch->game->World()->GoldenTipEffect.Require();
+        EXPECT_TRUE(tip.IsPlaying());
+        launch->host.StepFrames(1);
+        EXPECT_EQ(tip.GetTransform().Position(), Gold().GetTransform().Position());
         Gold()._button.Require().OnClick().Invoke();
         ASSERT_TRUE(StepUntil([&] { return Screen().IsShown(); }, 30)) << "the golden screen did not open";
+        EXPECT_FALSE(tip.IsPlaying());
     }
 
     tapcast::testing::TempDir dir;

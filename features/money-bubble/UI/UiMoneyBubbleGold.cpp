@@ -21,7 +21,7 @@ void UiMoneyBubbleGold::MissBubble() {
     PlayScaleOutAnim();
 }
 
-void UiMoneyBubbleGold::Update() {
+void UiMoneyBubbleGold::OnEndOfFrame() {
     if (platform::scene::ParticleSystem* effect = _goldenTipEffect.Get())
         effect->GetTransform().SetPosition(GetTransform().Position());
 }

@@ -18,7 +18,8 @@ public:
 
 protected:
     EBubbleType BubbleType() const override { return EBubbleType::Golden; }
-    void Update() override;
+    // At the end of the frame, where the mover and the tweens have put the bubble.
+    void OnEndOfFrame() override;
 
 private:
     void StopEffect();
