@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/money-bubble/Configs/ConfigMoneyBubble.h"
+#include "features/money-bubble/Systems/UiMoneyBubbleSystem.h"
 #include "features/money-bubble/Systems/WeightedPick.h"
 #include "features/rewards/Configs/ConfigRewardAssets.h"
 #include "features/rewards/Configs/RewardAssets.h"
@@ -251,6 +252,42 @@ TEST(SimpleRewardItemsTest, KindsOfSuppliesAndItemsOutsideTheirListsLogAndGiveMo
               ESimpleRewardItemType::Money);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"Error|DM_LOG:: Mixed|Unknown SupplyId type: 7",
                                                      "Error|DM_LOG:: Mixed|Unknown StuffId type: 17"}));
+}
+
+// The golden screen's display: a combined reward (refused by the config) shows its first
+// part, and a reward whose value is drawn only when it is paid shows (Money, 0); both log an
+// error instead of failing the widgets' system.
+TEST(MoneyBubbleGoldenDisplayTest, ACombinedOrAnAdSupplyRewardIsShownSafelyAndLogged) {
+    test::EconomyWorld world;
+    world.Start();
+    RewardsService& rewards = world.Rewards();
+    shell::testing::LogCapture log;
+    auto gold = std::make_shared<shell::RewardGoldFixed>();
+    gold->Amount = 12;
+    auto money = std::make_shared<shell::RewardMoneyFixed>();
+    money->Amount = 40;
+    shell::RewardCombined combined(std::vector<std::shared_ptr<shell::RewardBase>>{gold, money});
+    shell::RewardSupplyAd adSupply;
+
+    struct Case {
+        const char* name;
+        const shell::RewardBase* reward;
+        RewardsService::DisplayData display;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {"gold", gold.get(), {shell::ERewardDisplayId::Gold, 12}, 0},
+        {"a combined reward's first part", &combined, {shell::ERewardDisplayId::Gold, 12}, 1},
+        {"an ad supply", &adSupply, {shell::ERewardDisplayId::Money, 0}, 1},
+        {"no reward", nullptr, {shell::ERewardDisplayId::Money, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UiMoneyBubbleSystem::GoldenDisplay(rewards, c.reward), c.display);
+        const std::vector<std::string> lines = log.Take();
+        EXPECT_EQ(lines.size(), c.errors);
+        for (const std::string& line : lines) EXPECT_EQ(line.rfind("Error|", 0), 0u) << line;
+    }
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ T& BuildBubble(platform::scene::Scene& scene, SceneObject& layer, const ConfigJs
     mover._rt = object.GetRectTransform();
     bubble._mover = &mover;
     bubble._rectTransform = object.GetRectTransform();
-    bubble._button = &object.AddComponent<ui::UiButton>();
+    auto& button = object.AddComponent<ui::UiButton>();
+    // The bubble's own show, pulse and burst scale it: a press tween would fight them.
+    button._isPressAnimOn = false;
+    bubble._button = &button;
 
     const ConfigJsonReader spawner = values.Object("Spawner");
     bubble._spawner._armsSpawnPoint = SceneReads::Vector2(spawner, "ArmsSpawnPoint");
