@@ -154,7 +154,7 @@ TEST(ConfigMoneyBubbleJsonTest, TheShippedConfigReads) {
     EXPECT_EQ(c->GoldenBubbleRewardSelection.size(), 9u);
 }
 
-// Every kind's item, as the Part's cases give them; the kinds without an item form (and the
+// Every kind's item, with the edge cases of the texts; the kinds without an item form (and the
 // ad supply, whose supply is drawn only when it is made fixed) log once and give an empty
 // money item.
 TEST(SimpleRewardItemsTest, EachKindGivesItsIconAndText) {
