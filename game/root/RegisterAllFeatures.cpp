@@ -12,6 +12,7 @@
 #include "features/gold/RegisterGold.h"
 #include "features/income/RegisterIncome.h"
 #include "features/money/RegisterMoney.h"
+#include "features/money-bubble/RegisterMoneyBubble.h"
 #include "features/narrative/RegisterNarrative.h"
 #include "features/no-ads-full/RegisterNoAdsFull.h"
 #include "features/offline-income/RegisterOfflineIncome.h"
@@ -73,6 +74,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterTapHold(systems, services, panels.MainPanels);
     features::RegisterDonate(services);
     features::RegisterTriggers(systems, services);
+    features::RegisterMoneyBubble(systems, services, panels.MainPanels, screens);
+    features::RegisterNoAdsFullBanner(systems, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -20,6 +20,13 @@
 #include <nlohmann/json.hpp>
 
 #include "features/fireboost/UI/UiAdFireboostScreen.h"
+#include "features/money-bubble/Configs/ConfigMoneyBubble.h"
+#include "features/money-bubble/UI/UiMoneyBubbleGold.h"
+#include "features/money-bubble/UI/UiMoneyBubbleGoldScreen.h"
+#include "features/money-bubble/UI/UiMoneyBubbleRegular.h"
+#include "features/money-bubble/UI/UiMoneyBubbleReward.h"
+#include "game/shell/configs/ConfigsContext.h"
+#include "platform/localization/Localization.h"
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
 #include "features/tap-hold/Services/TapHoldService.h"
@@ -274,6 +281,8 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
          "Window/Take"},
         {"fireboost offer", shell::ScreenType::Of<features::UiAdFireboostScreen>(), "Ui/FireboostScreen", -1,
          "Window/Close"},
+        {"golden bubble", shell::ScreenType::Of<features::UiMoneyBubbleGoldScreen>(), "Ui/MoneyBubbleGoldScreen", -1,
+         "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,6 +332,50 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
         Press(Find(std::string(c.root) + "/" + c.closeButton));
         ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != c.type; }, 30)) << "still shown";
     }
+}
+
+// A regular bubble wandering, its popup after a tap, and the golden bubble screen of a coffee:
+// each drawn and written, the bubble inside the area between the panels.
+TEST_F(GameSceneLayoutTest, AWanderingBubbleItsPopupAndTheGoldenScreenAreDrawn) {
+    Start();
+    features::ConfigMoneyBubble& config = *Context().Configs().MoneyBubble;
+    config.IsGoldenBubbleEnabled = false;
+    auto& regular = Panels().MoneyBubbleRegular.As<features::UiMoneyBubbleRegular>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return regular.Owner().ActiveInHierarchy(); }, 60 * 60));
+    launch->host.StepFrames(90);
+    Shoot("money_bubble_wandering");
+    const Box bubble = BoxOf(regular.Owner());
+    EXPECT_TRUE(IsColorOf(PixelAt((bubble.xMin + bubble.xMax) / 2, (bubble.yMin + bubble.yMax) / 2), "ui_bubble"));
+    EXPECT_TRUE(bubble.Inside(Canvas())) << bubble;
+    EXPECT_GT(bubble.yMin, BoxOf(Panels().BotPanel->Owner()).yMax) << "the bubble is under the bottom panel";
+
+    regular._button.Require().OnClick().Invoke();
+    launch->host.StepFrames(30);
+    auto& popup = Panels().MoneyBubbleReward.As<features::UiMoneyBubbleReward>();
+    ASSERT_TRUE(popup.Owner().ActiveInHierarchy());
+    Shoot("money_bubble_popup");
+    EXPECT_GT(LightPixelsIn(BoxOf(popup._rewardText.Require().Owner())), 0) << "the popup's text is not drawn";
+
+    platform::Localization::Require().SetEntry("en", "TextTable", "supply_tapincomeboost_info",
+                                               "Taps earn x{VAL} for {MINS} minutes");
+    config.IntervalSecs = 1;
+    config.IsGoldenBubbleEnabled = true;
+    config.GoldenBubbleSpawnProbability = 1;
+    config.GoldenBubbleRewardsMemorySize = 0;
+    std::erase_if(config.GoldenBubbleRewardSelection,
+                  [](const auto& g) { return g.RewardType != features::EGoldenBubbleRewardType::Coffee; });
+    auto& gold = Panels().MoneyBubbleGold.As<features::UiMoneyBubbleGold>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return gold.Owner().ActiveInHierarchy(); }, 60 * 60));
+    launch->host.StepFrames(40);
+    Shoot("money_bubble_golden");
+    gold._button.Require().OnClick().Invoke();
+    auto& screen = launch->ui->Get<features::UiMoneyBubbleGoldScreen>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return screen.IsShown(); }, 30));
+    launch->host.StepFrames(2);
+    Shoot("golden_bubble_screen");
+    const SceneObject& coffee = Find("Ui/MoneyBubbleGoldScreen/Window/RewardIncomeTapMult");
+    EXPECT_TRUE(coffee.ActiveInHierarchy());
+    EXPECT_TRUE(IsColorOf(PixelAt((BoxOf(coffee).xMin + BoxOf(coffee).xMax) / 2, BoxOf(coffee).yMax - 120), "ui_icon_coffee"));
 }
 
 // A copy of the shipped data whose scene file `file` is changed by `edit`.
@@ -382,6 +435,14 @@ TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAnd
          "\"Area.Panel.Ad.TicketText.Format\"", "not a format of {0} and {1}"},
         {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["RelocateBar"]["Time"]["Format"] = "hh:mm:ss"; },
          "\"Area.Panel.RelocateBar.Time.Format\"", ""},
+        {"MoneyBubbles.json", [](nlohmann::json& j) { j["Mover"]["MinSpeed"] = 9; }, "\"Mover.MinSpeed\"",
+         "must not be above MaxSpeed"},
+        {"MoneyBubbles.json", [](nlohmann::json& j) { j["Mover"]["MinPos"] = {500, 0}; }, "\"Mover.MinPos\"",
+         "must not lie above MaxPos"},
+        {"MoneyBubbles.json", [](nlohmann::json& j) { j["Regular"]["AnimCatch"] = "pop"; }, "\"Regular.AnimCatch\"",
+         "names no animation"},
+        {"MoneyBubbles.json", [](nlohmann::json& j) { j["GoldScreen"]["TextFormat"] = "+{1}"; },
+         "\"GoldScreen.TextFormat\"", "one argument"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);

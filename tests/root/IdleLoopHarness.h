@@ -34,6 +34,10 @@
 #include "features/income/Services/IncomeService.h"
 #include "features/money/Configs/ConfigMoney.h"
 #include "features/money/Services/MoneyService.h"
+#include "features/money-bubble/Events/MoneyBubbleCatchEvent.h"
+#include "features/money-bubble/Events/MoneyBubbleInteractEvent.h"
+#include "features/money-bubble/Events/MoneyBubbleMissEvent.h"
+#include "features/money-bubble/Events/MoneyBubbleSpawnEvent.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/offline-income/Systems/OfflineIncomeSystem.h"
 #include "features/stuffs/Commands/StuffPurchaseCmd.h"
@@ -144,6 +148,10 @@ struct IdleLoopFrame {
     int holdEnded = 0;
     std::vector<float> holdTicks;     // HoldRatio of each
     std::vector<float> holdRestores;  // HoldRatio of each
+    std::vector<features::EBubbleType> bubbleSpawns;
+    std::vector<features::MoneyBubbleInteractEvent> bubbleInteracts;
+    std::vector<features::EBubbleType> bubbleCatches;
+    std::vector<features::EBubbleType> bubbleMisses;
 
     // Room for the busiest frames, so that keeping the events allocates nothing.
     IdleLoopFrame() {
@@ -152,6 +160,8 @@ struct IdleLoopFrame {
         purchased.reserve(kRoom);
         postponedRelocate.reserve(kRoom);
         holdInputs.reserve(kRoom);
+        for (auto* list : {&bubbleSpawns, &bubbleCatches, &bubbleMisses}) list->reserve(kRoom);
+        bubbleInteracts.reserve(kRoom);
     }
     static constexpr std::size_t kRoom = 64;
 
@@ -167,6 +177,10 @@ struct IdleLoopFrame {
         holdStarted = holdEnded = 0;
         holdTicks.clear();
         holdRestores.clear();
+        bubbleSpawns.clear();
+        bubbleInteracts.clear();
+        bubbleCatches.clear();
+        bubbleMisses.clear();
     }
 
     // The sum of the frame's money changes from one source.
@@ -426,6 +440,10 @@ private:
         _last.holdEnded = s.Get<shell::TapHoldEndedEvent>().Count();
         for (const auto& e : s.Get<features::TapHoldTickEvent>()) _last.holdTicks.push_back(e.HoldRatio);
         for (const auto& e : s.Get<features::TapHoldRestoreEvent>()) _last.holdRestores.push_back(e.HoldRatio);
+        for (const auto& e : s.Get<features::MoneyBubbleSpawnEvent>()) _last.bubbleSpawns.push_back(e.BubbleType);
+        for (const auto& e : s.Get<features::MoneyBubbleInteractEvent>()) _last.bubbleInteracts.push_back(e);
+        for (const auto& e : s.Get<features::MoneyBubbleCatchEvent>()) _last.bubbleCatches.push_back(e.BubbleType);
+        for (const auto& e : s.Get<features::MoneyBubbleMissEvent>()) _last.bubbleMisses.push_back(e.BubbleType);
         s.OnFrameEnd();
     }
 

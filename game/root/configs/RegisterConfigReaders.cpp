@@ -7,6 +7,7 @@
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
 #include "features/money/Configs/ConfigMoney.h"
+#include "features/money-bubble/Configs/ConfigMoneyBubble.h"
 #include "features/narrative/Configs/ConfigNarrative.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
@@ -45,6 +46,10 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     });
     readers.Set("Money", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Money = features::ConfigMoney::FromJson(json, file);
+    });
+    readers.Set("MoneyBubble", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.MoneyBubble = features::ConfigMoneyBubble::FromJson(json, file, &features::RewardAssets::Of(c),
+                                                              c.Area != nullptr ? c.Area->Count : 0);
     });
     // The scenes' areas and levels are checked against the area split.
     readers.Set("Narrative", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {

@@ -112,6 +112,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildOfflineScreens(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildFireboostScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildAreaScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildMoneyBubbleGoldScreen(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);
@@ -126,6 +127,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _audio = &GameSceneObjects::BuildAudio(scene, root);
     context.SetAudioManager(*_audio);
     BuildWorld(root);
+    GameSceneObjects::BuildMoneyBubbles(scene, uiRoot, _mainPanels, _world, dataRoot);
     SetStartupParts(root);
 
     // The error overlay sits above the whole UI, inactive until the first exception.

@@ -19,6 +19,10 @@ class ScreenScaler;
 struct UiMainPanels;
 }  // namespace tapcast::ui
 
+namespace tapcast::world {
+class WorldContext;
+}
+
 namespace tapcast::root {
 
 class UiContext;
@@ -44,6 +48,15 @@ struct GameSceneObjects {
     // the area button on the top panel of `panels` (AreaScreens.json).
     static void BuildAreaScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                  ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The regular and golden money bubbles and their reward popup on the head-up display,
+    // placed in `panels` (MoneyBubbles.json). Without a world the bubbles spawn at the tripod
+    // point and the golden one has no effect.
+    static void BuildMoneyBubbles(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                  ui::UiMainPanels& panels, world::WorldContext* world,
+                                  const std::filesystem::path& dataRoot);
+    // The golden bubble screen, added to `ui`'s screens (MoneyBubbles.json).
+    static void BuildMoneyBubbleGoldScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                           UiContext& ui, const std::filesystem::path& dataRoot);
     // One source per sound kind, the music, the boost's intro and loop, and the switch and
     // hold-click sources, under `parent`.
     static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent);

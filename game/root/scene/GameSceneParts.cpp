@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/ads-rewarded/UI/UiAdButton.h"
+#include "features/no-ads-full/UI/UiNoAdsSwitcher.h"
 #include "game/root/scene/SceneValues.h"
 #include "platform/localization/LocalizedTextComponent.h"
 #include "platform/scene/Canvas.h"
@@ -21,6 +22,33 @@ namespace {
 constexpr const char* kCaptionName = "Label";
 
 }  // namespace
+
+GameSceneParts::Popup GameSceneParts::BuildPopup(platform::scene::Scene& scene, SceneObject& canvasRoot, const char* name,
+                                                 const ConfigJsonReader& r) {
+    Popup popup;
+    popup.root = &SceneReads::Object(scene, canvasRoot, name, r);
+    SceneReads::AddImage(scene, *popup.root, r, "Dim");
+    popup.window = &SceneReads::AddImage(scene, *popup.root, r, "Window").Owner();
+    SceneReads::AddImage(scene, *popup.window, r, "Head");
+    popup.headText = &AddText(scene, *popup.window, r, "HeadText");
+    return popup;
+}
+
+SceneObject& GameSceneParts::AddNoAdsBanner(platform::scene::Scene& scene, SceneObject& root, const ConfigJsonReader& r) {
+    SceneObject& banner = SceneReads::AddImage(scene, root, r, "NoAdsFullBanner").Owner();
+    AddText(scene, banner, r.Object("NoAdsFullBanner"), "Text");
+    banner.SetActive(false);
+    return banner;
+}
+
+features::UiNoAdsSwitcher& GameSceneParts::AddNoAdsSwitcher(SceneObject& root, features::UiAdButton& ad,
+                                                            ui::UiButton& takeFree) {
+    auto& switcher = root.AddComponent<features::UiNoAdsSwitcher>();
+    switcher._adsOnObjects = {&ad.Owner()};
+    switcher._adsOffObjects = {&takeFree.Owner()};
+    switcher.SetState(false);
+    return switcher;
+}
 
 void GameSceneParts::AddCanvas(SceneObject& object, ui::UiCanvasShower& shower) {
     shower.AddCanvas(object.AddComponent<platform::scene::Canvas>());
@@ -80,17 +108,6 @@ features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene,
     SceneReads::LabelOn(caption, values.Object("Label"));
     AddCaption(caption, values.Object("Label"));
     return button;
-}
-
-GameSceneParts::Popup GameSceneParts::BuildPopup(platform::scene::Scene& scene, SceneObject& canvasRoot, const char* name,
-                                                const ConfigJsonReader& r) {
-    Popup popup;
-    popup.root = &SceneReads::Object(scene, canvasRoot, name, r);
-    SceneReads::AddImage(scene, *popup.root, r, "Dim");
-    popup.window = &SceneReads::AddImage(scene, *popup.root, r, "Window").Owner();
-    SceneReads::AddImage(scene, *popup.window, r, "Head");
-    popup.headText = &AddText(scene, *popup.window, r, "HeadText");
-    return popup;
 }
 
 SceneObject* GameSceneParts::CaptionOf(SceneObject& button) {

@@ -14,6 +14,7 @@
 
 namespace tapcast::features {
 class UiAdButton;
+class UiNoAdsSwitcher;
 }
 
 namespace tapcast::platform {
@@ -28,23 +29,43 @@ class UiCanvasShower;
 namespace tapcast::root {
 
 struct GameSceneParts {
-    // A popup screen's objects: the root over the whole canvas, the window and its head text.
+    // A popup screen's objects: its object over the whole canvas, the window and the head's text.
     struct Popup {
         platform::scene::SceneObject* root = nullptr;
         platform::scene::SceneObject* window = nullptr;
         platform::scene::SceneObject* headText = nullptr;
     };
-    // The screen's object `name` over the whole canvas with the dimmer that keeps touches off
-    // the game behind it ("Dim"), the "Window" and its "Head" with the "HeadText".
+    // The screen's object `name` over the whole canvas, the dimmer that keeps touches off the
+    // game behind it ("Dim"), the "Window" and its "Head" with the "HeadText".
     static Popup BuildPopup(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, const char* name,
                             const shell::ConfigJsonReader& r);
-    // The screen component on the popup's root, with its canvas.
+    // The screen component of a popup, with the canvas its shower switches.
     template <class TScreen>
     static TScreen& AddScreen(const Popup& popup) {
-        auto& screen = popup.root->AddComponent<TScreen>();
+        auto& screen = popup.root->template AddComponent<TScreen>();
         AddCanvas(*popup.root, screen.Shower());
         return screen;
     }
+    // The no-ads-full banner below the window ("NoAdsFullBanner" with its "Text"), inactive:
+    // its screen shows it only while the product is on sale.
+    static platform::scene::SceneObject& AddNoAdsBanner(platform::scene::Scene& scene, platform::scene::SceneObject& root,
+                                                        const shell::ConfigJsonReader& r);
+    // The buttons of an ad offer in the popup's window ("Close", the video button "Ad" and
+    // "TakeFree"), the switcher that shows the video one while ads are on and the take-free
+    // one for owners of the no-ads product, and the banner, set on `screen`.
+    template <class TScreen>
+    static void AddAdOfferButtons(platform::scene::Scene& scene, const Popup& popup, const shell::ConfigJsonReader& r,
+                                  TScreen& screen) {
+        screen._closeButton = &AddButton(scene, *popup.window, r, "Close");
+        features::UiAdButton& ad = AddAdButton(scene, *popup.window, r, "Ad");
+        screen._adButton = &ad;
+        ui::UiButton& takeFree = AddButton(scene, *popup.window, r, "TakeFree");
+        screen._takeFreeButton = &takeFree;
+        screen._noAdsSwitcher = &AddNoAdsSwitcher(*popup.root, ad, takeFree);
+        screen._noAdsFullBanner = &AddNoAdsBanner(scene, *popup.root, r);
+    }
+    static features::UiNoAdsSwitcher& AddNoAdsSwitcher(platform::scene::SceneObject& root, features::UiAdButton& ad,
+                                                       ui::UiButton& takeFree);
 
     // A canvas with its hit tests on `object`, both switched by `shower`.
     static void AddCanvas(platform::scene::SceneObject& object, ui::UiCanvasShower& shower);
