@@ -193,7 +193,7 @@ TEST_F(MoneyBubbleCycleTest, AShownScreenOrANarrativeSceneMissesTheBubbleAndHold
              });
          },
          [&] { harness->CloseShownScreen(); }},
-        {"narrative", [&] { narrative.SetGoing(true); }, [&] { narrative.SetGoing(false); }},
+        {"narrative", [&] { narrative.SetIsGoing(true); }, [&] { narrative.SetIsGoing(false); }},
     };
     for (const Blocker& b : blockers) {
         SCOPED_TRACE(b.name);
