@@ -23,6 +23,8 @@
 #include "features/upgrades/RegisterUpgrades.h"
 #include "features/vibration/RegisterVibration.h"
 #include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
+#include "features/boosters-shop/RegisterBoostersShop.h"
+#include "features/donate-shop/RegisterDonateShop.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -69,6 +71,12 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdSkipTickets(services);
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
+    // The boosters shop with its upgrades and supplies tabs, the supplies' side icons, and the
+    // donation shop.
+    features::RegisterUpgradesUi(systems, screens);
+    features::RegisterSuppliesUi(systems, panels.MainPanels, screens);
+    features::RegisterBoostersShop(systems, panels.MainPanels, screens);
+    features::RegisterDonateShop(systems, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }
