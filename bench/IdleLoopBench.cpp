@@ -12,7 +12,6 @@
 
 #include "bench/BenchBaselines.h"
 #include "bench/BenchData.h"
-#include "framework/logger/PlixLogger.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/IdleLoopHarness.h"
 #include "tests/support/AllocationCounter.h"
@@ -26,21 +25,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kWarmFrames = 600;
 
 using tapcast::bench::FindSourceData;
-
-// The release build's log level while a benchmark runs (a verbose line formats a string),
-// and the level before it afterwards.
-class ReleaseLogLevel {
-public:
-    ReleaseLogLevel() : _before(plix::PlixLogger::MinimalLogType()) {
-        plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = plix::ELogType::Info});
-    }
-    ~ReleaseLogLevel() { plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = _before}); }
-    ReleaseLogLevel(const ReleaseLogLevel&) = delete;
-    ReleaseLogLevel& operator=(const ReleaseLogLevel&) = delete;
-
-private:
-    plix::ELogType _before;
-};
+using tapcast::bench::ReleaseLogLevel;
 
 // The player between two frames: the hold by the clock and, once a second, the cheapest step.
 class Player {
