@@ -9,6 +9,7 @@
 
 #include "features/upgrades/UI/UiUpgradeItemButton.h"
 #include "features/upgrades/UI/UiUpgradeItemInfo.h"
+#include "features/upgrades/UI/UiUpgradeItemLvl.h"
 #include "game/shell/texts/StrHelper.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/scene/Label.h"
@@ -119,6 +120,36 @@ TEST_F(MultBoxTest, BelowItsLineCountTheBoxMovesByTheShift) {
     const float twoLines = BoxPos().y;
     lines.AdjustLines(label, *box.GetRectTransform());
     EXPECT_FLOAT_EQ(BoxPos().y, twoLines);
+}
+
+TEST(UpgradeItemLvlTest, TheBarFillsByLevelAndThePercentIsTheLevelsShare) {
+    platform::FrameHost host{platform::FrameHostSettings{}};
+    sc::Scene scene{host};
+    scene.MakeCurrent();
+    sc::SceneObject& bar = scene.CreateUiObject("bar");
+    bar.GetRectTransform()->SetSizeDelta({400, 30});
+    sc::SceneObject& filler = scene.CreateUiObject("filler", &bar);
+    filler.GetRectTransform()->SetAnchors({0, 0}, {0, 1});
+    filler.GetRectTransform()->SetPivot({0, 0.5f});
+    auto& progress = bar.AddComponent<ui::UiProgressBar>();
+    progress._fillerRT = filler.GetRectTransform();
+    sc::SceneObject& percent = scene.CreateUiObject("percent");
+    percent.AddComponent<sc::Label>();
+    auto& view = scene.CreateUiObject("lvl").AddComponent<UiUpgradeItemLvl>();
+    view._lvlBar = &progress;
+    view._percentNumb = &percent.AddComponent<ui::UiNumbPercents>();
+    struct Case {
+        int lvl, count;
+        float delta, width;
+        const char* text;
+    };
+    // Beyond the count the bar stays full; an upgrade without levels is full from the start.
+    for (const Case& c : {Case{3, 10, 0.1f, 120, "30 %"}, Case{12, 10, 0.1f, 400, "120 %"}, Case{0, 0, 0.25f, 400, "0 %"},
+                          Case{2, 10, -0.05f, 80, "-10 %"}}) {
+        view.SetLvl(c.lvl, c.count, c.delta);
+        EXPECT_FLOAT_EQ(filler.GetRectTransform()->SizeDelta().x, c.width) << c.lvl << "/" << c.count;
+        EXPECT_EQ(percent.GetComponent<sc::Label>()->Text(), c.text);
+    }
 }
 
 TEST(UpgradeItemButtonTest, PricesFromMinus999To999ArePlainAndOthersTakeTheRankForm) {

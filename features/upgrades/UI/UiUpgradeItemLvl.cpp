@@ -3,7 +3,9 @@
 namespace tapcast::features {
 
 void UiUpgradeItemLvl::SetLvl(int lvl, int lvlsCount, float visualPercentDelta) {
-    _lvlBar.Require().Set(static_cast<float>(lvl) / static_cast<float>(lvlsCount));
+    // An upgrade without levels is at its maximum from the start: a full bar, not 0 / 0.
+    const float progress = lvlsCount > 0 ? static_cast<float>(lvl) / static_cast<float>(lvlsCount) : 1.0f;
+    _lvlBar.Require().Set(progress);
     _percentNumb.Require().SetWithoutAnim(static_cast<float>(lvl) * visualPercentDelta);
 }
 
