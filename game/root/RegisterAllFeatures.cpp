@@ -26,6 +26,8 @@
 #include "features/triggers/RegisterTriggers.h"
 #include "features/vibration/RegisterVibration.h"
 #include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
+#include "features/boosters-shop/RegisterBoostersShop.h"
+#include "features/donate-shop/RegisterDonateShop.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -76,6 +78,12 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterTriggers(systems, services);
     features::RegisterMoneyBubble(systems, services, panels.MainPanels, screens);
     features::RegisterNoAdsFullBanner(systems, screens);
+    // The boosters shop with its upgrades and supplies tabs, the supplies' side icons, and the
+    // donation shop.
+    features::RegisterUpgradesUi(systems, screens);
+    features::RegisterSuppliesUi(systems, panels.MainPanels, screens);
+    features::RegisterBoostersShop(systems, panels.MainPanels, screens);
+    features::RegisterDonateShop(systems, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

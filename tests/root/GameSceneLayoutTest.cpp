@@ -19,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/boosters-shop/UI/UiBoostersShopScreen.h"
+#include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "features/fireboost/UI/UiAdFireboostScreen.h"
 #include "features/money-bubble/Configs/ConfigMoneyBubble.h"
 #include "features/money-bubble/UI/UiMoneyBubbleGold.h"
@@ -27,6 +29,10 @@
 #include "features/money-bubble/UI/UiMoneyBubbleReward.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "platform/localization/Localization.h"
+#include "features/gold/Services/GoldService.h"
+#include "features/supplies/Commands/SupplyPurchaseCmd.h"
+#include "features/supplies/UI/UiSupplyIcon.h"
+#include "game/shell/signals/GoldChangedEvent.h"
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
 #include "features/tap-hold/Services/TapHoldService.h"
@@ -376,6 +382,68 @@ TEST_F(GameSceneLayoutTest, AWanderingBubbleItsPopupAndTheGoldenScreenAreDrawn) 
     const SceneObject& coffee = Find("Ui/MoneyBubbleGoldScreen/Window/RewardIncomeTapMult");
     EXPECT_TRUE(coffee.ActiveInHierarchy());
     EXPECT_TRUE(IsColorOf(PixelAt((BoxOf(coffee).xMin + BoxOf(coffee).xMax) / 2, BoxOf(coffee).yMax - 120), "ui_icon_coffee"));
+// The gold shops as a person sees them: the boosters shop on each tab, a running supply's side
+// icon with its info out, and the donation shop with its piggy bank.
+TEST_F(GameSceneLayoutTest, TheGoldShopsAreDrawnWithTheirRowsTabsIconAndPiggy) {
+    using features::UiBoostersShopScreen;
+    Start();
+    auto& gold = Context().Services().Get<features::GoldService>();
+    gold.Change(25 - gold.Gold(), shell::ESource::QA, Context().PlixSignals().Get<shell::GoldChangedEvent>());
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<UiBoostersShopScreen>()));
+    auto& shop = launch->ui->Get<UiBoostersShopScreen>();
+    launch->host.StepFrames(30);
+    const Box window = BoxOf(Find("Ui/BoostersShopScreen/Window"));
+    EXPECT_TRUE(window.Inside(Canvas())) << window;
+    Shoot("boosters_shop_upgrades");
+    EXPECT_TRUE(IsColorOf(PixelAt(window.xMin + 8, window.yMin + 8), "ui_popup")) << "the window is not drawn";
+    // The rows in sight take taps on their buy buttons, inside the window.
+    const Box list = BoxOf(shop.UpgradesTab()._scrollView->Owner());
+    for (int id = 0; id < 3; ++id) {
+        const SceneObject& buy = shop.GetUpgrade(static_cast<shell::EUpgradeId>(id))._purchaseButton->Owner();
+        EXPECT_TRUE(BoxOf(buy).Inside(list)) << id << " " << BoxOf(buy);
+        EXPECT_GE(std::min(BoxOf(buy).Width(), BoxOf(buy).Height()), 96);
+        EXPECT_TRUE(IsSelfOrBelow(HitAt(buy), buy)) << id << " is covered";
+    }
+    // The box frames the row's percent inside the description.
+    const auto& info = shop.GetUpgrade(shell::EUpgradeId::PassiveIncome0)._infoView.Require();
+    EXPECT_TRUE(BoxOf(info._multBoxRT->Owner()).Overlaps(BoxOf(info._text->Owner())));
+
+    {
+        const SceneObject* hit = HitAt(shop._suppliesTabButton->Owner());
+        EXPECT_TRUE(IsSelfOrBelow(hit, shop._suppliesTabButton->Owner())) << (hit ? hit->Name() : "nothing");
+    }
+    Press(shop._suppliesTabButton->Owner());
+    launch->host.StepFrames(30);
+    ASSERT_TRUE(shop.SuppliesTab().IsShown);
+    Shoot("boosters_shop_supplies");
+    for (int id = 0; id < 3; ++id) {
+        const SceneObject& use = shop.GetSupply(static_cast<shell::ESupplyId>(id))._useButtonState->Owner();
+        EXPECT_TRUE(BoxOf(use).Inside(window)) << id;
+    }
+    Press(Find("Ui/BoostersShopScreen/Window/Close"));
+    ASSERT_TRUE(launch->host.StepUntil([&] { return !shop.IsShown(); }, 30));
+
+    // A tap boost running, its info slid out beside its icon.
+    features::SupplyPurchaseCmd& buy = Context().PlixSignals().Get<features::SupplyPurchaseCmd>().Add();
+    buy.Id = shell::ESupplyId::TapIncomeBoost;
+    buy.IsUse = true;
+    launch->host.StepFrames(30);
+    auto& icon = Panels().SuppliesPanel->Get<features::UiSupplyIcon>(shell::EIconId::SupplyTapIncomeBoost);
+    ASSERT_TRUE(Panels().SuppliesPanel->IsShown(shell::EIconId::SupplyTapIncomeBoost));
+    Press(icon.Owner());
+    launch->host.StepFrames(1);
+    ASSERT_TRUE(icon.IsInfoShown());
+    launch->host.StepFrames(20);
+    EXPECT_TRUE(BoxOf(icon._info->_infoRT->Owner()).Inside(Canvas()));
+    Shoot("supply_icon_info");
+
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiDonateShopScreen>()));
+    launch->host.StepFrames(10);
+    const Box donate = BoxOf(Find("Ui/DonateShopScreen/Window"));
+    EXPECT_TRUE(donate.Inside(Canvas())) << donate;
+    Shoot("donate_shop");
+    Press(Find("Ui/DonateShopScreen/Window/Close"));
+    EXPECT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != shell::ScreenType::Of<features::UiDonateShopScreen>(); }, 30));
 }
 
 // A copy of the shipped data whose scene file `file` is changed by `edit`.

@@ -413,6 +413,10 @@ private:
                                        "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem",
                                        "UiAreaRewardScreenSystem", "UiAreaButtonSystem", "UiAreaScreenSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
+        // The gold shops' systems draw on the bottom panel, the supplies column and their screens.
+        for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",
+                                       "UiDonateShopSystem"})
+            if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
         _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"));
         _context.audio->Init();
         _context.vibration = &_vibration;

@@ -57,6 +57,11 @@ struct GameSceneObjects {
     // The golden bubble screen, added to `ui`'s screens (MoneyBubbles.json).
     static void BuildMoneyBubbleGoldScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
                                            UiContext& ui, const std::filesystem::path& dataRoot);
+    // The boosters shop's button with its badge on the bottom panel, the side icons of the
+    // running supplies on the supplies column, and the boosters shop and donation shop
+    // screens, added to `ui`'s screens (BoostersShop.json).
+    static void BuildGoldShops(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                               ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // One source per sound kind, the music, the boost's intro and loop, and the switch and
     // hold-click sources, under `parent`.
     static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent);
