@@ -382,6 +382,8 @@ TEST_F(GameSceneLayoutTest, AWanderingBubbleItsPopupAndTheGoldenScreenAreDrawn) 
     const SceneObject& coffee = Find("Ui/MoneyBubbleGoldScreen/Window/RewardIncomeTapMult");
     EXPECT_TRUE(coffee.ActiveInHierarchy());
     EXPECT_TRUE(IsColorOf(PixelAt((BoxOf(coffee).xMin + BoxOf(coffee).xMax) / 2, BoxOf(coffee).yMax - 120), "ui_icon_coffee"));
+}
+
 // The gold shops as a person sees them: the boosters shop on each tab, a running supply's side
 // icon with its info out, and the donation shop with its piggy bank.
 TEST_F(GameSceneLayoutTest, TheGoldShopsAreDrawnWithTheirRowsTabsIconAndPiggy) {
