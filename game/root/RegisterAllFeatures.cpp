@@ -20,6 +20,7 @@
 #include "features/subscribers/RegisterSubscribers.h"
 #include "features/supplies/RegisterSupplies.h"
 #include "features/tap-hold/RegisterTapHold.h"
+#include "features/tutorial/RegisterTutorial.h"
 #include "features/upgrades/RegisterUpgrades.h"
 #include "features/vibration/RegisterVibration.h"
 #include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
@@ -51,7 +52,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterRewards(systems, services);
     features::RegisterMoney(systems, services);
     features::RegisterSubscribers(systems, services);
-    features::RegisterStuffs(systems, services);
+    features::RegisterStuffs(systems, services, panels.MainPanels, screens);
     features::RegisterAdStuff(services);
     features::RegisterNarrative(services);
     features::RegisterArea(systems, services);
@@ -69,6 +70,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdSkipTickets(services);
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
+    features::RegisterTutorial(systems, services);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }
