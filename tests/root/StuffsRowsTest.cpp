@@ -136,6 +136,12 @@ TEST_F(StuffsRowsTest, EachPurchasingStateShowsItsRowByTheFirstFlagInTheRowsOrde
         if (c.bulkText != nullptr) {
             EXPECT_EQ(row._lvlsInBulkText->_text->Text(), c.bulkText);
         }
+        if (c.shown.defaultLock) {
+            // Shown once, its label keeps its laid-out size: the fitter and the keeper are gone.
+            const platform::scene::SceneObject& text = *row._defaultLockGO->FindChild("Text");
+            EXPECT_EQ(text.GetComponent<platform::scene::ContentSizeFitter>(), nullptr);
+            EXPECT_EQ(text.GetComponent<features::UIStuffItemLockedText>(), nullptr);
+        }
         if (c.shown.locker) {
             EXPECT_EQ(row._locker->Locks(), locks);
             EXPECT_TRUE(row._locker->_buttons[0]->Owner().ActiveSelf());

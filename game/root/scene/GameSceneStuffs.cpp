@@ -158,12 +158,14 @@ features::UiStuffItem& BuildRow(platform::scene::Scene& scene, SceneObject& cont
     row._iconImage = &SceneReads::AddImage(scene, object, r, "Icon");
     row._nameText = &SceneReads::AddLabel(scene, object, r, "Name");
 
+    // Inactive before its label's parts are added: the label drops its fitter the first time
+    // the lock shows, so the fitter never runs.
     SceneObject& lockObject = SceneReads::AddImage(scene, object, r, "DefaultLock").Owner();
+    lockObject.SetActive(false);
     SceneObject& lockedText = GameSceneParts::AddText(scene, lockObject, r.Object("DefaultLock"), "Text");
     auto& fitter = lockedText.AddComponent<platform::scene::ContentSizeFitter>();
     fitter.verticalFit = platform::scene::FitMode::PreferredSize;
     lockedText.AddComponent<features::UIStuffItemLockedText>()._sizer = &fitter;
-    lockObject.SetActive(false);
     row._defaultLockGO = &lockObject;
 
     SceneObject& lvl = SceneReads::AddLabel(scene, object, r, "Lvl").Owner();
