@@ -21,6 +21,7 @@
 #include "features/subscribers/RegisterSubscribers.h"
 #include "features/supplies/RegisterSupplies.h"
 #include "features/tap-hold/RegisterTapHold.h"
+#include "features/tutorial/RegisterTutorial.h"
 #include "features/upgrades/RegisterUpgrades.h"
 #include "features/donate/RegisterDonate.h"
 #include "features/triggers/RegisterTriggers.h"
@@ -56,7 +57,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterRewards(systems, services);
     features::RegisterMoney(systems, services);
     features::RegisterSubscribers(systems, services);
-    features::RegisterStuffs(systems, services);
+    features::RegisterStuffs(systems, services, panels.MainPanels, screens);
     features::RegisterAdStuff(services);
     features::RegisterNarrative(systems, services);
     features::RegisterArea(systems, services, panels.MainPanels, screens);
@@ -84,6 +85,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterSuppliesUi(systems, panels.MainPanels, screens);
     features::RegisterBoostersShop(systems, panels.MainPanels, screens);
     features::RegisterDonateShop(systems, screens);
+    features::RegisterTutorial(systems, services);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -35,7 +35,12 @@
 #include "game/shell/signals/GoldChangedEvent.h"
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
+#include "features/money/Services/MoneyService.h"
+#include "features/stuffs/Commands/StuffScrollToCmd.h"
+#include "game/shell/signals/MoneyChangedEvent.h"
 #include "features/tap-hold/Services/TapHoldService.h"
+#include "game/shell/models/ModelsContext.h"
+#include "ui/panels/HudScreenTypes.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/screens/ScreensService.h"
@@ -448,6 +453,82 @@ TEST_F(GameSceneLayoutTest, TheGoldShopsAreDrawnWithTheirRowsTabsIconAndPiggy) {
     EXPECT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != shell::ScreenType::Of<features::UiDonateShopScreen>(); }, 30));
 }
 
+// The properties screen between the panels, with a postponed, a held-back, a ready and a
+// locked-by-default row, and the bottom panel with its toggles and a badge: every row inside
+// the list, its buttons apart, big enough for a finger and not covered.
+TEST_F(GameSceneLayoutTest, ThePropertiesScreenShowsItsRowsInsideTheListWithTheirButtonsReachable) {
+    Start();
+    shell::ModelGame& game = *Context().Models().Game;
+    const auto lvl = [&](shell::EStuffId id, int value) { game.Stuffs[static_cast<std::size_t>(id)].Lvl = value; };
+    lvl(shell::EStuffId::House, 9);
+    lvl(shell::EStuffId::Car, 19);
+    lvl(shell::EStuffId::Road, 5);
+    lvl(shell::EStuffId::Yard, 0);
+    lvl(shell::EStuffId::Statue, 3);
+    shell::ModelStuffDelayedUpgrade& postponed = game.StuffDelayedUpgrades[0];
+    postponed.UpgradeDuration = postponed.UpgradeTimer = 245;
+    postponed.PendingLevels = 1;
+    game.Money = 2000;
+    bool restarted = false;
+    Context().GameRestart()([&] { restarted = true; });
+    ASSERT_TRUE(launch->host.StepUntil([&] { return restarted; }, 600));
+    const auto& screens = Context().Services().Get<shell::ScreensService>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
+    launch->host.StepFrames(90);
+
+    Press(Find("Ui/MainPanels/BotPanel/ToggleProperty"));
+    ASSERT_EQ(ShownScreen(), ui::kStuffsScreens[0]);
+    launch->host.StepFrames(70);  // the first panel refresh comes after a second
+    Shoot("stuffs_properties");
+    const SceneObject& root = Find("Ui/StuffsPropertyScreen");
+    const Box screen = BoxOf(root);
+    EXPECT_NEAR(screen.yMin, BoxOf(Panels().BotPanel.Require()).yMax, kSlack);
+    EXPECT_NEAR(screen.yMax, BoxOf(Panels().TopPanel.Require()).yMin, kSlack);
+    EXPECT_TRUE(IsColorOf(PixelAt(screen.xMin + 4, screen.yMax - 4), "ui_popup_head"));
+    const Box list = BoxOf(Find("Ui/StuffsPropertyScreen/Viewport"));
+    for (const char* row : {"Row_House", "Row_Car", "Row_Road", "Row_Yard"}) {
+        const Box box = BoxOf(Find(std::string("Ui/StuffsPropertyScreen/Viewport/Content/") + row));
+        EXPECT_TRUE(box.Inside(list)) << row << " " << box << " outside the list " << list;
+    }
+    const std::vector<ui::UiButton*> buttons = VisibleButtons(root);
+    EXPECT_GE(buttons.size(), 6u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const SceneObject& b = buttons[i]->Owner();
+        const Box box = BoxOf(b);
+        if (!box.Inside(list) && b.Name() != "Close" && b.Name() != "Switch") continue;  // scrolled below the list
+        EXPECT_GE(std::min(box.Width(), box.Height()), 96) << b.Parent()->Name() << "/" << b.Name() << " is too small for a finger";
+        EXPECT_TRUE(IsSelfOrBelow(HitAt(b), b)) << b.Parent()->Name() << "/" << b.Name() << " is covered";
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(box.Overlaps(BoxOf(buttons[j]->Owner()))) << b.Name() << " overlaps " << buttons[j]->Owner().Name();
+    }
+    EXPECT_TRUE(Find("Ui/StuffsPropertyScreen/Viewport/Content/Row_House/Postponed").ActiveSelf());
+    EXPECT_TRUE(Find("Ui/StuffsPropertyScreen/Viewport/Content/Row_Car/Locker").ActiveSelf());
+    EXPECT_TRUE(Find("Ui/StuffsPropertyScreen/Viewport/Content/Row_Yard/DefaultLock").ActiveSelf());
+
+    // The list scrolls to its last row; the bottom panel stays put with its toggle pressed.
+    Context().PlixSignals().Get<features::StuffScrollToCmd>().Add().Id = shell::EStuffId::Statue;
+    launch->host.StepFrames(90);
+    EXPECT_TRUE(BoxOf(Find("Ui/StuffsPropertyScreen/Viewport/Content/Row_Statue")).Inside(list));
+    Shoot("stuffs_properties_scrolled");
+    Press(Find("Ui/MainPanels/BotPanel/ToggleProperty"));
+    EXPECT_TRUE(ShownScreen().IsNull());
+    // Money changes the purchasing states, and the badges count what is affordable.
+    auto& money = Context().Services().Get<features::MoneyService>();
+    money.Change(-money.Money(), true, shell::ESource::QA, Context().PlixSignals().Get<shell::MoneyChangedEvent>());
+    launch->host.StepFrames(2);
+    money.Change(100, true, shell::ESource::QA, Context().PlixSignals().Get<shell::MoneyChangedEvent>());
+    launch->host.StepFrames(30);
+    const SceneObject& badge = Find("Ui/MainPanels/BotPanel/ToggleProperty/Badge");
+    EXPECT_TRUE(badge.ActiveSelf());
+    EXPECT_TRUE(BoxOf(badge).Inside(Canvas()));
+    Shoot("bottom_panel");
+    for (const char* toggle : {"ToggleProperty", "ToggleEquipment", "ToggleStyle", "ToggleSkill"}) {
+        const SceneObject& t = Find(std::string("Ui/MainPanels/BotPanel/") + toggle);
+        EXPECT_TRUE(BoxOf(t).Inside(BoxOf(Panels().BotPanel.Require()))) << toggle;
+        EXPECT_TRUE(IsSelfOrBelow(HitAt(t), t)) << toggle << " is covered";
+    }
+}
+
 // A copy of the shipped data whose scene file `file` is changed by `edit`.
 std::filesystem::path EditedData(const std::filesystem::path& folder, const std::string& file,
                                  const std::function<void(nlohmann::json&)>& edit) {
@@ -513,6 +594,16 @@ TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAnd
          "names no animation"},
         {"MoneyBubbles.json", [](nlohmann::json& j) { j["GoldScreen"]["TextFormat"] = "+{1}"; },
          "\"GoldScreen.TextFormat\"", "one argument"},
+        {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Purchaser"]["_comboInitDelay"] = 0; },
+         "\"Row.Purchaser._comboInitDelay\"", "must be positive"},
+        {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Purchaser"]["_comboIterDelay"] = -0.1; },
+         "\"Row.Purchaser._comboIterDelay\"", "must be positive"},
+        {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Postponed"]["_adButtonTextFormat"] = "min"; },
+         "\"Row.Postponed._adButtonTextFormat\"", "the slot {0} is missing"},
+        {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Postponed"]["_adSkipButtonTextFormat"] = "{1}"; },
+         "\"Row.Postponed._adSkipButtonTextFormat\"", "only the slot {0}"},
+        {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Postponed"]["_upgradeTimerTextFormat"] = "hh:mm"; },
+         "\"Row.Postponed._upgradeTimerTextFormat\"", "is not a time part"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);

@@ -15,6 +15,7 @@
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/subscribers/Configs/ConfigSubs.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
+#include "features/tutorial/Configs/ConfigTutorial.h"
 #include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "game/root/configs/ConfigNotifsJson.h"
 #include "game/root/configs/ConfigReaders.h"
@@ -79,6 +80,9 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Upgrades", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Upgrades = features::ConfigUpgrades::FromJson(json, file);
         features::RequireIdleLoopConfigs(c);  // the battery over every HoldMax level
+    });
+    readers.Set("Tutorial", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Tutorial = features::ConfigTutorial::FromJson(json, file);
     });
 }
 

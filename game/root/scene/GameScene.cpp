@@ -114,6 +114,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildAreaScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildMoneyBubbleGoldScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildGoldShops(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildStuffsScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);

@@ -62,6 +62,10 @@ struct GameSceneObjects {
     // screens, added to `ui`'s screens (BoostersShop.json).
     static void BuildGoldShops(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The four stuffs screens, added to `ui`'s screens, with the bottom panel's four toggles
+    // and the top panel's toast (StuffsScreens.json).
+    static void BuildStuffsScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                   ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // One source per sound kind, the music, the boost's intro and loop, and the switch and
     // hold-click sources, under `parent`.
     static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent);

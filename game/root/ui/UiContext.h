@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "framework/signals/PlixSignal.h"
-#include "game/root/ui/StuffsBulkModeSwitchedEvent.h"
+#include "features/stuffs/Events/StuffsBulkModeSwitchedEvent.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "ui/screens/IScreensLookup.h"
