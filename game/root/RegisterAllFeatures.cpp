@@ -23,6 +23,7 @@
 #include "features/upgrades/RegisterUpgrades.h"
 #include "features/vibration/RegisterVibration.h"
 #include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
+#include "features/settings/RegisterSettings.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -69,6 +70,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdSkipTickets(services);
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
+    features::RegisterSettings(systems, services, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -10,7 +10,12 @@
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "modules/sdk/SdkFacades.h"
+#include "features/fireboost/RegisterFireboost.h"
+#include "features/fireboost/Services/FireboostService.h"
+#include "features/narrative/RegisterNarrative.h"
+#include "features/narrative/Services/NarrativeService.h"
 #include "tests/features/AudioTestSupport.h"
+#include "tests/features/SettingsTestSupport.h"
 #include "tests/support/TestContextForSystems.h"
 
 namespace tapcast::features {
@@ -43,6 +48,9 @@ protected:
     AudioSystemTest() {
         modules::SdkFacades::ResetForTests();
         models.FixNulls();
+        test::RegisterSettingsService(registry);
+        RegisterFireboost(registry);
+        RegisterNarrative(registry);
         services = std::make_unique<shell::ServicesContext>(registry, shell::ServiceConstructionArgs{}, configs, models);
         context.services = services.get();
         context.manager = a.manager;
@@ -63,7 +71,13 @@ protected:
         for (ESettingType type : f.settings) signals.Get<SettingsOptionChangedEvent>().Add().SettingType = type;
         if (f.holdStarted) signals.Get<shell::TapHoldStartedEvent>().Add();
         if (f.holdEnded) signals.Get<shell::TapHoldEndedEvent>().Add();
-        for (bool going : f.fireboost) signals.Get<shell::FireboostStateChangedEvent>().Add().IsGoing = going;
+        // The fireboost and the narrative scenes set their services' states as they raise their events.
+        for (bool going : f.fireboost) {
+            signals.Get<shell::FireboostStateChangedEvent>().Add().IsGoing = going;
+            services->Get<FireboostService>().SetState(going ? FireboostService::EState::Going : FireboostService::EState::Stop);
+        }
+        if (f.narrativeEnded) services->Get<NarrativeService>().SetGoing(false);
+        if (f.narrativeStarted) services->Get<NarrativeService>().SetGoing(true);
         for (int i = 0; i < f.switches; ++i) signals.Get<AudioSingleSwitchPlayCmd>().Add();
         for (EDonateId id : f.donates) signals.Get<shell::DonateDoneEvent>().Add().Id = id;
         if (f.narrativeStarted) signals.Get<shell::NarrativeStartedEvent>().Add();

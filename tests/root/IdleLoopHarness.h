@@ -72,6 +72,7 @@
 #include "game/shell/time/ShellSystems.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "modules/ads/AdsManager.h"
+#include "modules/cultures/CulturesManager.h"
 #include "modules/notifications/NotificationAgentDummy.h"
 #include "modules/notifications/NotificationManager.h"
 #include "modules/time/OfflineManager.h"
@@ -88,12 +89,16 @@
 
 namespace tapcast::root::test {
 
+// The shipped data folder of the sources.
+inline std::filesystem::path SourceData() {
+    const char* source = std::getenv("TAPCAST_SOURCE_DIR");
+    return std::filesystem::path(source != nullptr ? source : ".") / "data";
+}
+
 // The default mode's configs as shipped, through the start-up's readers; configs the data
 // folder does not ship yet are neutral stand-ins.
 inline shell::ConfigsContext ShippedIdleLoopConfigs() {
-    const char* source = std::getenv("TAPCAST_SOURCE_DIR");
-    const std::filesystem::path folder =
-        std::filesystem::path(source != nullptr ? source : ".") / "data" / "configs" / "Ab18Main";
+    const std::filesystem::path folder = SourceData() / "configs" / "Ab18Main";
     ConfigReaders readers;
     RegisterConfigReaders(readers);
     shell::ConfigsContext c;
@@ -192,6 +197,8 @@ public:
         _context.offline = &_offline;
         _context.ads = &_ads;
         _context.notificationManager = &_notifications;
+        _cultures.UpdateLanguage("en");
+        _context.culturesManager = &_cultures;
         _driver = &_scene.CreateObject("Startup").AddComponent<Driver>();
         _driver->harness = this;
         _host.SetStartupComponent(_driver);
@@ -335,6 +342,12 @@ private:
         modules::AdsManager& AdsManager() const override { return Need(ads, "AdsManager"); }
     };
 
+    // The country is never asked for: the harness plays in English.
+    class NoGeoCode final : public modules::IGeoCodeSource {
+    public:
+        void GetGeoCodeWhenReady(GeoCodeCallback) override {}
+    };
+
     class SilentVibration final : public features::IVibrationAgent {
     public:
         bool IsHaptic() const override { return false; }
@@ -393,9 +406,10 @@ private:
         _systems.Replace("OfflineIncomeSystem", [] { return std::make_unique<features::OfflineIncomeSystem>(features::OfflineScreensAccess{}); });
         for (const char* sceneBound : {"UiCollectRewardPanelSystem", "UiMainPanelsSystem", "UiTopPanelSystem", "UiBotPanelSystem",
                                        "UiTapHoldSystem", "UiFireboostScreenSystem", "UiFireboostEffectSystem",
-                                       "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem"})
+                                       "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem",
+                                       "UiSettingsScreenSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
-        _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"));
+        _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());
         _context.audio->Init();
         _context.vibration = &_vibration;
     }
@@ -435,6 +449,8 @@ private:
     features::test::FakeScreenHelper _screenHelper;
     features::test::OneScreen _screen;
     features::VibrationManager _vibration{std::make_unique<SilentVibration>()};
+    NoGeoCode _geoCodes;
+    modules::CulturesManager _cultures{_geoCodes, _prefs, platform::DeviceLocaleInfo{"en", "us"}};
     // Permission requests are noted in the harness's preferences.
     modules::NotificationManager _notifications{std::make_unique<modules::NotificationAgentDummy>(_prefs)};
     shell::ServicesRegistry _servicesRegistry;

@@ -111,6 +111,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _ui->SetMainPanels(&_mainPanels);
     GameSceneObjects::BuildOfflineScreens(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildFireboostScreen(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildSettingsScreen(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);
@@ -122,7 +123,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _ui->SetLoadingSplash(_splashLink.get());
     context.SetUi(*_ui);
 
-    _audio = &GameSceneObjects::BuildAudio(scene, root);
+    _audio = &GameSceneObjects::BuildAudio(scene, root, dataRoot);
     context.SetAudioManager(*_audio);
     BuildWorld(root);
     SetStartupParts(root);

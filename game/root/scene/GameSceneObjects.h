@@ -41,8 +41,13 @@ struct GameSceneObjects {
     static void BuildFireboostScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                      const std::filesystem::path& dataRoot);
     // One source per sound kind, the music, the boost's intro and loop, and the switch and
-    // hold-click sources, under `parent`.
-    static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent);
+    // hold-click sources, under `parent` (audio.json).
+    static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                              const std::filesystem::path& dataRoot);
+    // The settings screen with its main and language panels, added to `ui`'s screens
+    // (settings.json).
+    static void BuildSettingsScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                    const std::filesystem::path& dataRoot);
 };
 
 }  // namespace tapcast::root
