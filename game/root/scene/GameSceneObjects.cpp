@@ -108,6 +108,8 @@ features::AudioManager& GameSceneObjects::BuildAudio(platform::scene::Scene& sce
     }
     platform::AudioSource& music = source(values, "BackgroundMusic");
     music.SetLoop(true);
+    // The music starts with the scene, and again whenever the music switch enables it.
+    music.SetPlayOnAwake(values.Object("BackgroundMusic").Bool("PlayOnAwake"));
     parts.BackgroundMusic = &music.Owner().AddComponent<features::AudioBackgroundMusic>();
     parts.BackgroundMusic->SetSource(music);
 
