@@ -393,8 +393,8 @@ private:
 
     // The game's own registrations, less what needs the scene: the screen manager shows the
     // stand-in screen, and the head-up display's systems, the hold bar, the fireboost's and the
-    // offline income's screens, icon and effect, which draw on the scene's panels, screens and
-    // world objects, are left out. Audio plays into sources of this scene
+    // offline income's screens, icon and effect, and the settings screen, which draw on the
+    // scene's panels, screens and world objects, are left out. Audio plays into sources of this scene
     // and vibration goes nowhere.
     void RegisterFeatures() {
         RegisterAllFeatures(_systems, _servicesRegistry);

@@ -18,6 +18,8 @@
 #include "modules/cultures/CulturesManager.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/RectTransform.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/SettingsFlowTest.h"
 
@@ -211,6 +213,12 @@ TEST_F(SettingsScreenTest, ARowTapStoresTheLanguageAndQuitsWithTheFrameSwitchesS
     UiSettingsScreen& screen = next.Screen();
     EXPECT_EQ(screen._headerText.Require().Text(), "Настройки");
     EXPECT_EQ(screen._langButtonText.Require().Text(), "Русский");
+    // The Russian captions fit on their buttons.
+    for (const ui::UiButton* button : screen._mainPanelGO.Require().GetComponentsInChildren<ui::UiButton>(false)) {
+        const auto* label = button->Owner().GetComponentInChildren<platform::scene::Label>();
+        ASSERT_NE(label, nullptr) << button->Owner().Name();
+        EXPECT_LE(label->PreferredWidth(), label->Owner().GetRectTransform()->Width() + 0.5f) << label->Text();
+    }
     const std::vector<UiSettingsItemLanguage*> rows = screen.LanguageItems();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[2]->_backImage.Require().GetColor(), UiSettingsItemLanguage::ActiveColor);
