@@ -29,6 +29,7 @@
 #include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
 #include "features/boosters-shop/RegisterBoostersShop.h"
 #include "features/donate-shop/RegisterDonateShop.h"
+#include "features/settings/RegisterSettings.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -86,6 +87,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterBoostersShop(systems, panels.MainPanels, screens);
     features::RegisterDonateShop(systems, screens);
     features::RegisterTutorial(systems, services);
+    features::RegisterSettings(systems, services, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -55,6 +55,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Screen.h"
 #include "tests/root/StartupTestSupport.h"
+#include "features/settings/UI/UiSettingsScreen.h"
 #include "ui/panels/UiMainPanels.h"
 #include "ui/scaling/ScreenScaler.h"
 #include "ui/states/StateGroup.h"
@@ -193,6 +194,27 @@ protected:
         return buttons;
     }
 
+    // Each button inside the window, big enough for a finger, on top where it is pressed,
+    // its caption fitting on it, and apart from the others.
+    void ExpectButtonsApartAndReachable(const std::vector<ui::UiButton*>& buttons, const Box& window) const {
+        EXPECT_GE(buttons.size(), 1u);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const SceneObject& b = buttons[i]->Owner();
+            const Box box = BoxOf(b);
+            EXPECT_TRUE(box.Inside(window)) << b.Name() << " " << box << " outside the window " << window;
+            EXPECT_GE(std::min(box.Width(), box.Height()), 96) << b.Name() << " is too small for a finger";
+            EXPECT_TRUE(IsSelfOrBelow(HitAt(b), b)) << b.Name() << " is covered";
+            // Its caption fits on it.
+            if (const auto* label = b.GetComponentInChildren<platform::scene::Label>()) {
+                EXPECT_TRUE(BoxOf(*label).Inside(box)) << b.Name();
+                EXPECT_LE(label->PreferredWidth(), BoxOf(*label).Width() + kSlack) << b.Name() << ": " << label->Text();
+            }
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(box.Overlaps(BoxOf(buttons[j]->Owner())))
+                    << b.Name() << " overlaps " << buttons[j]->Owner().Name();
+        }
+    }
+
     tapcast::testing::TempDir dir;
     std::unique_ptr<platform::render::SoftwareCanvas> picture;
     std::unique_ptr<StartupLaunch> launch;
@@ -318,22 +340,7 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
             EXPECT_TRUE(BoxOf(*g).Inside(Canvas())) << g->Owner().Name() << " " << BoxOf(*g);
 
         const std::vector<ui::UiButton*> buttons = VisibleButtons(root);
-        EXPECT_GE(buttons.size(), 1u);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const SceneObject& b = buttons[i]->Owner();
-            const Box box = BoxOf(b);
-            EXPECT_TRUE(box.Inside(window)) << b.Name() << " " << box << " outside the window " << window;
-            EXPECT_GE(std::min(box.Width(), box.Height()), 96) << b.Name() << " is too small for a finger";
-            EXPECT_TRUE(IsSelfOrBelow(HitAt(b), b)) << b.Name() << " is covered";
-            // Its caption fits on it.
-            if (const auto* label = b.GetComponentInChildren<platform::scene::Label>()) {
-                EXPECT_TRUE(BoxOf(*label).Inside(box)) << b.Name();
-                EXPECT_LE(label->PreferredWidth(), BoxOf(*label).Width() + kSlack) << b.Name() << ": " << label->Text();
-            }
-            for (std::size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(box.Overlaps(BoxOf(buttons[j]->Owner())))
-                    << b.Name() << " overlaps " << buttons[j]->Owner().Name();
-        }
+        ExpectButtonsApartAndReachable(buttons, window);
         // The buttons that take the offer sit in the lower half, where a thumb reaches.
         for (const ui::UiButton* b : buttons) {
             if (b->Owner().Name() == "Close") continue;
@@ -526,6 +533,45 @@ TEST_F(GameSceneLayoutTest, ThePropertiesScreenShowsItsRowsInsideTheListWithThei
         const SceneObject& t = Find(std::string("Ui/MainPanels/BotPanel/") + toggle);
         EXPECT_TRUE(BoxOf(t).Inside(BoxOf(Panels().BotPanel.Require()))) << toggle;
         EXPECT_TRUE(IsSelfOrBelow(HitAt(t), t)) << toggle << " is covered";
+    }
+}
+
+// The settings screen's two panels, each shot: the main panel with the switches, the language
+// row, the privacy buttons and the version line, then the language list.
+TEST_F(GameSceneLayoutTest, TheSettingsScreenShowsBothPanelsInsideItsWindowWithTheirButtonsApart) {
+    Start();
+    auto& screen = launch->ui->Get<features::UiSettingsScreen>();
+    for (const bool privacyDialog : {false, true}) {
+        SCOPED_TRACE(privacyDialog);
+        launch->sdk.Settings().privacyShouldShow = privacyDialog;
+        ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiSettingsScreen>()));
+        launch->host.StepFrames(2);
+        const SceneObject& root = Find("Ui/SettingsScreen");
+        const Box window = BoxOf(Find("Ui/SettingsScreen/Window"));
+        Shoot(privacyDialog ? "settings_main_privacy_dialog" : "settings_main");
+        EXPECT_TRUE(window.Inside(Canvas())) << window;
+        EXPECT_TRUE(IsColorOf(PixelAt(window.xMin + 8, window.yMin + 8), "ui_popup")) << "the window is not drawn";
+        for (const platform::scene::Graphic* g :
+             Find("Ui/SettingsScreen/Window").GetComponentsInChildren<platform::scene::Graphic>(false))
+            EXPECT_TRUE(BoxOf(*g).Inside(window)) << g->Owner().Name() << " " << BoxOf(*g);
+        // Three switches, the language, the privacy button or the two links, and the close.
+        const std::vector<ui::UiButton*> buttons = VisibleButtons(root);
+        EXPECT_EQ(buttons.size(), privacyDialog ? 6u : 7u);
+        ExpectButtonsApartAndReachable(buttons, window);
+        EXPECT_GT(LightPixelsIn(BoxOf(screen._musicButton.Require().Owner())), 0) << "the switch caption is not drawn";
+
+        Press(screen._langButton.Require().Owner());
+        ASSERT_TRUE(screen._langsPanelGO.Require().ActiveSelf());
+        launch->host.StepFrames(2);
+        if (!privacyDialog) Shoot("settings_languages");
+        const std::vector<ui::UiButton*> rows = VisibleButtons(root);
+        EXPECT_EQ(rows.size(), 5u) << "four rows and the close button";
+        ExpectButtonsApartAndReachable(rows, window);
+        for (const features::UiSettingsItemLanguage* row : screen.LanguageItems())
+            EXPECT_TRUE(BoxOf(*row).Inside(BoxOf(screen._langsScrollView.Require()))) << row->Language();
+
+        Press(screen._closeButton.Require().Owner());
+        ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen().IsNull(); }, 30)) << "still shown";
     }
 }
 

@@ -76,6 +76,7 @@
 #include "game/shell/time/ShellSystems.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "modules/ads/AdsManager.h"
+#include "modules/cultures/CulturesManager.h"
 #include "modules/notifications/NotificationAgentDummy.h"
 #include "modules/notifications/NotificationManager.h"
 #include "modules/time/OfflineManager.h"
@@ -92,12 +93,16 @@
 
 namespace tapcast::root::test {
 
+// The shipped data folder of the sources.
+inline std::filesystem::path SourceData() {
+    const char* source = std::getenv("TAPCAST_SOURCE_DIR");
+    return std::filesystem::path(source != nullptr ? source : ".") / "data";
+}
+
 // The default mode's configs as shipped, through the start-up's readers; configs the data
 // folder does not ship yet are neutral stand-ins.
 inline shell::ConfigsContext ShippedIdleLoopConfigs() {
-    const char* source = std::getenv("TAPCAST_SOURCE_DIR");
-    const std::filesystem::path folder =
-        std::filesystem::path(source != nullptr ? source : ".") / "data" / "configs" / "Ab18Main";
+    const std::filesystem::path folder = SourceData() / "configs" / "Ab18Main";
     ConfigReaders readers;
     RegisterConfigReaders(readers);
     shell::ConfigsContext c;
@@ -206,6 +211,8 @@ public:
         _context.offline = &_offline;
         _context.ads = &_ads;
         _context.notificationManager = &_notifications;
+        _cultures.UpdateLanguage("en");
+        _context.culturesManager = &_cultures;
         _driver = &_scene.CreateObject("Startup").AddComponent<Driver>();
         _driver->harness = this;
         _host.SetStartupComponent(_driver);
@@ -352,6 +359,12 @@ private:
         modules::AdsManager& AdsManager() const override { return Need(ads, "AdsManager"); }
     };
 
+    // The country is never asked for: the harness plays in English.
+    class NoGeoCode final : public modules::IGeoCodeSource {
+    public:
+        void GetGeoCodeWhenReady(GeoCodeCallback) override {}
+    };
+
     class SilentVibration final : public features::IVibrationAgent {
     public:
         bool IsHaptic() const override { return false; }
@@ -397,7 +410,8 @@ private:
 
     // The game's own registrations, less what needs the scene: the screen manager shows the
     // stand-in screen, and the head-up display's systems, the hold bar, the fireboost's, the
-    // offline income's and the area's screens, icons, effect and button, which draw on the
+    // offline income's and the area's screens, icons, effect and button, and the settings
+    // screen, which draw on the
     // scene's panels, screens and world objects, are left out. Audio plays into sources of this scene
     // and vibration goes nowhere.
     void RegisterFeatures() {
@@ -411,13 +425,14 @@ private:
         for (const char* sceneBound : {"UiCollectRewardPanelSystem", "UiMainPanelsSystem", "UiTopPanelSystem", "UiBotPanelSystem",
                                        "UiTapHoldSystem", "UiFireboostScreenSystem", "UiFireboostEffectSystem",
                                        "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem",
-                                       "UiAreaRewardScreenSystem", "UiAreaButtonSystem", "UiAreaScreenSystem"})
+                                       "UiAreaRewardScreenSystem", "UiAreaButtonSystem", "UiAreaScreenSystem",
+                                       "UiSettingsScreenSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
         // The gold shops' systems draw on the bottom panel, the supplies column and their screens.
         for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",
                                        "UiDonateShopSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
-        _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"));
+        _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());
         _context.audio->Init();
         _context.vibration = &_vibration;
     }
@@ -461,6 +476,8 @@ private:
     features::test::FakeScreenHelper _screenHelper;
     features::test::OneScreen _screen;
     features::VibrationManager _vibration{std::make_unique<SilentVibration>()};
+    NoGeoCode _geoCodes;
+    modules::CulturesManager _cultures{_geoCodes, _prefs, platform::DeviceLocaleInfo{"en", "us"}};
     // Permission requests are noted in the harness's preferences.
     modules::NotificationManager _notifications{std::make_unique<modules::NotificationAgentDummy>(_prefs)};
     shell::ServicesRegistry _servicesRegistry;

@@ -115,6 +115,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildMoneyBubbleGoldScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildGoldShops(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildStuffsScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildSettingsScreen(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);
@@ -126,7 +127,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _ui->SetLoadingSplash(_splashLink.get());
     context.SetUi(*_ui);
 
-    _audio = &GameSceneObjects::BuildAudio(scene, root);
+    _audio = &GameSceneObjects::BuildAudio(scene, root, dataRoot);
     context.SetAudioManager(*_audio);
     BuildWorld(root);
     GameSceneObjects::BuildMoneyBubbles(scene, uiRoot, _mainPanels, _world, dataRoot);

@@ -67,8 +67,13 @@ struct GameSceneObjects {
     static void BuildStuffsScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                    ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // One source per sound kind, the music, the boost's intro and loop, and the switch and
-    // hold-click sources, under `parent`.
-    static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent);
+    // hold-click sources, under `parent` (audio.json).
+    static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                              const std::filesystem::path& dataRoot);
+    // The settings screen with its main and language panels, added to `ui`'s screens
+    // (settings.json).
+    static void BuildSettingsScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                    const std::filesystem::path& dataRoot);
 };
 
 }  // namespace tapcast::root

@@ -80,6 +80,7 @@ ui::UiButton& GameSceneParts::AddButton(platform::scene::Scene& scene, SceneObje
     SceneObject& object = SceneReads::Object(scene, parent, std::string(name), values);
     SceneReads::ImageOn(object, values);
     auto& button = object.AddComponent<ui::UiButton>();
+    SetSound(button, values);
     if (values.Has("Label")) {
         SceneObject& caption = SceneReads::Object(scene, object, kCaptionName, values.Object("Label"));
         SceneReads::LabelOn(caption, values.Object("Label"));
@@ -94,6 +95,7 @@ features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene,
     SceneObject& object = SceneReads::Object(scene, parent, std::string(name), values);
     SceneReads::ImageOn(object, values);
     auto& button = object.AddComponent<features::UiAdButton>();
+    SetSound(button, values);
     // The body fills the button; the spinner stands in for it while the video is requested.
     SceneObject& body = scene.CreateUiObject("Body", &object);
     body.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
@@ -108,6 +110,10 @@ features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene,
     SceneReads::LabelOn(caption, values.Object("Label"));
     AddCaption(caption, values.Object("Label"));
     return button;
+}
+
+void GameSceneParts::SetSound(ui::UiButton& button, const ConfigJsonReader& r) {
+    if (r.Has("Sound")) button._soundType = r.Enum<shell::ESoundType>("Sound");
 }
 
 SceneObject* GameSceneParts::CaptionOf(SceneObject& button) {

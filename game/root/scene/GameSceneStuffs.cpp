@@ -307,6 +307,7 @@ void BuildToggles(platform::scene::Scene& scene, ui::UiMainPanels& panels, const
         SceneObject& object = SceneReads::Object(scene, bot.Owner(), std::string("Toggle") + kTypeNames[i], place);
         SceneReads::ImageOn(object, values);
         auto& button = object.AddComponent<ui::UiButton>();
+        GameSceneParts::SetSound(button, values);
         auto& toggle = object.AddComponent<features::UiStuffToggle>();
         toggle._button = &button;
         toggle._rt = object.GetRectTransform();
