@@ -7,7 +7,6 @@
 
 #include "bench/BenchBaselines.h"
 #include "bench/BenchData.h"
-#include "bench/BenchLogLevel.h"
 #include "features/qa-auto-test/QaAutoTest.h"
 #include "tests/root/ShippedLaunchSupport.h"
 #include "tests/support/AllocationCounter.h"

@@ -12,7 +12,6 @@
 
 #include "bench/BenchBaselines.h"
 #include "bench/BenchData.h"
-#include "bench/BenchLogLevel.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/IdleLoopHarness.h"

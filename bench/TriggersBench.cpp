@@ -10,7 +10,6 @@
 
 #include "bench/BenchBaselines.h"
 #include "bench/BenchData.h"
-#include "bench/BenchLogLevel.h"
 #include "features/triggers/Commands/TriggerCreateCmd.h"
 #include "features/triggers/Configs/ConfigTriggerKinds.h"
 #include "features/triggers/Services/TriggersService.h"

@@ -1,5 +1,10 @@
 #pragma once
-// The areas feature's services and systems.
+// The areas feature's services and systems. The UI systems (the area screen, the top panel's
+// area button, the reward screen) are registered only where the screens or the panels can be
+// reached.
+
+#include "features/area/Systems/AreaScreensAccess.h"
+#include "ui/panels/UiPanelsAccess.h"
 
 namespace tapcast::shell {
 class ServicesRegistry;
@@ -9,6 +14,7 @@ class SystemsRegistry;
 namespace tapcast::features {
 
 void RegisterArea(shell::ServicesRegistry& services);
-void RegisterArea(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
+void RegisterArea(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                  const ui::UiPanelsAccess::MainPanelsAccess& mainPanels = {}, const AreaScreensAccess& screens = {});
 
 }  // namespace tapcast::features

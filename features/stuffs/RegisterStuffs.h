@@ -1,5 +1,10 @@
 #pragma once
-// The equipment feature's services and systems.
+// The equipment feature's services and systems, with the screens' systems: these reach the
+// stuffs screens and the bottom panel through the accessors (in a scene without them they
+// stay idle).
+
+#include "features/stuffs/Systems/UiStuffsIndicatorsSystems.h"
+#include "features/stuffs/Systems/UiStuffsSystem.h"
 
 namespace tapcast::shell {
 class ServicesRegistry;
@@ -8,6 +13,7 @@ class SystemsRegistry;
 
 namespace tapcast::features {
 
-void RegisterStuffs(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
+void RegisterStuffs(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                    const UiStuffsIndicatorsBase::MainPanelsAccess& mainPanels, const UiStuffsSystem::ScreensAccess& screens);
 
 }  // namespace tapcast::features

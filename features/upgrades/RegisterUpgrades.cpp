@@ -1,6 +1,9 @@
 #include "features/upgrades/RegisterUpgrades.h"
 
+#include <memory>
+
 #include "features/upgrades/Services/UpgradesService.h"
+#include "features/upgrades/Systems/UiUpgradesSystem.h"
 #include "features/upgrades/Systems/UpgradesPurchaseSystem.h"
 #include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
@@ -13,5 +16,10 @@ void RegisterUpgrades(shell::SystemsRegistry& systems, shell::ServicesRegistry& 
 }
 
 void RegisterUpgrades(shell::ServicesRegistry& services) { services.Register<UpgradesService>(); }
+
+void RegisterUpgradesUi(shell::SystemsRegistry& systems, const BoostersShopScreensAccess& screens) {
+    systems.Register("UiUpgradesSystem",
+                     [screens] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiUpgradesSystem>(screens)); });
+}
 
 }  // namespace tapcast::features

@@ -12,6 +12,7 @@
 #include "features/gold/RegisterGold.h"
 #include "features/income/RegisterIncome.h"
 #include "features/money/RegisterMoney.h"
+#include "features/money-bubble/RegisterMoneyBubble.h"
 #include "features/narrative/RegisterNarrative.h"
 #include "features/no-ads-full/RegisterNoAdsFull.h"
 #include "features/offline-income/RegisterOfflineIncome.h"
@@ -21,11 +22,15 @@
 #include "features/subscribers/RegisterSubscribers.h"
 #include "features/supplies/RegisterSupplies.h"
 #include "features/tap-hold/RegisterTapHold.h"
+#include "features/tutorial/RegisterTutorial.h"
 #include "features/upgrades/RegisterUpgrades.h"
 #include "features/donate/RegisterDonate.h"
 #include "features/triggers/RegisterTriggers.h"
 #include "features/vibration/RegisterVibration.h"
 #include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
+#include "features/boosters-shop/RegisterBoostersShop.h"
+#include "features/donate-shop/RegisterDonateShop.h"
+#include "features/settings/RegisterSettings.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -54,10 +59,10 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterRewards(systems, services);
     features::RegisterMoney(systems, services);
     features::RegisterSubscribers(systems, services, screens);
-    features::RegisterStuffs(systems, services);
+    features::RegisterStuffs(systems, services, panels.MainPanels, screens);
     features::RegisterAdStuff(services);
     features::RegisterNarrative(systems, services);
-    features::RegisterArea(systems, services);
+    features::RegisterArea(systems, services, panels.MainPanels, screens);
     features::RegisterFireboost(systems, services, panels.MainPanels, screens);
     features::RegisterUpgrades(systems, services);
     features::RegisterSupplies(systems, services);
@@ -74,6 +79,16 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterTapHold(systems, services, panels.MainPanels);
     features::RegisterDonate(services);
     features::RegisterTriggers(systems, services);
+    features::RegisterMoneyBubble(systems, services, panels.MainPanels, screens);
+    features::RegisterNoAdsFullBanner(systems, screens);
+    // The boosters shop with its upgrades and supplies tabs, the supplies' side icons, and the
+    // donation shop.
+    features::RegisterUpgradesUi(systems, screens);
+    features::RegisterSuppliesUi(systems, panels.MainPanels, screens);
+    features::RegisterBoostersShop(systems, panels.MainPanels, screens);
+    features::RegisterDonateShop(systems, screens);
+    features::RegisterTutorial(systems, services);
+    features::RegisterSettings(systems, services, screens);
     features::RegisterQaAutoTest(systems);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);

@@ -67,6 +67,9 @@ public:
     // Puts "step" into the shared parameters; no onboarding event is sent.
     void LogOnBoarding(std::int32_t step, bool isLast);
 
+    // The installed app's version text, as the install and update properties carry it.
+    const std::string& AppVersion() const { return _package.VersionName(); }
+
     // Whether the app was never updated since it was installed. A failure to read the
     // package is logged and counts as not a first install.
     bool IsFirstInstall();

@@ -23,7 +23,16 @@ const std::string& ClipIdOf(const AudioClipRef& clip) {
 
 // A copy takes the settings, not the playback or the record.
 AudioSource::AudioSource(const AudioSource& other)
-    : Cloneable(other), clip_(other.clip_), volume_(other.volume_), loop_(other.loop_) {}
+    : Cloneable(other), clip_(other.clip_), volume_(other.volume_), loop_(other.loop_), playOnAwake_(other.playOnAwake_) {}
+
+void AudioSource::SetPlayOnAwake(bool on) {
+    playOnAwake_ = on;
+    if (on && IsActiveAndEnabled() && !playing_) Play();
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake_) Play();
+}
 
 void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.f, 1.f); }
 

@@ -7,7 +7,8 @@
 // Time runs with the scene's animation phase (scaled delta): a delayed play starts when its
 // delay has run out, a clip that does not loop stops at its end. Play requests on a source
 // that is not active and enabled are refused with a console warning, as the engine does;
-// disabling the source stops whatever it plays.
+// disabling the source stops whatever it plays. A source set to play on awake starts its clip
+// each time it becomes active and enabled (the background music), as a scene source does.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,9 @@ public:
     void SetVolume(float volume);
     bool Loop() const { return loop_; }
     void SetLoop(bool on) { loop_ = on; }
+    bool PlayOnAwake() const { return playOnAwake_; }
+    // Also plays at once when the source is active and enabled already.
+    void SetPlayOnAwake(bool on);
 
     void Play();
     void PlayDelayed(double seconds);
@@ -70,6 +74,7 @@ public:
     void Advance(float deltaTime) override;
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
     AudioSourceCall& Record(AudioSourceCallKind kind, const std::string& clipId, float volume);
     AudioSourceCall& NextCall();
@@ -78,6 +83,7 @@ private:
     AudioClipRef clip_;
     float volume_ = 1;
     bool loop_ = false;
+    bool playOnAwake_ = false;
 
     bool playing_ = false;
     bool scheduled_ = false;

@@ -129,9 +129,11 @@ std::optional<Vector3> RectTransform::ScreenPointToWorldPoint(Vector2 screenPoin
     const Vector3 direction{0, 0, 1};
     const Matrix4x4 world = LocalToWorldMatrix();
     const Vector3 planePoint = world.Translation();
-    const Vector3 normal = world.MultiplyVector(Vector3{0, 0, 1});
+    // The rectangle's plane is spanned by its x and y axes, so a depth scale of 0 (a flat
+    // widget, as tweens leave it) keeps it; a rectangle folded to a line spans no plane.
+    const Vector3 normal = Vector3::Cross(world.MultiplyVector(Vector3{1, 0, 0}), world.MultiplyVector(Vector3{0, 1, 0}));
     const float facing = Vector3::Dot(normal, direction);
-    if (std::abs(facing) < 1e-6f) return std::nullopt;
+    if (std::abs(facing) < 1e-12f) return std::nullopt;
     const float t = Vector3::Dot(planePoint - origin, normal) / facing;
     return origin + direction * t;
 }
@@ -139,7 +141,17 @@ std::optional<Vector3> RectTransform::ScreenPointToWorldPoint(Vector2 screenPoin
 std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera) const {
     const std::optional<Vector3> hit = ScreenPointToWorldPoint(screenPoint, camera);
     if (!hit) return std::nullopt;
-    return InverseTransformPoint(*hit).XY();
+    // The point in the plane's own axes: hit - origin = u * ax + v * ay, solved in the plane,
+    // which needs no depth axis.
+    const Matrix4x4 world = LocalToWorldMatrix();
+    const Vector3 ax = world.MultiplyVector(Vector3{1, 0, 0});
+    const Vector3 ay = world.MultiplyVector(Vector3{0, 1, 0});
+    const Vector3 d = *hit - world.Translation();
+    const double a11 = Vector3::Dot(ax, ax), a12 = Vector3::Dot(ax, ay), a22 = Vector3::Dot(ay, ay);
+    const double b1 = Vector3::Dot(d, ax), b2 = Vector3::Dot(d, ay);
+    const double det = a11 * a22 - a12 * a12;
+    if (!(det > 0) || !std::isfinite(det)) return std::nullopt;
+    return Vector2{static_cast<float>((b1 * a22 - b2 * a12) / det), static_cast<float>((a11 * b2 - a12 * b1) / det)};
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {

@@ -62,6 +62,9 @@ void VibrationDevice::Push(VibrationCall call) {
     const FrameHost* host = FrameHost::Current();
     call.Frame = host != nullptr ? host->FrameCount() : 0;
     std::lock_guard lock(mutex_);
+    // A full record drops its older half at once: a long session keeps a bounded record.
+    if (calls_.size() >= kRecordedCallsMax)
+        calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kRecordedCallsMax / 2));
     calls_.push_back(call);
 }
 

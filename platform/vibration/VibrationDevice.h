@@ -7,6 +7,7 @@
 //
 // Main thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -34,7 +35,7 @@ public:
 
     static VibrationDevice& Instance();
 
-    VibrationDevice() = default;
+    VibrationDevice() { calls_.reserve(kRecordedCallsMax); }
     VibrationDevice(const VibrationDevice&) = delete;
     VibrationDevice& operator=(const VibrationDevice&) = delete;
 
@@ -54,6 +55,8 @@ public:
     // The next vibrate or haptic call throws with `message` (once).
     void FailNextCall(std::string message);
 
+    // The latest calls, oldest first (at most kRecordedCallsMax).
+    static constexpr std::size_t kRecordedCallsMax = 512;
     std::vector<VibrationCall> Calls() const;
     // Back to the defaults (setting missing), record emptied.
     void Reset();

@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "features/audio/Systems/AudioSystem.h"
+#include "features/fireboost/RegisterFireboost.h"
+#include "features/fireboost/Services/FireboostService.h"
+#include "features/narrative/Configs/ConfigNarrative.h"
+#include "features/narrative/RegisterNarrative.h"
+#include "features/narrative/Services/NarrativeService.h"
+#include "features/stuffs/Configs/ConfigArea.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "framework/systems/PlixInjector.h"
 #include "game/shell/configs/ConfigsContext.h"
@@ -11,6 +17,7 @@
 #include "game/shell/services/ServicesContext.h"
 #include "modules/sdk/SdkFacades.h"
 #include "tests/features/AudioTestSupport.h"
+#include "tests/features/SettingsTestSupport.h"
 #include "tests/support/TestContextForSystems.h"
 
 namespace tapcast::features {
@@ -43,6 +50,11 @@ protected:
     AudioSystemTest() {
         modules::SdkFacades::ResetForTests();
         models.FixNulls();
+        configs.Narrative = std::make_shared<ConfigNarrative>();
+        configs.Area = std::make_shared<ConfigArea>();
+        test::RegisterSettingsService(registry);
+        RegisterFireboost(registry);
+        RegisterNarrative(registry);
         services = std::make_unique<shell::ServicesContext>(registry, shell::ServiceConstructionArgs{}, configs, models);
         context.services = services.get();
         context.manager = a.manager;
@@ -63,7 +75,13 @@ protected:
         for (ESettingType type : f.settings) signals.Get<SettingsOptionChangedEvent>().Add().SettingType = type;
         if (f.holdStarted) signals.Get<shell::TapHoldStartedEvent>().Add();
         if (f.holdEnded) signals.Get<shell::TapHoldEndedEvent>().Add();
-        for (bool going : f.fireboost) signals.Get<shell::FireboostStateChangedEvent>().Add().IsGoing = going;
+        // The fireboost and the narrative scenes set their services' states as they raise their events.
+        for (bool going : f.fireboost) {
+            signals.Get<shell::FireboostStateChangedEvent>().Add().IsGoing = going;
+            services->Get<FireboostService>().SetState(going ? FireboostService::EState::Going : FireboostService::EState::Stop);
+        }
+        if (f.narrativeEnded) services->Get<NarrativeService>().SetIsGoing(false);
+        if (f.narrativeStarted) services->Get<NarrativeService>().SetIsGoing(true);
         for (int i = 0; i < f.switches; ++i) signals.Get<AudioSingleSwitchPlayCmd>().Add();
         for (EDonateId id : f.donates) signals.Get<shell::DonateDoneEvent>().Add().Id = id;
         if (f.narrativeStarted) signals.Get<shell::NarrativeStartedEvent>().Add();

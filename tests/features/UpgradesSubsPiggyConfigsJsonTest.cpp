@@ -116,7 +116,21 @@ TEST(EconomyConfigsJsonTest, UpgradesRefuseWhatTheCachesCannotIndex) {
                       {"a negative level count", [](json& j) { j["_all"][3]["LvlsCount"] = -1; }, "_all[3].LvlsCount"},
                       {"a text price", [](json& j) { j["_all"][2]["CostDelta"] = "5"; }, "_all[2].CostDelta"},
                       {"no value step", [](json& j) { j["_all"][4].erase("ValueDelta"); }, "_all[4].ValueDelta"},
+                      // The shown percent is a fraction: 10 would read "1000 %" a level.
+                      {"a percent for a fraction", [](json& j) { j["_all"][0]["VisualPercentDeltaPerLvl"] = 10; },
+                       "_all[0].VisualPercentDeltaPerLvl"},
+                      {"below -1", [](json& j) { j["_all"][14]["VisualPercentDeltaPerLvl"] = -1.5; },
+                       "_all[14].VisualPercentDeltaPerLvl"},
                   });
+}
+
+// The upgrades tab writes the per-level percent as "P0": the shipped values are the fractions
+// of each upgrade's step.
+TEST(ShippedEconomyConfigsTest, TheShownPercentOfEachUpgradeIsAFractionOfItsStep) {
+    const auto config = ConfigUpgrades::FromJson(ReadShipped("ConfigUpgrades.json"), "ConfigUpgrades.json");
+    const std::pair<EUpgradeId, float> cases[] = {{EUpgradeId::PassiveIncome0, 0.1f}, {EUpgradeId::PassiveIncome1, 0.25f},
+                                                  {EUpgradeId::StuffsCost, -0.05f}, {EUpgradeId::PiggyMax, 0.2f}};
+    for (const auto& [id, fraction] : cases) EXPECT_FLOAT_EQ(config->Get(id).VisualPercentDeltaPerLvl, fraction);
 }
 
 // A stage reward of two assets written in place.

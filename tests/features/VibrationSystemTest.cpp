@@ -12,6 +12,7 @@
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
+#include "tests/features/SettingsTestSupport.h"
 #include "tests/support/TestContextForSystems.h"
 
 namespace tapcast::features {
@@ -53,6 +54,7 @@ protected:
     VibrationSystemTest() : manager(std::make_unique<RecordingAgent>(log)) {
         configs.Area = std::make_shared<ConfigArea>();
         models.FixNulls();
+        test::RegisterSettingsService(registry);
         services = std::make_unique<shell::ServicesContext>(registry, shell::ServiceConstructionArgs{}, configs, models);
         context.configs = &configs;
         context.services = services.get();

@@ -76,6 +76,23 @@ TEST(AudioSource, ADisabledSourceRefusesPlaysAndDisablingStopsIt) {
     EXPECT_EQ(console.Texts(ConsoleKind::Warning).size(), 2u);
 }
 
+// The scene's music: it plays from the start, stops while disabled and starts again when
+// enabled, each time from the beginning of its clip.
+TEST(AudioSource, APlayOnAwakeSourcePlaysWheneverItIsEnabledAgain) {
+    AudioWorld w;
+    w.source.SetLoop(true);
+    w.source.SetPlayOnAwake(true);
+    EXPECT_TRUE(w.source.IsPlaying());
+    w.source.SetEnabled(false);
+    EXPECT_FALSE(w.source.IsPlaying());
+    w.source.SetEnabled(true);
+    EXPECT_TRUE(w.source.IsPlaying());
+    EXPECT_EQ(w.source.StartCount(), 2);
+    EXPECT_EQ(w.source.PlaybackTime(), 0);
+    w.source.SetPlayOnAwake(true);  // already playing: not restarted
+    EXPECT_EQ(w.source.StartCount(), 2);
+}
+
 TEST(AudioSource, RecordsEachRequestWithItsVolumeAndFrame) {
     AudioWorld w;
     w.host.Step();

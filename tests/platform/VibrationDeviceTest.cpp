@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/device/AndroidDevice.h"
 #include "platform/vibration/VibrationDevice.h"
 
@@ -36,6 +39,17 @@ TEST_F(VibrationDeviceTest, RecordsCallsAndAnArmedFailureHitsTheNextCallOnly) {
     EXPECT_EQ(calls[0].Milliseconds, 25);
     EXPECT_EQ(calls[1].Kind, VibrationCallKind::HapticFeedback);
     EXPECT_EQ(calls[1].Constant, 3);
+}
+
+// A session that vibrates for hours keeps only the latest calls.
+TEST_F(VibrationDeviceTest, TheRecordKeepsTheLatestCallsOnly) {
+    const auto count = static_cast<std::int64_t>(VibrationDevice::kRecordedCallsMax) * 3 + 7;
+    for (std::int64_t i = 1; i <= count; ++i) device.Vibrate(i);
+    const std::vector<VibrationCall> calls = device.Calls();
+    ASSERT_LE(calls.size(), VibrationDevice::kRecordedCallsMax);
+    ASSERT_GE(calls.size(), VibrationDevice::kRecordedCallsMax / 2);
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        EXPECT_EQ(calls[i].Milliseconds, count - static_cast<std::int64_t>(calls.size() - 1 - i));
 }
 
 }  // namespace

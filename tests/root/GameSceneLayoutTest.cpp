@@ -19,10 +19,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/boosters-shop/UI/UiBoostersShopScreen.h"
+#include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "features/fireboost/UI/UiAdFireboostScreen.h"
+#include "features/money-bubble/Configs/ConfigMoneyBubble.h"
+#include "features/money-bubble/UI/UiMoneyBubbleGold.h"
+#include "features/money-bubble/UI/UiMoneyBubbleGoldScreen.h"
+#include "features/money-bubble/UI/UiMoneyBubbleRegular.h"
+#include "features/money-bubble/UI/UiMoneyBubbleReward.h"
+#include "game/shell/configs/ConfigsContext.h"
+#include "platform/localization/Localization.h"
+#include "features/gold/Services/GoldService.h"
+#include "features/supplies/Commands/SupplyPurchaseCmd.h"
+#include "features/supplies/UI/UiSupplyIcon.h"
+#include "game/shell/signals/GoldChangedEvent.h"
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
+#include "features/money/Services/MoneyService.h"
+#include "features/stuffs/Commands/StuffScrollToCmd.h"
+#include "game/shell/signals/MoneyChangedEvent.h"
 #include "features/tap-hold/Services/TapHoldService.h"
+#include "game/shell/models/ModelsContext.h"
+#include "ui/panels/HudScreenTypes.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/screens/ScreensService.h"
@@ -37,6 +55,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Screen.h"
 #include "tests/root/StartupTestSupport.h"
+#include "features/settings/UI/UiSettingsScreen.h"
 #include "ui/panels/UiMainPanels.h"
 #include "ui/scaling/ScreenScaler.h"
 #include "ui/states/StateGroup.h"
@@ -175,6 +194,27 @@ protected:
         return buttons;
     }
 
+    // Each button inside the window, big enough for a finger, on top where it is pressed,
+    // its caption fitting on it, and apart from the others.
+    void ExpectButtonsApartAndReachable(const std::vector<ui::UiButton*>& buttons, const Box& window) const {
+        EXPECT_GE(buttons.size(), 1u);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const SceneObject& b = buttons[i]->Owner();
+            const Box box = BoxOf(b);
+            EXPECT_TRUE(box.Inside(window)) << b.Name() << " " << box << " outside the window " << window;
+            EXPECT_GE(std::min(box.Width(), box.Height()), 96) << b.Name() << " is too small for a finger";
+            EXPECT_TRUE(IsSelfOrBelow(HitAt(b), b)) << b.Name() << " is covered";
+            // Its caption fits on it.
+            if (const auto* label = b.GetComponentInChildren<platform::scene::Label>()) {
+                EXPECT_TRUE(BoxOf(*label).Inside(box)) << b.Name();
+                EXPECT_LE(label->PreferredWidth(), BoxOf(*label).Width() + kSlack) << b.Name() << ": " << label->Text();
+            }
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(box.Overlaps(BoxOf(buttons[j]->Owner())))
+                    << b.Name() << " overlaps " << buttons[j]->Owner().Name();
+        }
+    }
+
     tapcast::testing::TempDir dir;
     std::unique_ptr<platform::render::SoftwareCanvas> picture;
     std::unique_ptr<StartupLaunch> launch;
@@ -274,6 +314,8 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
          "Window/Take"},
         {"fireboost offer", shell::ScreenType::Of<features::UiAdFireboostScreen>(), "Ui/FireboostScreen", -1,
          "Window/Close"},
+        {"golden bubble", shell::ScreenType::Of<features::UiMoneyBubbleGoldScreen>(), "Ui/MoneyBubbleGoldScreen", -1,
+         "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,22 +340,7 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
             EXPECT_TRUE(BoxOf(*g).Inside(Canvas())) << g->Owner().Name() << " " << BoxOf(*g);
 
         const std::vector<ui::UiButton*> buttons = VisibleButtons(root);
-        EXPECT_GE(buttons.size(), 1u);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const SceneObject& b = buttons[i]->Owner();
-            const Box box = BoxOf(b);
-            EXPECT_TRUE(box.Inside(window)) << b.Name() << " " << box << " outside the window " << window;
-            EXPECT_GE(std::min(box.Width(), box.Height()), 96) << b.Name() << " is too small for a finger";
-            EXPECT_TRUE(IsSelfOrBelow(HitAt(b), b)) << b.Name() << " is covered";
-            // Its caption fits on it.
-            if (const auto* label = b.GetComponentInChildren<platform::scene::Label>()) {
-                EXPECT_TRUE(BoxOf(*label).Inside(box)) << b.Name();
-                EXPECT_LE(label->PreferredWidth(), BoxOf(*label).Width() + kSlack) << b.Name() << ": " << label->Text();
-            }
-            for (std::size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(box.Overlaps(BoxOf(buttons[j]->Owner())))
-                    << b.Name() << " overlaps " << buttons[j]->Owner().Name();
-        }
+        ExpectButtonsApartAndReachable(buttons, window);
         // The buttons that take the offer sit in the lower half, where a thumb reaches.
         for (const ui::UiButton* b : buttons) {
             if (b->Owner().Name() == "Close") continue;
@@ -322,6 +349,229 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
 
         Press(Find(std::string(c.root) + "/" + c.closeButton));
         ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != c.type; }, 30)) << "still shown";
+    }
+}
+
+// A regular bubble wandering, its popup after a tap, and the golden bubble screen of a coffee:
+// each drawn and written, the bubble inside the area between the panels.
+TEST_F(GameSceneLayoutTest, AWanderingBubbleItsPopupAndTheGoldenScreenAreDrawn) {
+    Start();
+    features::ConfigMoneyBubble& config = *Context().Configs().MoneyBubble;
+    config.IsGoldenBubbleEnabled = false;
+    auto& regular = Panels().MoneyBubbleRegular.As<features::UiMoneyBubbleRegular>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return regular.Owner().ActiveInHierarchy(); }, 60 * 60));
+    launch->host.StepFrames(90);
+    Shoot("money_bubble_wandering");
+    const Box bubble = BoxOf(regular.Owner());
+    EXPECT_TRUE(IsColorOf(PixelAt((bubble.xMin + bubble.xMax) / 2, (bubble.yMin + bubble.yMax) / 2), "ui_bubble"));
+    EXPECT_TRUE(bubble.Inside(Canvas())) << bubble;
+    EXPECT_GT(bubble.yMin, BoxOf(Panels().BotPanel->Owner()).yMax) << "the bubble is under the bottom panel";
+
+    regular._button.Require().OnClick().Invoke();
+    launch->host.StepFrames(30);
+    auto& popup = Panels().MoneyBubbleReward.As<features::UiMoneyBubbleReward>();
+    ASSERT_TRUE(popup.Owner().ActiveInHierarchy());
+    Shoot("money_bubble_popup");
+    EXPECT_GT(LightPixelsIn(BoxOf(popup._rewardText.Require().Owner())), 0) << "the popup's text is not drawn";
+
+    platform::Localization::Require().SetEntry("en", "TextTable", "supply_tapincomeboost_info",
+                                               "Taps earn x{VAL} for {MINS} minutes");
+    config.IntervalSecs = 1;
+    config.IsGoldenBubbleEnabled = true;
+    config.GoldenBubbleSpawnProbability = 1;
+    config.GoldenBubbleRewardsMemorySize = 0;
+    std::erase_if(config.GoldenBubbleRewardSelection,
+                  [](const auto& g) { return g.RewardType != features::EGoldenBubbleRewardType::Coffee; });
+    auto& gold = Panels().MoneyBubbleGold.As<features::UiMoneyBubbleGold>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return gold.Owner().ActiveInHierarchy(); }, 60 * 60));
+    launch->host.StepFrames(40);
+    Shoot("money_bubble_golden");
+    gold._button.Require().OnClick().Invoke();
+    auto& screen = launch->ui->Get<features::UiMoneyBubbleGoldScreen>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return screen.IsShown(); }, 30));
+    launch->host.StepFrames(2);
+    Shoot("golden_bubble_screen");
+    const SceneObject& coffee = Find("Ui/MoneyBubbleGoldScreen/Window/RewardIncomeTapMult");
+    EXPECT_TRUE(coffee.ActiveInHierarchy());
+    EXPECT_TRUE(IsColorOf(PixelAt((BoxOf(coffee).xMin + BoxOf(coffee).xMax) / 2, BoxOf(coffee).yMax - 120), "ui_icon_coffee"));
+}
+
+// The gold shops as a person sees them: the boosters shop on each tab, a running supply's side
+// icon with its info out, and the donation shop with its piggy bank.
+TEST_F(GameSceneLayoutTest, TheGoldShopsAreDrawnWithTheirRowsTabsIconAndPiggy) {
+    using features::UiBoostersShopScreen;
+    Start();
+    auto& gold = Context().Services().Get<features::GoldService>();
+    gold.Change(25 - gold.Gold(), shell::ESource::QA, Context().PlixSignals().Get<shell::GoldChangedEvent>());
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<UiBoostersShopScreen>()));
+    auto& shop = launch->ui->Get<UiBoostersShopScreen>();
+    launch->host.StepFrames(30);
+    const Box window = BoxOf(Find("Ui/BoostersShopScreen/Window"));
+    EXPECT_TRUE(window.Inside(Canvas())) << window;
+    Shoot("boosters_shop_upgrades");
+    EXPECT_TRUE(IsColorOf(PixelAt(window.xMin + 8, window.yMin + 8), "ui_popup")) << "the window is not drawn";
+    // The rows in sight take taps on their buy buttons, inside the window.
+    const Box list = BoxOf(shop.UpgradesTab()._scrollView->Owner());
+    for (int id = 0; id < 3; ++id) {
+        const SceneObject& buy = shop.GetUpgrade(static_cast<shell::EUpgradeId>(id))._purchaseButton->Owner();
+        EXPECT_TRUE(BoxOf(buy).Inside(list)) << id << " " << BoxOf(buy);
+        EXPECT_GE(std::min(BoxOf(buy).Width(), BoxOf(buy).Height()), 96);
+        EXPECT_TRUE(IsSelfOrBelow(HitAt(buy), buy)) << id << " is covered";
+    }
+    // The box frames the row's percent inside the description.
+    const auto& info = shop.GetUpgrade(shell::EUpgradeId::PassiveIncome0)._infoView.Require();
+    EXPECT_TRUE(BoxOf(info._multBoxRT->Owner()).Overlaps(BoxOf(info._text->Owner())));
+
+    {
+        const SceneObject* hit = HitAt(shop._suppliesTabButton->Owner());
+        EXPECT_TRUE(IsSelfOrBelow(hit, shop._suppliesTabButton->Owner())) << (hit ? hit->Name() : "nothing");
+    }
+    Press(shop._suppliesTabButton->Owner());
+    launch->host.StepFrames(30);
+    ASSERT_TRUE(shop.SuppliesTab().IsShown);
+    Shoot("boosters_shop_supplies");
+    for (int id = 0; id < 3; ++id) {
+        const SceneObject& use = shop.GetSupply(static_cast<shell::ESupplyId>(id))._useButtonState->Owner();
+        EXPECT_TRUE(BoxOf(use).Inside(window)) << id;
+    }
+    Press(Find("Ui/BoostersShopScreen/Window/Close"));
+    ASSERT_TRUE(launch->host.StepUntil([&] { return !shop.IsShown(); }, 30));
+
+    // A tap boost running, its info slid out beside its icon.
+    features::SupplyPurchaseCmd& buy = Context().PlixSignals().Get<features::SupplyPurchaseCmd>().Add();
+    buy.Id = shell::ESupplyId::TapIncomeBoost;
+    buy.IsUse = true;
+    launch->host.StepFrames(30);
+    auto& icon = Panels().SuppliesPanel->Get<features::UiSupplyIcon>(shell::EIconId::SupplyTapIncomeBoost);
+    ASSERT_TRUE(Panels().SuppliesPanel->IsShown(shell::EIconId::SupplyTapIncomeBoost));
+    Press(icon.Owner());
+    launch->host.StepFrames(1);
+    ASSERT_TRUE(icon.IsInfoShown());
+    launch->host.StepFrames(20);
+    EXPECT_TRUE(BoxOf(icon._info->_infoRT->Owner()).Inside(Canvas()));
+    Shoot("supply_icon_info");
+
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiDonateShopScreen>()));
+    launch->host.StepFrames(10);
+    const Box donate = BoxOf(Find("Ui/DonateShopScreen/Window"));
+    EXPECT_TRUE(donate.Inside(Canvas())) << donate;
+    Shoot("donate_shop");
+    Press(Find("Ui/DonateShopScreen/Window/Close"));
+    EXPECT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != shell::ScreenType::Of<features::UiDonateShopScreen>(); }, 30));
+}
+
+// The properties screen between the panels, with a postponed, a held-back, a ready and a
+// locked-by-default row, and the bottom panel with its toggles and a badge: every row inside
+// the list, its buttons apart, big enough for a finger and not covered.
+TEST_F(GameSceneLayoutTest, ThePropertiesScreenShowsItsRowsInsideTheListWithTheirButtonsReachable) {
+    Start();
+    shell::ModelGame& game = *Context().Models().Game;
+    const auto lvl = [&](shell::EStuffId id, int value) { game.Stuffs[static_cast<std::size_t>(id)].Lvl = value; };
+    lvl(shell::EStuffId::House, 9);
+    lvl(shell::EStuffId::Car, 19);
+    lvl(shell::EStuffId::Road, 5);
+    lvl(shell::EStuffId::Yard, 0);
+    lvl(shell::EStuffId::Statue, 3);
+    shell::ModelStuffDelayedUpgrade& postponed = game.StuffDelayedUpgrades[0];
+    postponed.UpgradeDuration = postponed.UpgradeTimer = 245;
+    postponed.PendingLevels = 1;
+    game.Money = 2000;
+    bool restarted = false;
+    Context().GameRestart()([&] { restarted = true; });
+    ASSERT_TRUE(launch->host.StepUntil([&] { return restarted; }, 600));
+    const auto& screens = Context().Services().Get<shell::ScreensService>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
+    launch->host.StepFrames(90);
+
+    Press(Find("Ui/MainPanels/BotPanel/ToggleProperty"));
+    ASSERT_EQ(ShownScreen(), ui::kStuffsScreens[0]);
+    launch->host.StepFrames(70);  // the first panel refresh comes after a second
+    Shoot("stuffs_properties");
+    const SceneObject& root = Find("Ui/StuffsPropertyScreen");
+    const Box screen = BoxOf(root);
+    EXPECT_NEAR(screen.yMin, BoxOf(Panels().BotPanel.Require()).yMax, kSlack);
+    EXPECT_NEAR(screen.yMax, BoxOf(Panels().TopPanel.Require()).yMin, kSlack);
+    EXPECT_TRUE(IsColorOf(PixelAt(screen.xMin + 4, screen.yMax - 4), "ui_popup_head"));
+    const Box list = BoxOf(Find("Ui/StuffsPropertyScreen/Viewport"));
+    for (const char* row : {"Row_House", "Row_Car", "Row_Road", "Row_Yard"}) {
+        const Box box = BoxOf(Find(std::string("Ui/StuffsPropertyScreen/Viewport/Content/") + row));
+        EXPECT_TRUE(box.Inside(list)) << row << " " << box << " outside the list " << list;
+    }
+    const std::vector<ui::UiButton*> buttons = VisibleButtons(root);
+    EXPECT_GE(buttons.size(), 6u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const SceneObject& b = buttons[i]->Owner();
+        const Box box = BoxOf(b);
+        if (!box.Inside(list) && b.Name() != "Close" && b.Name() != "Switch") continue;  // scrolled below the list
+        EXPECT_GE(std::min(box.Width(), box.Height()), 96) << b.Parent()->Name() << "/" << b.Name() << " is too small for a finger";
+        EXPECT_TRUE(IsSelfOrBelow(HitAt(b), b)) << b.Parent()->Name() << "/" << b.Name() << " is covered";
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(box.Overlaps(BoxOf(buttons[j]->Owner()))) << b.Name() << " overlaps " << buttons[j]->Owner().Name();
+    }
+    EXPECT_TRUE(Find("Ui/StuffsPropertyScreen/Viewport/Content/Row_House/Postponed").ActiveSelf());
+    EXPECT_TRUE(Find("Ui/StuffsPropertyScreen/Viewport/Content/Row_Car/Locker").ActiveSelf());
+    EXPECT_TRUE(Find("Ui/StuffsPropertyScreen/Viewport/Content/Row_Yard/DefaultLock").ActiveSelf());
+
+    // The list scrolls to its last row; the bottom panel stays put with its toggle pressed.
+    Context().PlixSignals().Get<features::StuffScrollToCmd>().Add().Id = shell::EStuffId::Statue;
+    launch->host.StepFrames(90);
+    EXPECT_TRUE(BoxOf(Find("Ui/StuffsPropertyScreen/Viewport/Content/Row_Statue")).Inside(list));
+    Shoot("stuffs_properties_scrolled");
+    Press(Find("Ui/MainPanels/BotPanel/ToggleProperty"));
+    EXPECT_TRUE(ShownScreen().IsNull());
+    // Money changes the purchasing states, and the badges count what is affordable.
+    auto& money = Context().Services().Get<features::MoneyService>();
+    money.Change(-money.Money(), true, shell::ESource::QA, Context().PlixSignals().Get<shell::MoneyChangedEvent>());
+    launch->host.StepFrames(2);
+    money.Change(100, true, shell::ESource::QA, Context().PlixSignals().Get<shell::MoneyChangedEvent>());
+    launch->host.StepFrames(30);
+    const SceneObject& badge = Find("Ui/MainPanels/BotPanel/ToggleProperty/Badge");
+    EXPECT_TRUE(badge.ActiveSelf());
+    EXPECT_TRUE(BoxOf(badge).Inside(Canvas()));
+    Shoot("bottom_panel");
+    for (const char* toggle : {"ToggleProperty", "ToggleEquipment", "ToggleStyle", "ToggleSkill"}) {
+        const SceneObject& t = Find(std::string("Ui/MainPanels/BotPanel/") + toggle);
+        EXPECT_TRUE(BoxOf(t).Inside(BoxOf(Panels().BotPanel.Require()))) << toggle;
+        EXPECT_TRUE(IsSelfOrBelow(HitAt(t), t)) << toggle << " is covered";
+    }
+}
+
+// The settings screen's two panels, each shot: the main panel with the switches, the language
+// row, the privacy buttons and the version line, then the language list.
+TEST_F(GameSceneLayoutTest, TheSettingsScreenShowsBothPanelsInsideItsWindowWithTheirButtonsApart) {
+    Start();
+    auto& screen = launch->ui->Get<features::UiSettingsScreen>();
+    for (const bool privacyDialog : {false, true}) {
+        SCOPED_TRACE(privacyDialog);
+        launch->sdk.Settings().privacyShouldShow = privacyDialog;
+        ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiSettingsScreen>()));
+        launch->host.StepFrames(2);
+        const SceneObject& root = Find("Ui/SettingsScreen");
+        const Box window = BoxOf(Find("Ui/SettingsScreen/Window"));
+        Shoot(privacyDialog ? "settings_main_privacy_dialog" : "settings_main");
+        EXPECT_TRUE(window.Inside(Canvas())) << window;
+        EXPECT_TRUE(IsColorOf(PixelAt(window.xMin + 8, window.yMin + 8), "ui_popup")) << "the window is not drawn";
+        for (const platform::scene::Graphic* g :
+             Find("Ui/SettingsScreen/Window").GetComponentsInChildren<platform::scene::Graphic>(false))
+            EXPECT_TRUE(BoxOf(*g).Inside(window)) << g->Owner().Name() << " " << BoxOf(*g);
+        // Three switches, the language, the privacy button or the two links, and the close.
+        const std::vector<ui::UiButton*> buttons = VisibleButtons(root);
+        EXPECT_EQ(buttons.size(), privacyDialog ? 6u : 7u);
+        ExpectButtonsApartAndReachable(buttons, window);
+        EXPECT_GT(LightPixelsIn(BoxOf(screen._musicButton.Require().Owner())), 0) << "the switch caption is not drawn";
+
+        Press(screen._langButton.Require().Owner());
+        ASSERT_TRUE(screen._langsPanelGO.Require().ActiveSelf());
+        launch->host.StepFrames(2);
+        if (!privacyDialog) Shoot("settings_languages");
+        const std::vector<ui::UiButton*> rows = VisibleButtons(root);
+        EXPECT_EQ(rows.size(), 5u) << "four rows and the close button";
+        ExpectButtonsApartAndReachable(rows, window);
+        for (const features::UiSettingsItemLanguage* row : screen.LanguageItems())
+            EXPECT_TRUE(BoxOf(*row).Inside(BoxOf(screen._langsScrollView.Require()))) << row->Language();
+
+        Press(screen._closeButton.Require().Owner());
+        ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen().IsNull(); }, 30)) << "still shown";
     }
 }
 
@@ -362,6 +612,44 @@ TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAnd
         {"GameScene.json", [](nlohmann::json& j) { j["Canvas"]["ReferenceSize"] = {1080}; },
          "\"Canvas.ReferenceSize\"", "x and y"},
         {"GameScene.json", [](nlohmann::json& j) { j.erase("LoadingSplash"); }, "\"LoadingSplash\"", "missing"},
+        // The area slider and bar: no speed, width or distance of 0 or less, and a slowdown
+        // that never stops a page.
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Slider"]["MoveSpeed"] = 0; },
+         "\"Area.Panel.Slider.MoveSpeed\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Slider"]["SpringSpeed"] = -5; },
+         "\"Area.Panel.Slider.SpringSpeed\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Slider"]["SwitchDistance"] = 0; },
+         "\"Area.Panel.Slider.SwitchDistance\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Slider"]["InvisibleDelta"] = 0; },
+         "\"Area.Panel.Slider.InvisibleDelta\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Slider"]["SlowdownMin"] = 0; },
+         "\"Area.Panel.Slider.SlowdownMin\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["AreaBar"]["MaxWidth"] = 0; },
+         "\"Area.Panel.AreaBar.MaxWidth\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["HideSecs"] = 0; },
+         "\"Area.Panel.HideSecs\"", "must be positive"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["Ad"]["TicketText"]["Format"] = "-{0 {1}"; },
+         "\"Area.Panel.Ad.TicketText.Format\"", "not a format of {0} and {1}"},
+        {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["RelocateBar"]["Time"]["Format"] = "hh:mm:ss"; },
+         "\"Area.Panel.RelocateBar.Time.Format\"", ""},
+        {"MoneyBubbles.json", [](nlohmann::json& j) { j["Mover"]["MinSpeed"] = 9; }, "\"Mover.MinSpeed\"",
+         "must not be above MaxSpeed"},
+        {"MoneyBubbles.json", [](nlohmann::json& j) { j["Mover"]["MinPos"] = {500, 0}; }, "\"Mover.MinPos\"",
+         "must not lie above MaxPos"},
+        {"MoneyBubbles.json", [](nlohmann::json& j) { j["Regular"]["AnimCatch"] = "pop"; }, "\"Regular.AnimCatch\"",
+         "names no animation"},
+        {"MoneyBubbles.json", [](nlohmann::json& j) { j["GoldScreen"]["TextFormat"] = "+{1}"; },
+         "\"GoldScreen.TextFormat\"", "one argument"},
+        {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Purchaser"]["_comboInitDelay"] = 0; },
+         "\"Row.Purchaser._comboInitDelay\"", "must be positive"},
+        {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Purchaser"]["_comboIterDelay"] = -0.1; },
+         "\"Row.Purchaser._comboIterDelay\"", "must be positive"},
+        {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Postponed"]["_adButtonTextFormat"] = "min"; },
+         "\"Row.Postponed._adButtonTextFormat\"", "the slot {0} is missing"},
+        {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Postponed"]["_adSkipButtonTextFormat"] = "{1}"; },
+         "\"Row.Postponed._adSkipButtonTextFormat\"", "only the slot {0}"},
+        {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Postponed"]["_upgradeTimerTextFormat"] = "hh:mm"; },
+         "\"Row.Postponed._upgradeTimerTextFormat\"", "is not a time part"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);

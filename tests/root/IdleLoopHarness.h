@@ -34,6 +34,10 @@
 #include "features/income/Services/IncomeService.h"
 #include "features/money/Configs/ConfigMoney.h"
 #include "features/money/Services/MoneyService.h"
+#include "features/money-bubble/Events/MoneyBubbleCatchEvent.h"
+#include "features/money-bubble/Events/MoneyBubbleInteractEvent.h"
+#include "features/money-bubble/Events/MoneyBubbleMissEvent.h"
+#include "features/money-bubble/Events/MoneyBubbleSpawnEvent.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/offline-income/Systems/OfflineIncomeSystem.h"
 #include "features/stuffs/Commands/StuffPurchaseCmd.h"
@@ -72,6 +76,7 @@
 #include "game/shell/time/ShellSystems.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "modules/ads/AdsManager.h"
+#include "modules/cultures/CulturesManager.h"
 #include "modules/notifications/NotificationAgentDummy.h"
 #include "modules/notifications/NotificationManager.h"
 #include "modules/time/OfflineManager.h"
@@ -88,12 +93,16 @@
 
 namespace tapcast::root::test {
 
+// The shipped data folder of the sources.
+inline std::filesystem::path SourceData() {
+    const char* source = std::getenv("TAPCAST_SOURCE_DIR");
+    return std::filesystem::path(source != nullptr ? source : ".") / "data";
+}
+
 // The default mode's configs as shipped, through the start-up's readers; configs the data
 // folder does not ship yet are neutral stand-ins.
 inline shell::ConfigsContext ShippedIdleLoopConfigs() {
-    const char* source = std::getenv("TAPCAST_SOURCE_DIR");
-    const std::filesystem::path folder =
-        std::filesystem::path(source != nullptr ? source : ".") / "data" / "configs" / "Ab18Main";
+    const std::filesystem::path folder = SourceData() / "configs" / "Ab18Main";
     ConfigReaders readers;
     RegisterConfigReaders(readers);
     shell::ConfigsContext c;
@@ -144,6 +153,10 @@ struct IdleLoopFrame {
     int holdEnded = 0;
     std::vector<float> holdTicks;     // HoldRatio of each
     std::vector<float> holdRestores;  // HoldRatio of each
+    std::vector<features::EBubbleType> bubbleSpawns;
+    std::vector<features::MoneyBubbleInteractEvent> bubbleInteracts;
+    std::vector<features::EBubbleType> bubbleCatches;
+    std::vector<features::EBubbleType> bubbleMisses;
 
     // Room for the busiest frames, so that keeping the events allocates nothing.
     IdleLoopFrame() {
@@ -152,6 +165,8 @@ struct IdleLoopFrame {
         purchased.reserve(kRoom);
         postponedRelocate.reserve(kRoom);
         holdInputs.reserve(kRoom);
+        for (auto* list : {&bubbleSpawns, &bubbleCatches, &bubbleMisses}) list->reserve(kRoom);
+        bubbleInteracts.reserve(kRoom);
     }
     static constexpr std::size_t kRoom = 64;
 
@@ -167,6 +182,10 @@ struct IdleLoopFrame {
         holdStarted = holdEnded = 0;
         holdTicks.clear();
         holdRestores.clear();
+        bubbleSpawns.clear();
+        bubbleInteracts.clear();
+        bubbleCatches.clear();
+        bubbleMisses.clear();
     }
 
     // The sum of the frame's money changes from one source.
@@ -192,6 +211,8 @@ public:
         _context.offline = &_offline;
         _context.ads = &_ads;
         _context.notificationManager = &_notifications;
+        _cultures.UpdateLanguage("en");
+        _context.culturesManager = &_cultures;
         _driver = &_scene.CreateObject("Startup").AddComponent<Driver>();
         _driver->harness = this;
         _host.SetStartupComponent(_driver);
@@ -338,6 +359,12 @@ private:
         modules::AdsManager& AdsManager() const override { return Need(ads, "AdsManager"); }
     };
 
+    // The country is never asked for: the harness plays in English.
+    class NoGeoCode final : public modules::IGeoCodeSource {
+    public:
+        void GetGeoCodeWhenReady(GeoCodeCallback) override {}
+    };
+
     class SilentVibration final : public features::IVibrationAgent {
     public:
         bool IsHaptic() const override { return false; }
@@ -382,9 +409,10 @@ private:
     }
 
     // The game's own registrations, less what needs the scene: the screen manager shows the
-    // stand-in screen, and the head-up display's systems, the hold bar, the fireboost's and the
-    // offline income's screens, icon and effect, which draw on the scene's panels, screens and
-    // world objects, are left out. Audio plays into sources of this scene
+    // stand-in screen, and the head-up display's systems, the hold bar, the fireboost's, the
+    // offline income's and the area's screens, icons, effect and button, and the settings
+    // screen, which draw on the
+    // scene's panels, screens and world objects, are left out. Audio plays into sources of this scene
     // and vibration goes nowhere.
     void RegisterFeatures() {
         RegisterAllFeatures(_systems, _servicesRegistry);
@@ -396,9 +424,15 @@ private:
         _systems.Replace("OfflineIncomeSystem", [] { return std::make_unique<features::OfflineIncomeSystem>(features::OfflineScreensAccess{}); });
         for (const char* sceneBound : {"UiCollectRewardPanelSystem", "UiMainPanelsSystem", "UiTopPanelSystem", "UiBotPanelSystem",
                                        "UiTapHoldSystem", "UiFireboostScreenSystem", "UiFireboostEffectSystem",
-                                       "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem"})
+                                       "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem",
+                                       "UiAreaRewardScreenSystem", "UiAreaButtonSystem", "UiAreaScreenSystem",
+                                       "UiSettingsScreenSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
-        _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"));
+        // The gold shops' systems draw on the bottom panel, the supplies column and their screens.
+        for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",
+                                       "UiDonateShopSystem"})
+            if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
+        _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());
         _context.audio->Init();
         _context.vibration = &_vibration;
     }
@@ -425,6 +459,10 @@ private:
         _last.holdEnded = s.Get<shell::TapHoldEndedEvent>().Count();
         for (const auto& e : s.Get<features::TapHoldTickEvent>()) _last.holdTicks.push_back(e.HoldRatio);
         for (const auto& e : s.Get<features::TapHoldRestoreEvent>()) _last.holdRestores.push_back(e.HoldRatio);
+        for (const auto& e : s.Get<features::MoneyBubbleSpawnEvent>()) _last.bubbleSpawns.push_back(e.BubbleType);
+        for (const auto& e : s.Get<features::MoneyBubbleInteractEvent>()) _last.bubbleInteracts.push_back(e);
+        for (const auto& e : s.Get<features::MoneyBubbleCatchEvent>()) _last.bubbleCatches.push_back(e.BubbleType);
+        for (const auto& e : s.Get<features::MoneyBubbleMissEvent>()) _last.bubbleMisses.push_back(e.BubbleType);
         s.OnFrameEnd();
     }
 
@@ -438,6 +476,8 @@ private:
     features::test::FakeScreenHelper _screenHelper;
     features::test::OneScreen _screen;
     features::VibrationManager _vibration{std::make_unique<SilentVibration>()};
+    NoGeoCode _geoCodes;
+    modules::CulturesManager _cultures{_geoCodes, _prefs, platform::DeviceLocaleInfo{"en", "us"}};
     // Permission requests are noted in the harness's preferences.
     modules::NotificationManager _notifications{std::make_unique<modules::NotificationAgentDummy>(_prefs)};
     shell::ServicesRegistry _servicesRegistry;

@@ -15,6 +15,9 @@
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/IdleLoopHarness.h"
+#include "tests/shell/HelpersLogCapture.h"
+#include "features/stuffs/Systems/UiStuffsIndicatorsSystems.h"
+#include "features/stuffs/Systems/UiStuffsSystem.h"
 
 namespace tapcast::root {
 namespace {
@@ -501,6 +504,37 @@ TEST_F(IdleLoopInSecondArea, SaveInTheMiddleOfTheWaitLoadsBackAndRelocatesOnce) 
     EXPECT_EQ(relocated, 1);
     EXPECT_EQ(loaded.Area().Area(), 2);
     EXPECT_LE(charged, 0);
+}
+
+// The stuffs screens' systems in a game without the screens and panels: each says so once
+// and stays idle while the items are bought.
+TEST(IdleLoopWithoutScreens, TheStuffsScreensSystemsLogOnceAndStayIdle) {
+    shell::testing::LogCapture log;
+    IdleLoopHarness h;
+    h.Start();
+    h.RunUntilStartupSwitchEnded();
+    h.Add([&h](plix::PlixSignalsContext& s) {
+        h.Money().Change(1e6f, true, ESource::QA, s.Get<shell::MoneyChangedEvent>());
+    });
+    h.Step();
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i)
+            if (h.Purchasing().IsPurchaseReady(static_cast<shell::EStuffId>(i))) h.Buy(static_cast<shell::EStuffId>(i));
+        h.Step();
+    }
+    bool found = false;
+    for (plix::IPlixSystem* system : h.MainGroup().GetAllSystems())
+        if (const auto* stuffs = dynamic_cast<const features::UiStuffsSystem*>(system)) {
+            found = true;
+            EXPECT_TRUE(stuffs->IsIdle());
+        }
+    EXPECT_TRUE(found);
+    int lines = 0;
+    for (const std::string& line : log.lines)
+        if (line.find("the scene has no stuffs screens") != std::string::npos ||
+            line.find("the scene has no bottom panel") != std::string::npos)
+            ++lines;
+    EXPECT_EQ(lines, 3) << "the stuffs system, the toggles' tap system and the simple badges' system, once each";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A save in each area, as a relocation into it leaves the game: every item at the area's base
-// level and the relocation reward taken (its screen is not in the scene yet). The game starts
+// level and the relocation reward taken (else its screen opens first). The game starts
 // from it, reaches the Main group and plays one minute with nothing logged as an error.
 TEST(ShippedGameStartTest, ASaveInEveryAreaStartsAndPlaysAMinuteInTheMainGroup) {
     constexpr int kAreas = 9;

@@ -62,7 +62,7 @@ TEST_F(GameAssets, AnIdOutsideTheArrayGivesNoSpriteAndAnError) {
     EXPECT_EQ(log.Take(), (std::vector<std::string>{
                               "Error|DM_LOG:: Mixed|StuffsAssets: no sprite for EStuffId 99 (it holds 17)",
                               "Error|DM_LOG:: Mixed|UpgradesAssets: no sprite for EUpgradeId -1 (it holds 16)",
-                              "Error|DM_LOG:: Mixed|AreasAssets: no sprite for area 40 (it holds 5)",
+                              "Error|DM_LOG:: Mixed|AreasAssets: no sprite for area 40 (it holds 9)",
                           }));
 }
 

@@ -18,6 +18,13 @@ public:
     EState State() const { return _state; }
     shell::EStuffId StuffId() const { return _stuffId; }
 
+    void SetGoing(shell::EStuffId id) {
+        _state = EState::Going;
+        _stuffId = id;
+    }
+    void SetReady() { _state = EState::Ready; }
+    void SetCooldown() { _state = EState::Cooldown; }
+
 protected:
     void InitImpl(shell::ConfigsContext& configs, shell::ModelsContext& models, shell::ServicesContext& services) override;
 

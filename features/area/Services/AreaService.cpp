@@ -116,6 +116,8 @@ std::chrono::seconds AreaService::PostponedRelocateTimer() const {
 }
 
 float AreaService::PostponedRelocateProgress() const {
+    // No wait has a length yet (a new game, an area without waits): nothing is left to wait.
+    if (_game->CurrentRelocateDuration <= 0) return 1.0f;
     return 1.0f - static_cast<float>(_game->CurrentRelocateTimer) / static_cast<float>(_game->CurrentRelocateDuration);
 }
 

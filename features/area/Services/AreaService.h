@@ -58,6 +58,7 @@ public:
     int GetPostponedRelocateDuration() const;
     // The relocation time still to wait: the saved timer's seconds.
     std::chrono::seconds PostponedRelocateTimer() const;
+    // 1 − timer / duration; 1 while no wait has a length (0 or less).
     float PostponedRelocateProgress() const;
 
     // The reward for relocating into `area`: the price of its first level to buy times the

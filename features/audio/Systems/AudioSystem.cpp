@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "features/audio/Services/AudioManager.h"
+#include "features/fireboost/Services/FireboostService.h"
+#include "features/narrative/Services/NarrativeService.h"
+#include "features/settings/Services/SettingsService.h"
 #include "game/shell/contexts/IContextForSystems.h"
-#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 
 namespace tapcast::features {
@@ -19,13 +21,12 @@ bool AudioSystem::ShouldPlayForDonate(shell::EDonateId id) {
 void AudioSystem::Init(plix::IPlixSystemsInitData& initData) {
     shell::IContextForSystems& context = shell::AsContextForSystems(initData);
     _audioManager = &context.AudioManager();
-    // The settings feature keeps its switches in the saved settings; they are read there.
-    // A model without settings has every switch on.
-    static const shell::ModelSettings kDefaults;
-    const shell::ModelsContext& models = context.Services().Models();
-    _settings = models.Settings ? &*models.Settings : &kDefaults;
-    _audioManager->TurnMusic(_settings->IsMusicOn);
-    _audioManager->TurnSounds(_settings->IsSoundsOn);
+    shell::ServicesContext& services = context.Services();
+    _settingsService = &services.Get<SettingsService>();
+    _narrativeService = &services.Get<NarrativeService>();
+    _fireboostService = &services.Get<FireboostService>();
+    _audioManager->TurnMusic(_settingsService->IsMusicOn());
+    _audioManager->TurnSounds(_settingsService->IsSoundsOn());
 }
 
 void AudioSystem::Run() {
@@ -42,9 +43,9 @@ void AudioSystem::Run() {
 void AudioSystem::RunSettings() {
     for (const SettingsOptionChangedEvent& changed : _settingsOptionChangedEvent) {
         if (changed.SettingType == ESettingType::Music)
-            _audioManager->TurnMusic(_settings->IsMusicOn);
+            _audioManager->TurnMusic(_settingsService->IsMusicOn());
         else if (changed.SettingType == ESettingType::Sound)
-            _audioManager->TurnSounds(_settings->IsSoundsOn);
+            _audioManager->TurnSounds(_settingsService->IsSoundsOn());
     }
 }
 
@@ -63,28 +64,21 @@ void AudioSystem::RunTapHold() {
 
 void AudioSystem::RunFireboost() {
     if (_fireboostStateChangedEvent->IsEmpty()) return;
-    // The last change of the frame is the state the boost is in now.
-    for (const shell::FireboostStateChangedEvent& changed : _fireboostStateChangedEvent) _isFireboostGoing = changed.IsGoing;
-    if (_isFireboostGoing)
+    const bool isGoing = _fireboostService->IsGoing();
+    if (isGoing)
         _audioManager->Fireboost().FireboostStart();
     else
         _audioManager->Fireboost().FireboostStop();
-    _audioManager->TapHold().SetFireboostActive(_isFireboostGoing);
+    _audioManager->TapHold().SetFireboostActive(isGoing);
 }
 
 void AudioSystem::RunBackgroundMusic() {
     const bool narrativeChanged = !_narrativeStartedEvent->IsEmpty() || !_narrativeEndedEvent->IsEmpty();
-    // A scene that starts is going, even when another ended in the same frame.
-    if (!_narrativeStartedEvent->IsEmpty())
-        _isNarrativeGoing = true;
-    else if (!_narrativeEndedEvent->IsEmpty())
-        _isNarrativeGoing = false;
-
     AudioBackgroundMusic& music = _audioManager->BackgroundMusic();
-    if (narrativeChanged && _isNarrativeGoing)
+    if (narrativeChanged && _narrativeService->IsGoing())
         music.TransitVolumeToMax();
     else if (narrativeChanged || !_fireboostStateChangedEvent->IsEmpty())
-        music.TransitVolumeTo(_isFireboostGoing ? 0.f : 1.f);
+        music.TransitVolumeTo(_fireboostService->IsGoing() ? 0.f : 1.f);
 }
 
 }  // namespace tapcast::features

@@ -3,8 +3,8 @@
 // sound-kind commands, the tap-and-hold clicks, the fireboost music, the equipment-switch
 // sound, the reward sound of money purchases and the background music's fades.
 //
-// The fireboost's and the narrative's states are taken from their change events (each
-// event carries or implies the new state), so the system needs neither service.
+// The switches, the fireboost's state and whether a narrative scene plays are read from their
+// services when a change event of the frame asks for them.
 
 #include "features/audio/Commands/AudioSingleSwitchPlayCmd.h"
 #include "features/settings/Events/SettingsOptionChangedEvent.h"
@@ -18,13 +18,12 @@
 #include "game/shell/signals/TapHoldEndedEvent.h"
 #include "game/shell/signals/TapHoldStartedEvent.h"
 
-namespace tapcast::shell {
-struct ModelSettings;
-}
-
 namespace tapcast::features {
 
 class AudioManager;
+class FireboostService;
+class NarrativeService;
+class SettingsService;
 
 class AudioSystem final : public plix::IPlixInitSystem, public plix::IPlixRunSystem {
 public:
@@ -53,9 +52,9 @@ private:
     plix::Pool<shell::DonateDoneEvent, plix::Consume> _donateDoneEvent{this};
 
     AudioManager* _audioManager = nullptr;
-    const shell::ModelSettings* _settings = nullptr;
-    bool _isFireboostGoing = false;
-    bool _isNarrativeGoing = false;
+    SettingsService* _settingsService = nullptr;
+    NarrativeService* _narrativeService = nullptr;
+    FireboostService* _fireboostService = nullptr;
 };
 
 }  // namespace tapcast::features

@@ -1,24 +1,12 @@
 #include "features/offline-income/Systems/OfflineScreensAccess.h"
 
-#include <stdexcept>
-
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
+#include "ui/screens/FindScreen.h"
 
 namespace tapcast::features {
 
-namespace {
-
-template <class T>
-T* FindScreen(ui::IScreensLookup& lookup) {
-    try {
-        return dynamic_cast<T*>(&lookup.GetScreen(shell::ScreenType::Of<T>()));
-    } catch (const std::out_of_range&) {
-        return nullptr;
-    }
-}
-
-}  // namespace
+using ui::FindScreen;
 
 OfflineScreens OfflineScreens::Find(const OfflineScreensAccess& access, shell::IContextForSystems& context) {
     if (!access) return {};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -154,12 +155,20 @@ void StuffsService::AddStuffLvls(EStuffId id, int delta, bool applyDelayed) {
 }
 
 void StuffsService::GetPendingStuffUpgrades(std::map<EStuffId, StuffDelayedUpgradeData>& pending) const {
-    pending.clear();
+    // Entries of items still running are rewritten in place and only the others are erased or
+    // added: the screens refill the map every frame, and a map kept this way allocates only
+    // when a postponement starts.
+    for (auto it = pending.begin(); it != pending.end();) {
+        bool isRunning = false;
+        for (const shell::ModelStuffDelayedUpgrade& d : _game->StuffDelayedUpgrades)
+            if (d.Id == it->first && d.UpgradeTimer > 0) isRunning = true;
+        it = isRunning ? std::next(it) : pending.erase(it);
+    }
     for (const shell::ModelStuffDelayedUpgrade& d : _game->StuffDelayedUpgrades)
         if (d.UpgradeTimer > 0)
-            pending.emplace(d.Id, StuffDelayedUpgradeData{std::chrono::seconds(d.UpgradeDuration),
-                                                          std::chrono::seconds(d.UpgradeTimer), d.PendingLevels,
-                                                          d.RVsCount});
+            pending.insert_or_assign(d.Id, StuffDelayedUpgradeData{std::chrono::seconds(d.UpgradeDuration),
+                                                                   std::chrono::seconds(d.UpgradeTimer),
+                                                                   d.PendingLevels, d.RVsCount});
 }
 
 void StuffsService::UpdatePendingStuffUpgrades(int secs) {

@@ -71,8 +71,8 @@ public:
         return std::min(GetStuffLvl(id) + std::max(Delayed(id).PendingLevels, 0), MaxLvl());
     }
 
-    // Empties `pending` and puts in a copy of every running postponed upgrade (saved timer
-    // above 0), in id order. Changes nothing else.
+    // Leaves in `pending` a copy of every running postponed upgrade (saved timer above 0), in
+    // id order, and nothing else. Changes nothing else.
     void GetPendingStuffUpgrades(std::map<shell::EStuffId, StuffDelayedUpgradeData>& pending) const;
     // Counts every running postponement down by secs, never below 0.
     void UpdatePendingStuffUpgrades(int secs);

@@ -58,6 +58,8 @@ void Controller::UpdateButtonState() {
     if (_adButton != nullptr) _adButton->UpdateButtonState();
 }
 
+void Controller::OnScreenShown() { Subscribe(); }
+
 void Controller::OnRVButtonTap() {
     Shared& shared = SharedState();
     if (shared.initiator != nullptr) return;

@@ -29,6 +29,9 @@ public:
     // joins the shared loading notifications. A second call only changes the item.
     void Init(shell::IContextForUi& context, shell::EStuffId id);
     void UpdateButtonState();
+    // Each time the row's screen opens: joins the shared loading notifications again, so a
+    // reopened screen's rows mirror another row's loading as they did before it first closed.
+    void OnScreenShown();
     // Each time the row's screen closes: leaves the shared notifications and clears the
     // initiator, so a closed screen never blocks the other rows.
     void OnScreenClosed();

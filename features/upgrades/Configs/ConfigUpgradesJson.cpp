@@ -33,6 +33,9 @@ std::shared_ptr<ConfigUpgrades> ConfigUpgrades::FromJson(const nlohmann::json& j
         u.ValueDelta = e.Float("ValueDelta");
         u.VisualPercentDeltaPerLvl = e.Float("VisualPercentDeltaPerLvl");
         if (u.LvlsCount < 0) e.Fail("LvlsCount", "must not be negative");
+        // A fraction of the value, shown as a percent ("P0" multiplies by 100): 0.1 reads "10 %".
+        if (!(u.VisualPercentDeltaPerLvl >= -1 && u.VisualPercentDeltaPerLvl <= 1))
+            e.Fail("VisualPercentDeltaPerLvl", "must be a fraction within -1 and 1 (0.1 shows 10 %)");
     }
     const std::size_t holdMax = static_cast<std::size_t>(shell::EUpgradeId::HoldMax);
     if (!(all[holdMax].ValueBase > 0)) r.Entry("_all", holdMax).Fail("ValueBase", "must be positive");

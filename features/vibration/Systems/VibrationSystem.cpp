@@ -1,11 +1,11 @@
 #include "features/vibration/Systems/VibrationSystem.h"
 
+#include "features/settings/Services/SettingsService.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/vibration/Services/VibrationManager.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/helpers/EventExtensions.h"
-#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 
 namespace tapcast::features {
@@ -28,16 +28,13 @@ bool VibrationSystem::IsNewTier(int lvlAfter, int lvlsInTier) { return lvlsInTie
 void VibrationSystem::Init(plix::IPlixSystemsInitData& initData) {
     shell::IContextForSystems& context = shell::AsContextForSystems(initData);
     _lvlsInTier = LvlsInTierOf(context.Configs().Area.get());
-    // The settings feature keeps its switches in the saved settings; they are read there.
-    static const shell::ModelSettings kDefaults;
-    const shell::ModelsContext& models = context.Services().Models();
-    _settings = models.Settings ? &*models.Settings : &kDefaults;
+    _settingsService = &context.Services().Get<SettingsService>();
     _vibrationManager = &context.VibrationManager();
-    _shouldRun = _settings->IsVibroOn;
+    _shouldRun = _settingsService->IsVibroOn();
 }
 
 void VibrationSystem::Run() {
-    if (shell::EventExtensions::IsSetting(_settingsChangedEvent, ESettingType::Vibro)) _shouldRun = _settings->IsVibroOn;
+    if (shell::EventExtensions::IsSetting(_settingsChangedEvent, ESettingType::Vibro)) _shouldRun = _settingsService->IsVibroOn();
     if (!_shouldRun) return;
 
     if (!_areaChangedFilter->IsEmpty()) {

@@ -13,12 +13,9 @@
 #include "game/shell/signals/TapHoldStartedEvent.h"
 #include "game/shell/signals/VibrationCmd.h"
 
-namespace tapcast::shell {
-struct ModelSettings;
-}
-
 namespace tapcast::features {
 
+class SettingsService;
 class VibrationManager;
 
 class VibrationSystem final : public plix::IPlixInitSystem, public plix::IPlixRunSystem {
@@ -41,7 +38,7 @@ private:
     plix::Pool<shell::AreaRelocatedEvent, plix::Consume> _areaChangedFilter{this};
 
     int _lvlsInTier = 0;
-    const shell::ModelSettings* _settings = nullptr;
+    SettingsService* _settingsService = nullptr;
     VibrationManager* _vibrationManager = nullptr;
     bool _shouldRun = false;
 };

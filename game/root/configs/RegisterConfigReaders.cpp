@@ -7,6 +7,7 @@
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
 #include "features/money/Configs/ConfigMoney.h"
+#include "features/money-bubble/Configs/ConfigMoneyBubble.h"
 #include "features/narrative/Configs/ConfigNarrative.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
@@ -14,6 +15,7 @@
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/subscribers/Configs/ConfigSubs.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
+#include "features/tutorial/Configs/ConfigTutorial.h"
 #include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "game/root/configs/ConfigNotifsJson.h"
 #include "game/root/configs/ConfigReaders.h"
@@ -46,6 +48,10 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Money", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Money = features::ConfigMoney::FromJson(json, file);
     });
+    readers.Set("MoneyBubble", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.MoneyBubble = features::ConfigMoneyBubble::FromJson(json, file, &features::RewardAssets::Of(c),
+                                                              c.Area != nullptr ? c.Area->Count : 0);
+    });
     // The scenes' areas and levels are checked against the area split.
     readers.Set("Narrative", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
@@ -74,6 +80,9 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Upgrades", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Upgrades = features::ConfigUpgrades::FromJson(json, file);
         features::RequireIdleLoopConfigs(c);  // the battery over every HoldMax level
+    });
+    readers.Set("Tutorial", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Tutorial = features::ConfigTutorial::FromJson(json, file);
     });
 }
 

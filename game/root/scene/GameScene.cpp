@@ -111,6 +111,11 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _ui->SetMainPanels(&_mainPanels);
     GameSceneObjects::BuildOfflineScreens(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildFireboostScreen(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildAreaScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildMoneyBubbleGoldScreen(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildGoldShops(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildStuffsScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildSettingsScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildSubsStageRewardScreen(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
@@ -123,9 +128,10 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _ui->SetLoadingSplash(_splashLink.get());
     context.SetUi(*_ui);
 
-    _audio = &GameSceneObjects::BuildAudio(scene, root);
+    _audio = &GameSceneObjects::BuildAudio(scene, root, dataRoot);
     context.SetAudioManager(*_audio);
     BuildWorld(root);
+    GameSceneObjects::BuildMoneyBubbles(scene, uiRoot, _mainPanels, _world, dataRoot);
     SetStartupParts(root);
     GameSceneObjects::BuildQaAutoTest(scene, root, options.Preset == ESettingsPreset::Debug, *_startup, dataRoot);
 

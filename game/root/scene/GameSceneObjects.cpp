@@ -1,6 +1,8 @@
 #include "game/root/scene/GameSceneObjects.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "features/audio/Services/AudioBackgroundMusic.h"
 #include "features/audio/Services/AudioFireboost.h"
@@ -8,6 +10,7 @@
 #include "features/audio/Services/AudioSourceDisableable.h"
 #include "features/audio/Services/AudioStuffSwitch.h"
 #include "features/audio/Services/AudioTapHold.h"
+#include "game/root/scene/SceneValues.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Camera.h"
@@ -45,12 +48,40 @@ ui::ScreenScaler& GameSceneObjects::BuildScreen(platform::scene::Scene& scene, S
     return scaler;
 }
 
-features::AudioManager& GameSceneObjects::BuildAudio(platform::scene::Scene& scene, SceneObject& parent) {
+namespace {
+
+// A volume within 0 and 1.
+float Volume(const shell::ConfigJsonReader& r) {
+    const float volume = r.Float("Volume");
+    if (volume < 0 || volume > 1) r.Fail("Volume", "must be within 0 and 1");
+    return volume;
+}
+
+// The clips of the array member "Clips": at least one, each {"Name", "Length"}.
+std::vector<platform::AudioClipRef> Clips(const shell::ConfigJsonReader& r) {
+    const std::size_t count = r.Array("Clips").size();
+    if (count == 0) r.Fail("Clips", "needs at least one clip");
+    std::vector<platform::AudioClipRef> clips;
+    for (std::size_t i = 0; i < count; ++i) {
+        const shell::ConfigJsonReader clip = r.Entry("Clips", i);
+        clips.push_back(platform::AudioClip::Make(clip.String("Name"), clip.PositiveFloat("Length")));
+    }
+    return clips;
+}
+
+}  // namespace
+
+features::AudioManager& GameSceneObjects::BuildAudio(platform::scene::Scene& scene, SceneObject& parent,
+                                                     const std::filesystem::path& dataRoot) {
+    const SceneValues file(dataRoot, "audio");
+    const shell::ConfigJsonReader& values = file.Root();
     SceneObject& root = scene.CreateObject("Audio", &parent);
-    const auto source = [&](const std::string& name, float volume, float seconds) -> platform::AudioSource& {
+    // A source named `name` playing its own clip, as the member `name` of `r` sets them.
+    const auto source = [&](const shell::ConfigJsonReader& r, const std::string& name) -> platform::AudioSource& {
+        const shell::ConfigJsonReader v = r.Object(name);
         platform::AudioSource& s = scene.CreateObject(name, &root).AddComponent<platform::AudioSource>();
-        s.SetClip(platform::AudioClip::Make(name, seconds));
-        s.SetVolume(volume);
+        if (v.Has("Length")) s.SetClip(platform::AudioClip::Make(name, v.PositiveFloat("Length")));
+        s.SetVolume(Volume(v));
         return s;
     };
     features::AudioManagerParts parts;
@@ -68,38 +99,40 @@ features::AudioManager& GameSceneObjects::BuildAudio(platform::scene::Scene& sce
                             {&parts.AreaScreenChange, "AreaScreenChange"},
                             {&parts.AreaScreenSlide, "AreaScreenSlide"},
                             {&parts.OfferAppear, "OfferAppear"}};
+    const shell::ConfigJsonReader soundValues = values.Object("Sounds");
     for (const Sound& sound : sounds) {
-        platform::AudioSource& s = source(sound.name, 1.f, 0.3f);
+        platform::AudioSource& s = source(soundValues, sound.name);
         auto& wrapper = s.Owner().AddComponent<features::AudioSourceDisableable>();
         wrapper.SetSource(s);
         *sound.part = &wrapper;
     }
-    platform::AudioSource& music = source("BackgroundMusic", 0.6f, 90.f);
+    platform::AudioSource& music = source(values, "BackgroundMusic");
     music.SetLoop(true);
+    // The music starts with the scene, and again whenever the music switch enables it.
+    music.SetPlayOnAwake(values.Object("BackgroundMusic").Bool("PlayOnAwake"));
     parts.BackgroundMusic = &music.Owner().AddComponent<features::AudioBackgroundMusic>();
     parts.BackgroundMusic->SetSource(music);
 
-    platform::AudioSource& intro = source("FireboostIntro", 0.8f, 2.f);
-    platform::AudioSource& loop = source("FireboostLoop", 0.8f, 4.f);
+    platform::AudioSource& intro = source(values, "FireboostIntro");
+    platform::AudioSource& loop = source(values, "FireboostLoop");
     loop.SetLoop(true);
     parts.Fireboost = &intro.Owner().AddComponent<features::AudioFireboost>();
     parts.Fireboost->SetSources(intro, loop);
 
-    platform::AudioSource& switchSource = source("StuffSwitch", 1.f, 0.4f);
+    platform::AudioSource& switchSource = source(values, "StuffSwitch");
     parts.StuffSwitch = &switchSource.Owner().AddComponent<features::AudioStuffSwitch>();
-    parts.StuffSwitch->Setup({platform::AudioClip::Make("StuffSwitchA", 0.4f), platform::AudioClip::Make("StuffSwitchB", 0.4f)},
-                             switchSource);
+    parts.StuffSwitch->Setup(Clips(values.Object("StuffSwitch")), switchSource);
 
-    platform::AudioSource& clicks = source("TapHoldClicks", 1.f, 0.05f);
+    const shell::ConfigJsonReader clickValues = values.Object("TapHoldClicks");
+    platform::AudioSource& clicks = source(values, "TapHoldClicks");
     auto& particles = clicks.Owner().AddComponent<platform::scene::ParticleSystem>();
-    particles.SetEmissionRate(8);  // the clicks follow the finger's particles
+    particles.SetEmissionRate(clickValues.PositiveFloat("EmissionRate"));  // the clicks follow the finger's particles
     parts.TapHold = &clicks.Owner().AddComponent<features::AudioTapHold>();
-    parts.TapHold->Setup({platform::AudioClip::Make("TapClickA", 0.05f), platform::AudioClip::Make("TapClickB", 0.05f)},
-                         particles, clicks);
+    parts.TapHold->Setup(Clips(clickValues), particles, clicks);
 
     features::AudioManager& manager = root.AddComponent<features::AudioManager>();
     manager.SetParts(parts);
-    manager.SetVolumeChangeSpeed(1.f);  // a full fade in one second
+    manager.SetVolumeChangeSpeed(values.PositiveFloat("VolumeChangeSpeed"));  // a full fade takes 1 / speed seconds
     return manager;
 }
 

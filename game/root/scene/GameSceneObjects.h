@@ -20,6 +20,10 @@ class ScreenScaler;
 struct UiMainPanels;
 }  // namespace tapcast::ui
 
+namespace tapcast::world {
+class WorldContext;
+}
+
 namespace tapcast::root {
 
 class GameStartup;
@@ -42,12 +46,39 @@ struct GameSceneObjects {
     // The fireboost offer screen, added to `ui`'s screens (FireboostScreen.json).
     static void BuildFireboostScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                      const std::filesystem::path& dataRoot);
+    // The area screen with its slider panel and wait view, the relocation reward screen, and
+    // the area button on the top panel of `panels` (AreaScreens.json).
+    static void BuildAreaScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                 ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The regular and golden money bubbles and their reward popup on the head-up display,
+    // placed in `panels` (MoneyBubbles.json). Without a world the bubbles spawn at the tripod
+    // point and the golden one has no effect.
+    static void BuildMoneyBubbles(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                  ui::UiMainPanels& panels, world::WorldContext* world,
+                                  const std::filesystem::path& dataRoot);
+    // The golden bubble screen, added to `ui`'s screens (MoneyBubbles.json).
+    static void BuildMoneyBubbleGoldScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                           UiContext& ui, const std::filesystem::path& dataRoot);
+    // The boosters shop's button with its badge on the bottom panel, the side icons of the
+    // running supplies on the supplies column, and the boosters shop and donation shop
+    // screens, added to `ui`'s screens (BoostersShop.json).
+    static void BuildGoldShops(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                               ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The four stuffs screens, added to `ui`'s screens, with the bottom panel's four toggles
+    // and the top panel's toast (StuffsScreens.json).
+    static void BuildStuffsScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                   ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // One source per sound kind, the music, the boost's intro and loop, and the switch and
+    // hold-click sources, under `parent` (audio.json).
+    static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                              const std::filesystem::path& dataRoot);
+    // The settings screen with its main and language panels, added to `ui`'s screens
+    // (settings.json).
+    static void BuildSettingsScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                    const std::filesystem::path& dataRoot);
     // The subscriber stage's reward screen, added to `ui`'s screens (SubsStageRewardScreen.json).
     static void BuildSubsStageRewardScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
                                            UiContext& ui, const std::filesystem::path& dataRoot);
-    // One source per sound kind, the music, the boost's intro and loop, and the switch and
-    // hold-click sources, under `parent`.
-    static features::AudioManager& BuildAudio(platform::scene::Scene& scene, platform::scene::SceneObject& parent);
     // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,

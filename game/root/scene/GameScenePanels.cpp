@@ -131,6 +131,7 @@ void BuildFireboostIcon(platform::scene::Scene& scene, const ConfigJsonReader& v
     SceneObject& iconObject = SceneReads::Object(scene, panels.OffersRightPanel->Owner(), "FireboostIcon", r);
     SceneReads::ImageOn(iconObject, r);
     ui::UiButton& button = iconObject.AddComponent<ui::UiButton>();
+    GameSceneParts::SetSound(button, r);
     auto& icon = iconObject.AddComponent<features::UiFireboostIcon>();
     platform::scene::RectTransform* rt = iconObject.GetRectTransform();
     icon._button = &button;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/ads-rewarded/UI/UiAdButton.h"
+#include "features/no-ads-full/UI/UiNoAdsSwitcher.h"
 #include "game/root/scene/SceneValues.h"
 #include "platform/localization/LocalizedTextComponent.h"
 #include "platform/scene/Canvas.h"
@@ -21,6 +22,33 @@ namespace {
 constexpr const char* kCaptionName = "Label";
 
 }  // namespace
+
+GameSceneParts::Popup GameSceneParts::BuildPopup(platform::scene::Scene& scene, SceneObject& canvasRoot, const char* name,
+                                                 const ConfigJsonReader& r) {
+    Popup popup;
+    popup.root = &SceneReads::Object(scene, canvasRoot, name, r);
+    SceneReads::AddImage(scene, *popup.root, r, "Dim");
+    popup.window = &SceneReads::AddImage(scene, *popup.root, r, "Window").Owner();
+    SceneReads::AddImage(scene, *popup.window, r, "Head");
+    popup.headText = &AddText(scene, *popup.window, r, "HeadText");
+    return popup;
+}
+
+SceneObject& GameSceneParts::AddNoAdsBanner(platform::scene::Scene& scene, SceneObject& root, const ConfigJsonReader& r) {
+    SceneObject& banner = SceneReads::AddImage(scene, root, r, "NoAdsFullBanner").Owner();
+    AddText(scene, banner, r.Object("NoAdsFullBanner"), "Text");
+    banner.SetActive(false);
+    return banner;
+}
+
+features::UiNoAdsSwitcher& GameSceneParts::AddNoAdsSwitcher(SceneObject& root, features::UiAdButton& ad,
+                                                            ui::UiButton& takeFree) {
+    auto& switcher = root.AddComponent<features::UiNoAdsSwitcher>();
+    switcher._adsOnObjects = {&ad.Owner()};
+    switcher._adsOffObjects = {&takeFree.Owner()};
+    switcher.SetState(false);
+    return switcher;
+}
 
 void GameSceneParts::AddCanvas(SceneObject& object, ui::UiCanvasShower& shower) {
     shower.AddCanvas(object.AddComponent<platform::scene::Canvas>());
@@ -52,6 +80,7 @@ ui::UiButton& GameSceneParts::AddButton(platform::scene::Scene& scene, SceneObje
     SceneObject& object = SceneReads::Object(scene, parent, std::string(name), values);
     SceneReads::ImageOn(object, values);
     auto& button = object.AddComponent<ui::UiButton>();
+    SetSound(button, values);
     if (values.Has("Label")) {
         SceneObject& caption = SceneReads::Object(scene, object, kCaptionName, values.Object("Label"));
         SceneReads::LabelOn(caption, values.Object("Label"));
@@ -66,6 +95,7 @@ features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene,
     SceneObject& object = SceneReads::Object(scene, parent, std::string(name), values);
     SceneReads::ImageOn(object, values);
     auto& button = object.AddComponent<features::UiAdButton>();
+    SetSound(button, values);
     // The body fills the button; the spinner stands in for it while the video is requested.
     SceneObject& body = scene.CreateUiObject("Body", &object);
     body.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
@@ -80,6 +110,10 @@ features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene,
     SceneReads::LabelOn(caption, values.Object("Label"));
     AddCaption(caption, values.Object("Label"));
     return button;
+}
+
+void GameSceneParts::SetSound(ui::UiButton& button, const ConfigJsonReader& r) {
+    if (r.Has("Sound")) button._soundType = r.Enum<shell::ESoundType>("Sound");
 }
 
 SceneObject* GameSceneParts::CaptionOf(SceneObject& button) {

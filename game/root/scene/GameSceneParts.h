@@ -2,7 +2,8 @@
 // Pieces the scene builders share, each laid out by its values in data/scene: a canvas that a
 // shower switches with its hit tests, and the buttons with their picture and caption.
 //   button:    image values, plus an optional "Label" (label values, its rectangle inside the
-//              button; "Text" a fixed caption or "TextKey" an entry of the text table);
+//              button; "Text" a fixed caption or "TextKey" an entry of the text table) and an
+//              optional "Sound" (the sound kind its press plays, by name; none without it);
 //   ad button: button values whose caption sits in its body, plus the "Video" and "Ticket"
 //              marks (image values) and the "Loading" label shown while a video is requested.
 
@@ -14,6 +15,7 @@
 
 namespace tapcast::features {
 class UiAdButton;
+class UiNoAdsSwitcher;
 }
 
 namespace tapcast::platform {
@@ -28,6 +30,44 @@ class UiCanvasShower;
 namespace tapcast::root {
 
 struct GameSceneParts {
+    // A popup screen's objects: its object over the whole canvas, the window and the head's text.
+    struct Popup {
+        platform::scene::SceneObject* root = nullptr;
+        platform::scene::SceneObject* window = nullptr;
+        platform::scene::SceneObject* headText = nullptr;
+    };
+    // The screen's object `name` over the whole canvas, the dimmer that keeps touches off the
+    // game behind it ("Dim"), the "Window" and its "Head" with the "HeadText".
+    static Popup BuildPopup(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, const char* name,
+                            const shell::ConfigJsonReader& r);
+    // The screen component of a popup, with the canvas its shower switches.
+    template <class TScreen>
+    static TScreen& AddScreen(const Popup& popup) {
+        auto& screen = popup.root->template AddComponent<TScreen>();
+        AddCanvas(*popup.root, screen.Shower());
+        return screen;
+    }
+    // The no-ads-full banner below the window ("NoAdsFullBanner" with its "Text"), inactive:
+    // its screen shows it only while the product is on sale.
+    static platform::scene::SceneObject& AddNoAdsBanner(platform::scene::Scene& scene, platform::scene::SceneObject& root,
+                                                        const shell::ConfigJsonReader& r);
+    // The buttons of an ad offer in the popup's window ("Close", the video button "Ad" and
+    // "TakeFree"), the switcher that shows the video one while ads are on and the take-free
+    // one for owners of the no-ads product, and the banner, set on `screen`.
+    template <class TScreen>
+    static void AddAdOfferButtons(platform::scene::Scene& scene, const Popup& popup, const shell::ConfigJsonReader& r,
+                                  TScreen& screen) {
+        screen._closeButton = &AddButton(scene, *popup.window, r, "Close");
+        features::UiAdButton& ad = AddAdButton(scene, *popup.window, r, "Ad");
+        screen._adButton = &ad;
+        ui::UiButton& takeFree = AddButton(scene, *popup.window, r, "TakeFree");
+        screen._takeFreeButton = &takeFree;
+        screen._noAdsSwitcher = &AddNoAdsSwitcher(*popup.root, ad, takeFree);
+        screen._noAdsFullBanner = &AddNoAdsBanner(scene, *popup.root, r);
+    }
+    static features::UiNoAdsSwitcher& AddNoAdsSwitcher(platform::scene::SceneObject& root, features::UiAdButton& ad,
+                                                       ui::UiButton& takeFree);
+
     // A canvas with its hit tests on `object`, both switched by `shower`.
     static void AddCanvas(platform::scene::SceneObject& object, ui::UiCanvasShower& shower);
     // The caption of the label values `r` on `object`: a fixed text, or a localised entry
@@ -40,6 +80,8 @@ struct GameSceneParts {
                                    const shell::ConfigJsonReader& r, std::string_view name);
     static features::UiAdButton& AddAdButton(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                              const shell::ConfigJsonReader& r, std::string_view name);
+    // The sound kind of the button values `r` ("Sound"), when they name one.
+    static void SetSound(ui::UiButton& button, const shell::ConfigJsonReader& r);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 };

@@ -30,30 +30,7 @@ namespace {
 using platform::scene::SceneObject;
 using shell::ConfigJsonReader;
 
-struct Popup {
-    SceneObject* root = nullptr;
-    SceneObject* window = nullptr;
-    SceneObject* headText = nullptr;
-};
-
-// The screen's object over the whole canvas with its canvas, the dimmer that keeps touches
-// off the game behind it, the window and its head.
-Popup BuildPopup(platform::scene::Scene& scene, SceneObject& canvasRoot, const char* name, const ConfigJsonReader& r) {
-    Popup popup;
-    popup.root = &SceneReads::Object(scene, canvasRoot, name, r);
-    SceneReads::AddImage(scene, *popup.root, r, "Dim");
-    popup.window = &SceneReads::AddImage(scene, *popup.root, r, "Window").Owner();
-    SceneReads::AddImage(scene, *popup.window, r, "Head");
-    popup.headText = &GameSceneParts::AddText(scene, *popup.window, r, "HeadText");
-    return popup;
-}
-
-template <class TScreen>
-TScreen& AddScreen(const Popup& popup) {
-    auto& screen = popup.root->AddComponent<TScreen>();
-    GameSceneParts::AddCanvas(*popup.root, screen.Shower());
-    return screen;
-}
+using Popup = GameSceneParts::Popup;
 
 // The localised caption of the button built from the member `name` of `r`.
 platform::LocalizedTextComponent& LocalizedCaption(SceneObject& button, const ConfigJsonReader& r, const char* name) {
@@ -61,14 +38,6 @@ platform::LocalizedTextComponent& LocalizedCaption(SceneObject& button, const Co
     auto* text = caption != nullptr ? caption->GetComponent<platform::LocalizedTextComponent>() : nullptr;
     if (text == nullptr) r.Object(name).Object("Label").Fail("TextKey", "missing");
     return *text;
-}
-
-// A banner below the window; shown by its screen only while the no-ads product is on sale.
-SceneObject& AddNoAdsBanner(platform::scene::Scene& scene, SceneObject& root, const ConfigJsonReader& r) {
-    SceneObject& banner = SceneReads::AddImage(scene, root, r, "NoAdsFullBanner").Owner();
-    GameSceneParts::AddText(scene, banner, r.Object("NoAdsFullBanner"), "Text");
-    banner.SetActive(false);
-    return banner;
 }
 
 // Shows `object` in the layouts marked true of the offline income screen's four.
@@ -92,9 +61,9 @@ void BuildOfflineIncomeScreen(platform::scene::Scene& scene, SceneObject& canvas
     constexpr std::array<bool, 4> kNoAds{false, false, true, false};
     constexpr std::array<bool, 4> kDynamic{false, false, false, true};
 
-    const Popup popup = BuildPopup(scene, canvasRoot, "OfflineIncomeScreen", r);
+    const Popup popup = GameSceneParts::BuildPopup(scene, canvasRoot, "OfflineIncomeScreen", r);
     SceneObject& window = *popup.window;
-    auto& income = AddScreen<UiOfflineIncomeScreen>(popup);
+    auto& income = GameSceneParts::AddScreen<UiOfflineIncomeScreen>(popup);
     auto& layouts = scene.CreateUiObject("Layouts", popup.root).AddComponent<ui::StateGroup>();
     layouts.States().resize(4);
     income._buttonsStateGroup = &layouts;
@@ -129,14 +98,14 @@ void BuildOfflineIncomeScreen(platform::scene::Scene& scene, SceneObject& canvas
     ShownInLayouts(dynamicCollect.Owner(), layouts, kDynamic);
     income._dynamicRv_collectBtn = &dynamicCollect;
 
-    income._noAdsFullBanner = &AddNoAdsBanner(scene, *popup.root, r);
+    income._noAdsFullBanner = &GameSceneParts::AddNoAdsBanner(scene, *popup.root, r);
     ui.AddScreen(income);
 }
 
 void BuildOfflineBoostScreen(platform::scene::Scene& scene, SceneObject& canvasRoot, UiContext& ui,
                              const ConfigJsonReader& r) {
-    const Popup popup = BuildPopup(scene, canvasRoot, "OfflineBoostScreen", r);
-    auto& boost = AddScreen<features::UiOfflineBoostScreen>(popup);
+    const Popup popup = GameSceneParts::BuildPopup(scene, canvasRoot, "OfflineBoostScreen", r);
+    auto& boost = GameSceneParts::AddScreen<features::UiOfflineBoostScreen>(popup);
     SceneReads::AddImage(scene, *popup.window, r, "Icon");
     SceneObject& desc = GameSceneParts::AddText(scene, *popup.window, r, "Desc");
     boost._descLocalize = desc.GetComponent<platform::LocalizedTextComponent>();
@@ -158,26 +127,15 @@ void GameSceneObjects::BuildFireboostScreen(platform::scene::Scene& scene, Scene
                                             const std::filesystem::path& dataRoot) {
     const SceneValues file(dataRoot, "FireboostScreen");
     const ConfigJsonReader& r = file.Root();
-    const Popup popup = BuildPopup(scene, canvasRoot, "FireboostScreen", r);
-    auto& screen = AddScreen<features::UiAdFireboostScreen>(popup);
+    const Popup popup = GameSceneParts::BuildPopup(scene, canvasRoot, "FireboostScreen", r);
+    auto& screen = GameSceneParts::AddScreen<features::UiAdFireboostScreen>(popup);
     SceneObject& window = *popup.window;
     SceneReads::AddImage(scene, window, r, "Icon");
     SceneObject& text = GameSceneParts::AddText(scene, window, r, "Text");
     screen._textLocalize = text.GetComponent<platform::LocalizedTextComponent>();
     if (screen._textLocalize.Get() == nullptr) r.Object("Text").Fail("TextKey", "missing");
-    screen._closeButton = &GameSceneParts::AddButton(scene, window, r, "Close");
-    features::UiAdButton& ad = GameSceneParts::AddAdButton(scene, window, r, "Ad");
-    screen._adButton = &ad;
-    ui::UiButton& takeFree = GameSceneParts::AddButton(scene, window, r, "TakeFree");
-    screen._takeFreeButton = &takeFree;
-    // The video button while ads are on; the take-free one for the free first showing and
-    // for owners of the no-ads product.
-    auto& switcher = popup.root->AddComponent<features::UiNoAdsSwitcher>();
-    switcher._adsOnObjects = {&ad.Owner()};
-    switcher._adsOffObjects = {&takeFree.Owner()};
-    switcher.SetState(false);
-    screen._noAdsSwitcher = &switcher;
-    screen._noAdsFullBanner = &AddNoAdsBanner(scene, *popup.root, r);
+    // The take-free button also serves the free first showing.
+    GameSceneParts::AddAdOfferButtons(scene, popup, r, screen);
     ui.AddScreen(screen);
 }
 
@@ -185,8 +143,8 @@ void GameSceneObjects::BuildSubsStageRewardScreen(platform::scene::Scene& scene,
                                                   const std::filesystem::path& dataRoot) {
     const SceneValues file(dataRoot, "SubsStageRewardScreen");
     const ConfigJsonReader& r = file.Root();
-    const Popup popup = BuildPopup(scene, canvasRoot, "SubsStageRewardScreen", r);
-    auto& screen = AddScreen<features::UiSubsStageRewardScreen>(popup);
+    const Popup popup = GameSceneParts::BuildPopup(scene, canvasRoot, "SubsStageRewardScreen", r);
+    auto& screen = GameSceneParts::AddScreen<features::UiSubsStageRewardScreen>(popup);
     SceneObject& window = *popup.window;
     SceneReads::AddImage(scene, window, r, "Icon");
     GameSceneParts::AddText(scene, window, r, "Text");

@@ -17,8 +17,8 @@ ui::UiPanelsAccess GameUiPanelsAccess() {
     access.MainPanels = [](shell::IContextForSystems& context) -> const ui::UiMainPanels& {
         return context.Ui().MainPanels();
     };
-    // StuffsScreens stays unbound until the four stuffs screens are in the scene: the bottom
-    // panel's system looks each of them up at its init.
+    // The bottom panel's system looks up the four stuffs screens at its init.
+    access.StuffsScreens = [](shell::IContextForSystems& context) -> ui::IScreensLookup& { return context.Ui(); };
     access.IsNarrativeGoing = [](shell::IContextForSystems& context) -> std::function<bool()> {
         const auto* narrative = &context.Services().Get<features::NarrativeService>();
         return [narrative] { return narrative->IsGoing(); };
