@@ -8,7 +8,9 @@
 #include "bench/BenchBaselines.h"
 #include "bench/BenchData.h"
 #include "features/qa-auto-test/QaAutoTest.h"
-#include "tests/root/ShippedLaunchSupport.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "tests/platform/FilesTestSupport.h"
+#include "tests/root/StartupTestSupport.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -20,10 +22,10 @@ constexpr int kWarmFrames = 6000;  // past the first relocation's loading
 void BM_AutoplaySoakFrame(benchmark::State& state) {
     bench::FindSourceData();
     const bench::ReleaseLogLevel logLevel;
-    testing::TempDir dir;
-    root::test::ShippedLaunch run(dir.path(), {}, root::ESettingsPreset::Debug);
-    root::test::StartupLaunch& launch = run.launch;
-    if (!root::test::Started(launch)) {
+    tapcast::testing::TempDir dir;
+    root::test::StartupLaunch launch(dir.path(), {}, root::ESettingsPreset::Debug);
+    platform::SimulatedAdNetwork ads(launch.host);
+    if (!launch.RunStartup() || launch.startup->HasFailed()) {
         state.SkipWithError("the game did not start");
         return;
     }
@@ -36,12 +38,13 @@ void BM_AutoplaySoakFrame(benchmark::State& state) {
     launch.host.StepFrames(kWarmFrames);
     const double secsBefore = bot->RunSecs();
     long allocations = 0;
-    for (auto _ : state) allocations += testing::AllocationsOf([&] { launch.host.Step(); });
+    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
     state.counters["game_secs_per_wall_sec"] =
         benchmark::Counter(bot->RunSecs() - secsBefore, benchmark::Counter::kIsRate);
     state.counters["time_scale"] = launch.host.TimeScale();
+    launch.game.reset();  // the ads module leaves the network before it goes
 }
 
 }  // namespace

@@ -27,10 +27,8 @@ grep -q "autoplay: started at time scale 10" "$tmp/a.out" || fail "the bot did n
 grep -q "autoplay: 00:10:00 area" "$tmp/a.out" || fail "no ten-minute summary line"
 last=$(grep "autoplay: [0-9]" "$tmp/a.out" | tail -1)
 echo "$last"
-case "$last" in
-  "autoplay: 00:20:"*) ;;
-  *) fail "the last summary line is not at the end of the run: $last" ;;
-esac
+# The start comes with the first frame of play, after start-up: the end line is a little short of 20 minutes.
+grep -qE "autoplay: 00:(19|20):" <<<"$last" || fail "the last summary line is not at the end of the run: $last"
 grep -q "area [1-9]" <<<"$last" || fail "no relocation in twenty minutes of autoplay: $last"
 grep -qE "Exception|\[Error\]" "$tmp/a.out" && fail "the autoplay run logged an error: $(grep -m1 -E "Exception|\[Error\]" "$tmp/a.out")"
 

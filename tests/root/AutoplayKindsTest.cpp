@@ -93,8 +93,9 @@ TEST(AutoplayKindsTest, EquipmentIsBoughtOnlyAboveTheReserve) {
         game.bot->StuffsPurchaseStrat = features::StuffsPurchasingStrat::Cheapest;
         auto& costs = game.Services().Get<features::StuffsCostService>();
         auto& states = game.Services().Get<features::StuffsPurchasingStateService>();
-        // Money enough for everything first, so every item that can be bought reads ready.
-        game.SetMoney(1e12);
+        // Money enough for every next step first, so every item that can be bought reads ready
+        // (not so much that a float balance loses the small one set after it).
+        game.SetMoney(1e5);
         double cheapest = 1e30;
         for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i) {
             const auto id = static_cast<shell::EStuffId>(i);
@@ -161,10 +162,7 @@ TEST(AutoplayKindsTest, StartAndStopSetTheTimeScaleAndWriteTheSummary) {
 }
 
 // Screens whose features come with later work: the code already names them.
-const std::set<std::string> kScreensStillToCome = {
-    "UiSettingsScreen", "UiDonateShopScreen", "UiStuffsPropertiesScreen", "UiStuffsEquipmentsScreen",
-    "UiStuffsStyleScreen", "UiStuffsSkillsScreen", "UiAreaScreen", "UiAreaRewardScreen", "UiNarrativeScreen",
-};
+const std::set<std::string> kScreensStillToCome = {"UiNarrativeScreen"};
 
 // Every screen class the game's code names in a screen type (ScreenType::Of<...>) is in the
 // game's scene, but for the list of those still to come.
@@ -179,7 +177,7 @@ TEST(AutoplayKindsTest, EveryScreenTheCodeNamesIsInTheGamesScene) {
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             for (std::sregex_iterator it(text.begin(), text.end(), of), end; it != end; ++it) {
                 const std::string name = (*it)[1].str();
-                if (name != "T" && name != "TScreen") named.insert(name);
+                if (name.starts_with("Ui")) named.insert(name);  // not a template's parameter
             }
         }
     }

@@ -410,8 +410,8 @@ private:
 
     // The game's own registrations, less what needs the scene: the screen manager shows the
     // stand-in screen, and the head-up display's systems, the hold bar, the fireboost's, the
-    // offline income's and the area's screens, icons, effect and button, and the settings
-    // screen, which draw on the
+    // offline income's and the area's screens, icons, effect and button, the settings and the
+    // stage reward screens, which draw on the
     // scene's panels, screens and world objects, are left out. Audio plays into sources of this scene
     // and vibration goes nowhere.
     void RegisterFeatures() {
@@ -426,7 +426,7 @@ private:
                                        "UiTapHoldSystem", "UiFireboostScreenSystem", "UiFireboostEffectSystem",
                                        "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem",
                                        "UiAreaRewardScreenSystem", "UiAreaButtonSystem", "UiAreaScreenSystem",
-                                       "UiSettingsScreenSystem"})
+                                       "UiSettingsScreenSystem", "UiSubsStageRewardScreenSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
         // The gold shops' systems draw on the bottom panel, the supplies column and their screens.
         for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",

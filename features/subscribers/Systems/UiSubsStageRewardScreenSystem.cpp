@@ -13,6 +13,7 @@
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/models/ConfigReward.h"
 #include "game/shell/services/ServicesContext.h"
+#include "ui/screens/FindScreen.h"
 
 namespace tapcast::features {
 
@@ -26,13 +27,7 @@ void UiSubsStageRewardScreenSystem::Init(plix::IPlixSystemsInitData& initData) {
     if (_config == nullptr) throw std::logic_error("UiSubsStageRewardScreenSystem needs ConfigSubs");
     _rewards = &context.Services().Get<RewardsService>();
     _noAdsFull = &context.Services().Get<NoAdsFullService>();
-    _screen = nullptr;
-    if (_screensAccess) {
-        try {
-            _screen = dynamic_cast<UiSubsStageRewardScreen*>(&_screensAccess(context).GetScreen(kScreen));
-        } catch (const std::out_of_range&) {
-        }
-    }
+    _screen = _screensAccess ? ui::FindScreen<UiSubsStageRewardScreen>(_screensAccess(context)) : nullptr;
     if (_screen == nullptr)
         plix::PlixLogger::Warn(plix::ELogTag::Mixed, "UiSubsStageRewardScreenSystem: no stage reward screen in the scene");
 }
