@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "features/boosters-shop/UI/UiBoostersShopScreen.h"
 #include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "features/fireboost/UI/UiAdFireboostScreen.h"
@@ -315,6 +316,8 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
         {"fireboost offer", shell::ScreenType::Of<features::UiAdFireboostScreen>(), "Ui/FireboostScreen", -1,
          "Window/Close"},
         {"golden bubble", shell::ScreenType::Of<features::UiMoneyBubbleGoldScreen>(), "Ui/MoneyBubbleGoldScreen", -1,
+         "Window/Close"},
+        {"stage reward", shell::ScreenType::Of<features::UiSubsStageRewardScreen>(), "Ui/SubsStageRewardScreen", -1,
          "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
