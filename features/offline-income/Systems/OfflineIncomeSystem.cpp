@@ -16,21 +16,11 @@
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
+#include "game/shell/helpers/EventExtensions.h"
 #include "game/shell/models/RewardKinds.h"
 #include "game/shell/services/ServicesContext.h"
 
 namespace tapcast::features {
-
-namespace {
-
-template <class T>
-bool IsHidden(const plix::Pool<shell::ScreenHiddenEvent, plix::Consume>& hidden) {
-    for (const shell::ScreenHiddenEvent& e : hidden)
-        if (e.ScreenType == shell::ScreenType::Of<T>()) return true;
-    return false;
-}
-
-}  // namespace
 
 void OfflineIncomeSystem::Init(plix::IPlixSystemsInitData& initData) {
     shell::IContextForSystems& context = shell::AsContextForSystems(initData);
@@ -70,7 +60,7 @@ void OfflineIncomeSystem::Run() {
         _isSavedPayoutAnnounced = true;
     }
 
-    const bool boostHidden = IsHidden<UiOfflineBoostScreen>(_screenHiddenEvent);
+    const bool boostHidden = shell::EventExtensions::IsHidden<UiOfflineBoostScreen>(_screenHiddenEvent);
     // Without its screen the gift is given as if the screen had been closed.
     const bool boostWithoutScreen = _screens.Boost == nullptr && _offlineIncome->IsBoostCached() &&
                                     _offlineIncome->CachedOfflineSecs() >= _config->MoneyMinSecs;
@@ -89,7 +79,7 @@ void OfflineIncomeSystem::Run() {
         _offlineIncome->SetBoostGiven();
     }
 
-    if (IsHidden<UiOfflineIncomeScreen>(_screenHiddenEvent)) ApplyCachedReward(false);
+    if (shell::EventExtensions::IsHidden<UiOfflineIncomeScreen>(_screenHiddenEvent)) ApplyCachedReward(false);
 
     const float pending = _offlineIncome->CachedOfflineSecs();
     if (pending > 0) {

@@ -15,6 +15,7 @@
 #include "features/tap-hold/Services/TapHoldService.h"
 #include "features/upgrades/Services/UpgradesService.h"
 #include "game/shell/contexts/IContextForSystems.h"
+#include "game/shell/helpers/EventExtensions.h"
 #include "game/shell/screens/ScreenType.h"
 #include "game/shell/services/ServicesContext.h"
 #include "platform/frame/FrameHost.h"
@@ -25,13 +26,6 @@ namespace tapcast::features {
 namespace {
 
 template <class TScreen>
-bool IsShown(const plix::Pool<shell::ScreenShownEvent, plix::Consume>& shown) {
-    for (const shell::ScreenShownEvent& e : shown)
-        if (e.ScreenType == shell::ScreenType::Of<TScreen>()) return true;
-    return false;
-}
-
-template <class TScreen>
 void Hide(const plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame>& hide) {
     hide->Add().ScreenType = shell::ScreenType::Of<TScreen>();
 }
@@ -39,7 +33,7 @@ void Hide(const plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFram
 template <class TScreen>
 void HideIfShown(const plix::Pool<shell::ScreenShownEvent, plix::Consume>& shown,
                  const plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame>& hide) {
-    if (IsShown<TScreen>(shown)) Hide<TScreen>(hide);
+    if (shell::EventExtensions::IsShown<TScreen>(shown)) Hide<TScreen>(hide);
 }
 
 }  // namespace
@@ -287,7 +281,7 @@ void QaAutoTestOfflineSystem::OnRun() {
     if (!settings.UseAutoOffline) return;
     if (!_relocatedEvent->IsEmpty()) _isAreaDone = false;
     HideIfShown<UiOfflineBoostScreen>(_screenShownEvent, _screenHideCmd);
-    if (IsShown<UiOfflineIncomeScreen>(_screenShownEvent)) {
+    if (shell::EventExtensions::IsShown<UiOfflineIncomeScreen>(_screenShownEvent)) {
         if (settings.UseOfflineRewardMultiplier)
             _takeForAdCmd->Add();
         else
@@ -309,7 +303,7 @@ void QaAutoTestRewardsTakeSystem::OnInit(shell::IContextForSystems& context) {
 void QaAutoTestRewardsTakeSystem::OnRun() {
     const QaAutoTest& settings = Settings();
     if (!settings.IsAutoTakeSubsRewards) return;
-    if (IsShown<UiSubsStageRewardScreen>(_screenShownEvent)) {
+    if (shell::EventExtensions::IsShown<UiSubsStageRewardScreen>(_screenShownEvent)) {
         // As the screen's collect button: the stage moves on and its reward is paid once.
         _nextStageConfirmCmd->AddNextFrame();
         _applyStageRewardCmd->AddNextFrame().enabledRvReward = false;

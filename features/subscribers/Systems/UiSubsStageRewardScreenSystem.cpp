@@ -11,15 +11,12 @@
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
+#include "game/shell/helpers/EventExtensions.h"
 #include "game/shell/models/ConfigReward.h"
 #include "game/shell/services/ServicesContext.h"
 #include "ui/screens/FindScreen.h"
 
 namespace tapcast::features {
-
-namespace {
-constexpr shell::ScreenType kScreen = shell::ScreenType::Of<UiSubsStageRewardScreen>();
-}  // namespace
 
 void UiSubsStageRewardScreenSystem::Init(plix::IPlixSystemsInitData& initData) {
     shell::IContextForSystems& context = shell::AsContextForSystems(initData);
@@ -34,19 +31,16 @@ void UiSubsStageRewardScreenSystem::Init(plix::IPlixSystemsInitData& initData) {
 
 void UiSubsStageRewardScreenSystem::Run() {
     if (_screen == nullptr) return;
-    for (const shell::ScreenShownEvent& shown : _screenShownEvent) {
-        if (shown.ScreenType != kScreen) continue;
+    if (shell::EventExtensions::IsShown<UiSubsStageRewardScreen>(_screenShownEvent)) {
         const std::shared_ptr<shell::RewardBase> reward = _config->Reward();
         _screen->SetReward(reward ? _rewards->ExtractMoney(reward.get()) : 0.0f);
         _screen->SetRvMultiText(_config->RvMultiForSubsReward);
         _screen->SetScreenButtons(_config->IsActiveRvMultiplierSubsReward, _noAdsFull->IsPurchased());
-        break;
     }
-    if (!_screen->IsShown()) return;
-    for (const AdWatchedEvent& watched : _adWatchedEvent)
-        if (watched.Id == shell::EAdId::AdSubsMoney) _screen->ApplyVideoReward();
-    for (const AdSkipTicketUsedEvent& used : _adSkipTicketUsedEvent)
-        if (used.Id == shell::EAdId::AdSubsMoney) _screen->ApplyVideoReward();
+    // One reward per showing: the screen takes the first paid video or spent ticket.
+    if (_screen->IsShown() && (shell::EventExtensions::IsWatched(_adWatchedEvent, shell::EAdId::AdSubsMoney) ||
+                               shell::EventExtensions::IsWatched(_adSkipTicketUsedEvent, shell::EAdId::AdSubsMoney)))
+        _screen->ApplyVideoReward();
 }
 
 }  // namespace tapcast::features
