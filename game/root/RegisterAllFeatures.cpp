@@ -5,6 +5,7 @@
 #include "features/ad-offers-core/RegisterAdOffersCore.h"
 #include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
 #include "features/ad-stuff/RegisterAdStuff.h"
+#include "features/analytics/RegisterAnalytics.h"
 #include "features/ads-rewarded/RegisterAdsRewarded.h"
 #include "features/area/RegisterArea.h"
 #include "features/audio/RegisterAudio.h"
@@ -90,6 +91,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterTutorial(systems, services);
     features::RegisterSettings(systems, services, screens);
     features::RegisterQaAutoTest(systems);
+    features::RegisterAnalytics(services);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

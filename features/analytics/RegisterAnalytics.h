@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tapcast::shell {
+class ServicesRegistry;
+}
+
+namespace tapcast::features {
+
+// The analytics counters' service.
+void RegisterAnalytics(shell::ServicesRegistry& services);
+
+}  // namespace tapcast::features
