@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the shipped world data under data/world/ for every area of ConfigArea.
+"""Writes the shipped world data under data/world/ for every area and tier of ConfigArea.
 
-Every area gets the same layout: the scene stuffs House to Mic at each tier (variant 0) and
-Car tier 1 variant 1, voted for while House stands above tier 0; a Back 0 and two Boxes that
-follow the tripod (Greater 0, Equal 0); Clothes, Hair and Watch worn by the main character;
-one assistant carrying Light; three pose items (tripod tier 0 arms free, the others camera in
-arms). The spine maps hold every item key the areas use, and each area has its four object
-templates in templates/area<N>/. The assistant is a skeleton (skeletons/assistant.json, with
-the slots and attachments of its spine map) that loops idle and actions and shows and hides
-through an animator.
+Every area gets the same layout, over the tiers an item can reach in an area
+((LvlsInArea - 1) / LvlsInTier + 1): the scene stuffs House to Mic at each tier (variant 0);
+Car tier 1 variant 1, voted for while House stands above tier 0, and Statue tier 2 variant 1,
+voted for by two conditions (House above tier 1 and Yard above tier 1); a Back 0 and two Boxes
+that follow the tripod (Greater 0, Equal 0); Clothes, Hair and Watch worn by the main
+character; one assistant carrying Light at every tier; one pose item per tier (tripod tier 0
+arms free, the others camera in arms). The spine maps hold every item key the areas use, and
+each area has its object templates in templates/area<N>/: the scene stuffs, backdrop and boxes
+show and hide through an animator (show 0.5 s, hide 0.3 s); the backdrop carries drifting
+clouds, the houses from tier 2 on a TV. The assistant is a skeleton (skeletons/assistant.json,
+with the slots and attachments of its spine map) that loops idle and actions and shows and
+hides through an animator.
 
-Usage: scripts/gen_world_assets.py [--areas N] [--check]
+Usage: scripts/gen_world_assets.py [--areas N] [--tiers N] [--check]
   --areas N  areas to write (default: Count of data/configs/Ab18Main/ConfigArea.json)
+  --tiers N  tiers per area (default: from LvlsInArea and LvlsInTier of the same file)
   --check    write nothing; fail when a shipped file differs from what would be written
 """
 
@@ -24,7 +29,7 @@ ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
 WORLD = DATA / "world"
 
-TIERS = 3
+TIERS = 5
 SCENE_STUFFS = ["House", "Car", "Road", "Yard", "Statue", "Cam", "Tripod", "Mic"]
 PERSON_STUFFS = ["Clothes", "Hair", "Watch"]
 
@@ -33,14 +38,32 @@ def template(area, name):
     return f"world/templates/area{area}/{name}.json"
 
 
+TV_FROM_HOUSE_TIER = 2
+
+
+def stuff_ref(area, stuff, tier):
+    return template(area, "house_tv" if stuff == "House" and tier >= TV_FROM_HOUSE_TIER else "stuff")
+
+
+def condition(depended, tier, variant, predicate, relation, predicate_tier):
+    return {
+        "DependedId": depended,
+        "DependedTier": tier,
+        "DependedPreferedVariant": variant,
+        "PredicateId": predicate,
+        "PredicateRelation": relation,
+        "PredicateTier": predicate_tier,
+    }
+
+
 def area_asset(area):
-    stuff_ref = template(area, "stuff")
     scene_stuffs = [
-        {"Id": stuff, "Tier": tier, "Variant": 0, "Ref": stuff_ref}
+        {"Id": stuff, "Tier": tier, "Variant": 0, "Ref": stuff_ref(area, stuff, tier)}
         for stuff in SCENE_STUFFS
         for tier in range(TIERS)
     ]
-    scene_stuffs.append({"Id": "Car", "Tier": 1, "Variant": 1, "Ref": stuff_ref})
+    scene_stuffs.append({"Id": "Car", "Tier": 1, "Variant": 1, "Ref": template(area, "stuff")})
+    scene_stuffs.append({"Id": "Statue", "Tier": 2, "Variant": 1, "Ref": template(area, "stuff")})
     box = template(area, "box")
     others = [
         {"Id": "Back", "Index": 0, "Ref": template(area, "back")},
@@ -76,14 +99,9 @@ def area_asset(area):
         ],
     }
     conditions = [
-        {
-            "DependedId": "Car",
-            "DependedTier": 1,
-            "DependedPreferedVariant": 1,
-            "PredicateId": "House",
-            "PredicateRelation": "Greater",
-            "PredicateTier": 0,
-        }
+        condition("Car", 1, 1, "House", "Greater", 0),
+        condition("Statue", 2, 1, "House", "Greater", 1),
+        condition("Statue", 2, 1, "Yard", "Greater", 1),
     ]
     return {
         "_sceneStuffs": scene_stuffs,
@@ -150,20 +168,8 @@ def assistant_skeleton(areas):
     }
 
 
-def show_hide_animator():
-    """"IsShow" runs Showing and Hiding to their end events; a show interrupts a hide. The
-    clips flash the switch highlights and keep the renderer on while they play, switching it
-    off half way through the hide."""
-    t = SHOW_HIDE_SECONDS
-    flash = {"property": "SwitchHighlightA", "keys": [[0, 0], [t / 2, 1], [t, 0]]}
-
-    def clip(name, renderer_keys, end_event):
-        return {"name": name, "duration": t,
-                "events": [{"time": t, "name": end_event}],
-                "tracks": [flash, {"property": "AnimatorIsRendererOn", "keys": renderer_keys}]}
-
-    def rest(name):
-        return {"name": name, "clip": {"name": name, "duration": 0}}
+def is_show_controller(rest, show_clip, hide_clip):
+    """"IsShow" runs Showing and Hiding to their end events; a show interrupts a hide."""
 
     def on_show(source, value):
         return {"from": source, "to": "Showing" if value else "Hiding",
@@ -176,9 +182,9 @@ def show_hide_animator():
             "default": "Hidden",
             "states": [
                 rest("Hidden"),
-                {"name": "Showing", "clip": clip("show", [[0, 1]], "OnAnimatorShowingEnd")},
+                {"name": "Showing", "clip": show_clip},
                 rest("Shown"),
-                {"name": "Hiding", "clip": clip("hide", [[0, 1], [t, 0]], "OnAnimatorHidingEnd")},
+                {"name": "Hiding", "clip": hide_clip},
             ],
             "transitions": [
                 on_show("Hidden", True),
@@ -192,15 +198,91 @@ def show_hide_animator():
     }
 
 
+def show_hide_animator():
+    """The side characters' animator: its clips flash the switch highlights and keep the
+    renderer on while they play, switching it off half way through the hide."""
+    t = SHOW_HIDE_SECONDS
+    flash = {"property": "SwitchHighlightA", "keys": [[0, 0], [t / 2, 1], [t, 0]]}
+
+    def clip(name, renderer_keys, end_event):
+        return {"name": name, "duration": t,
+                "events": [{"time": t, "name": end_event}],
+                "tracks": [flash, {"property": "AnimatorIsRendererOn", "keys": renderer_keys}]}
+
+    def rest(name):
+        return {"name": name, "clip": {"name": name, "duration": 0}}
+
+    return is_show_controller(rest, clip("show", [[0, 1]], "OnAnimatorShowingEnd"),
+                              clip("hide", [[0, 1], [t, 0]], "OnAnimatorHidingEnd"))
+
+
+SHOW_SECONDS = 0.5
+HIDE_SECONDS = 0.3
+
+
+def scene_object_animator():
+    """The scene stuffs', backdrops' and boxes' animator: the show fades the sprite in and
+    flashes the switch highlight over 0.5 s, the hide fades it out in 0.3 s (over before a
+    switch step shows the new visual at 0.35 s)."""
+
+    def clip(name, duration, alpha, flash, end_event):
+        tracks = [{"property": "color.a", "keys": alpha}]
+        if flash:
+            tracks.append({"property": "SwitchHighlightA", "keys": [[0, 0], [duration / 2, 1], [duration, 0]]})
+        return {"name": name, "duration": duration, "events": [{"time": duration, "name": end_event}], "tracks": tracks}
+
+    def rest(name):
+        alpha = 1 if name == "Shown" else 0
+        return {"name": name, "clip": {"name": name, "duration": 0, "tracks": [{"property": "color.a", "keys": [[0, alpha]]}]}}
+
+    return is_show_controller(rest, clip("show", SHOW_SECONDS, [[0, 0], [SHOW_SECONDS, 1]], True, "OnAnimatorShowingEnd"),
+                              clip("hide", HIDE_SECONDS, [[0, 1], [HIDE_SECONDS, 0]], False, "OnAnimatorHidingEnd"))
+
+
+CLOUDS = {"speed": 0.4, "posXmin": -8, "posXmax": 8}
+CLOUD_XS = [-5.0, 0.5, 6.0]
+TV_CLIPS = [{"id": "tv_stream", "length": 6}, {"id": "tv_gameplay", "length": 8}]
+TV_DELAY = 2
+
+
 def sprite_renderer(sprite, order):
     return {"sprite": sprite, "sortingOrder": order, "sortingLayer": "World"}
 
 
+def scene_stuff(name, sprite, children=()):
+    return {
+        "name": name,
+        "spriteRenderer": sprite_renderer(sprite, 10),
+        "animator": scene_object_animator(),
+        "children": [
+            {"name": "shadow", "spriteRenderer": sprite_renderer(f"{sprite}_shadow", 9)},
+            {"name": "switch_glow", "spriteRenderer": sprite_renderer("world_switch_glow", 0)},
+            {"name": "effect", "spriteRenderer": sprite_renderer("world_switch_effect", 12)},
+            *children,
+        ],
+    }
+
+
 def templates(area):
     prefix = f"world_area{area}"
+    clouds = [
+        {"name": f"cloud_{i}", "position": [x, 3.5 + 0.6 * (i % 2), 0],
+         "spriteRenderer": sprite_renderer(f"world_cloud_{i}", 1)}
+        for i, x in enumerate(CLOUD_XS)
+    ]
     return {
-        "back": {"name": f"area{area}_back", "spriteRenderer": sprite_renderer(f"{prefix}_back", 0)},
-        "box": {"name": f"area{area}_box", "spriteRenderer": sprite_renderer(f"{prefix}_box", 5)},
+        "back": {
+            "name": f"area{area}_back",
+            "spriteRenderer": sprite_renderer(f"{prefix}_back", 0),
+            "animator": scene_object_animator(),
+            "worldClouds": {**CLOUDS, "clouds": [c["name"] for c in clouds]},
+            "children": clouds,
+        },
+        "box": {
+            "name": f"area{area}_box",
+            "spriteRenderer": sprite_renderer(f"{prefix}_box", 5),
+            "animator": scene_object_animator(),
+        },
         "slave": {
             "name": f"area{area}_assistant",
             "skeleton": {"data": ASSISTANT_SKELETON, "sortingOrder": 20, "sortingLayer": "World"},
@@ -212,14 +294,13 @@ def templates(area):
                 "actionAnimsNames": ASSISTANT_ACTIONS,
             },
         },
-        "stuff": {
-            "name": f"area{area}_stuff",
-            "spriteRenderer": sprite_renderer(f"{prefix}_stuff", 10),
-            "children": [
-                {"name": "shadow", "spriteRenderer": sprite_renderer(f"{prefix}_stuff_shadow", 9)},
-                {"name": "switch_glow", "spriteRenderer": sprite_renderer("world_switch_glow", 0)},
-            ],
-        },
+        "stuff": scene_stuff(f"area{area}_stuff", f"{prefix}_stuff"),
+        "house_tv": scene_stuff(f"area{area}_house_tv", f"{prefix}_house", [{
+            "name": "tv",
+            "position": [0.4, 0.6, 0],
+            "videoPlayer": {},
+            "worldTV": {"delayBetweenClips": TV_DELAY, "clips": TV_CLIPS},
+        }]),
     }
 
 
@@ -239,11 +320,13 @@ def files(areas):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--areas", type=int)
+    parser.add_argument("--tiers", type=int)
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
-    areas = args.areas
-    if areas is None:
-        areas = json.loads((DATA / "configs" / "Ab18Main" / "ConfigArea.json").read_text())["Count"]
+    config = json.loads((DATA / "configs" / "Ab18Main" / "ConfigArea.json").read_text())
+    areas = args.areas if args.areas is not None else config["Count"]
+    global TIERS
+    TIERS = args.tiers if args.tiers is not None else (config["LvlsInArea"] - 1) // config["LvlsInTier"] + 1
     differ = []
     for path, text in files(areas).items():
         if args.check:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -57,7 +58,11 @@ TEST(ShippedGameStartTest, ASaveInEveryAreaStartsAndPlaysAMinuteInTheMainGroup) 
         const shell::ModelGame& game = *context.Models().Game;
         EXPECT_EQ(game.Area, area);
         ASSERT_NE(launch.game->World(), nullptr) << launch.game->WorldError();
-        EXPECT_TRUE(launch.game->World()->Stuffs.Require().TryLoadPended());  // the area is loaded
+        world::WorldStuffsHolder& holder = launch.game->World()->Stuffs.Require();
+        EXPECT_TRUE(holder.TryLoadPended());  // the area is loaded: an object for each of its records
+        const auto& loaded = holder.SceneStuffs().Instances().Loaded();
+        EXPECT_EQ(static_cast<std::size_t>(std::count_if(loaded.begin(), loaded.end(), [&](const auto& i) { return i->Area == area; })),
+                  context.Assets().World->EnumerateAllSceneStuffs(area).size());
         EXPECT_EQ(context.Plix().Groups().ActiveGroupId(), shell::ESystemsGroupId::Main);
         const double played = game.GameSecsFromGameStart;
         PlaySeconds(launch, 60);

@@ -47,15 +47,18 @@ TEST(WorldAssetsLookups, PoseMapAndItsErrors) {
     WorldAssets assets = Parse(kTwoAreas);
     EXPECT_TRUE(assets.GetIsFreePos(0, 0));
     EXPECT_FALSE(assets.GetIsFreePos(0, 1));
-    assets._personPoseMap.resize(9);
-    assets.RenumberPoseMap();
-    EXPECT_EQ(assets._personPoseMap[7].Area, 2);
-    EXPECT_EQ(assets._personPoseMap[7].TripodTier, 1);
+    // Five tiers per area: item 7 is area 1, tier 2; item 44 the last tier of area 8.
+    assets._personPoseMap.resize(45);
+    assets.RenumberPoseMap(5);
+    EXPECT_EQ(assets._personPoseMap[7].Area, 1);
+    EXPECT_EQ(assets._personPoseMap[7].TripodTier, 2);
+    EXPECT_EQ(assets._personPoseMap[44].Area, 8);
+    EXPECT_EQ(assets._personPoseMap[44].TripodTier, 4);
     try {
-        assets.GetIsFreePos(3, 0);
+        assets.GetIsFreePos(9, 0);
         FAIL();
     } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "no free pos item for area 3, tripodTier 0");
+        EXPECT_STREQ(e.what(), "no free pos item for area 9, tripodTier 0");
     }
 }
 

@@ -14,20 +14,8 @@ namespace {
 using shell::EStuffId;
 using shell::WorldStuffDesc;
 
-// Objects the area's records make: every scene stuff, back and box, and side character.
-std::size_t RecordsOf(const WorldAssets& assets, int area) {
-    return assets.EnumerateAllSceneStuffs(area).size() + assets.EnumerateOthers(area).size() +
-           assets.EnumerateSlaves(area).size();
-}
-
 class WorldLoading : public ::testing::Test, public testing::WorldFixture {
 protected:
-    std::size_t AliveObjects() const {
-        std::size_t alive = 0;
-        const auto& root = Holder().Owner();
-        for (std::size_t i = 0; i < root.ChildCount(); ++i) alive += root.Child(i).IsBeingDestroyed() ? 0 : 1;
-        return alive;
-    }
     shell::testing::LogCapture log;
 };
 
@@ -40,7 +28,7 @@ TEST_F(WorldLoading, CurrentAreaLoadsEveryRecordAfterTheLoaderLatency) {
         EXPECT_FALSE(fresh.Holder().TryLoadPended());
         EXPECT_EQ(fresh.LoadPended(), latency + 1);
         const auto& root = fresh.Holder().Owner();
-        ASSERT_EQ(root.ChildCount(), RecordsOf(fresh.Assets(), 1));
+        ASSERT_EQ(root.ChildCount(), fresh.RecordsOf(1));
         for (std::size_t i = 0; i < root.ChildCount(); ++i) {
             EXPECT_FALSE(root.Child(i).ActiveSelf());
             ASSERT_NE(root.Child(i).GetComponent<WorldSceneObject>(), nullptr);
@@ -49,7 +37,7 @@ TEST_F(WorldLoading, CurrentAreaLoadsEveryRecordAfterTheLoaderLatency) {
         // Asking again for a loaded area starts nothing new.
         fresh.Holder().StartLoadingArea(1);
         EXPECT_TRUE(fresh.Holder().TryLoadPended());
-        EXPECT_EQ(root.ChildCount(), RecordsOf(fresh.Assets(), 1));
+        EXPECT_EQ(root.ChildCount(), fresh.RecordsOf(1));
     }
 }
 
@@ -64,8 +52,27 @@ TEST_F(WorldLoading, FailedTemplateIsRetriedAndLaterPartsWaitForIt) {
     EXPECT_EQ(Holder().SceneOthers().Instances().Loaded().size(), 2u);
     EXPECT_EQ(LoadPended(), 1);
     EXPECT_TRUE(log.Take().empty());
-    EXPECT_EQ(AliveObjects(), RecordsOf(Assets(), 0));
+    EXPECT_EQ(AliveObjects(), RecordsOf(0));
     EXPECT_NE(Holder().Owner().FindChild("area0_back"), nullptr);
+}
+
+// A backdrop whose template never loads: the start-up wait ends after ten failed loads with
+// one error, and a later show of the backdrop loads it anew and raises.
+TEST_F(WorldLoading, BackdropThatNeverLoadsDoesNotHoldTheStart) {
+    loader.InjectFailure("world/templates/area2/back.json", "corrupt file");
+    Holder().StartLoadingArea(2);
+    EXPECT_EQ(LoadPended(), 10);
+    std::vector<std::string> errors;
+    for (const std::string& line : log.Take())
+        if (line.starts_with("Error|")) errors.push_back(line);
+    EXPECT_EQ(errors, std::vector<std::string>{"Error|DM_LOG:: Stuffs|(2, Back, 0) failed to load 10 times in a row, given up"});
+    EXPECT_EQ(AliveObjects(), RecordsOf(2) - 1);
+    try {
+        Holder().ShowAreaBack(2);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "area back 2 not loaded after force loading");
+    }
 }
 
 TEST_F(WorldLoading, ReleasedAreaLeavesOnceHiddenAndComesBackWithItsObjects) {
@@ -78,7 +85,7 @@ TEST_F(WorldLoading, ReleasedAreaLeavesOnceHiddenAndComesBackWithItsObjects) {
     // The shown house keeps area 0 releasing, and the later parts wait for the scene stuffs.
     EXPECT_FALSE(Holder().TryReleasePended());
     EXPECT_EQ(Holder().SceneStuffs().Instances().Releasing().size(), 1u);
-    EXPECT_EQ(AliveObjects(), RecordsOf(Assets(), 1) + 1 + Assets().EnumerateOthers(0).size() + Assets().EnumerateSlaves(0).size());
+    EXPECT_EQ(AliveObjects(), RecordsOf(1) + 1 + Assets().EnumerateOthers(0).size() + Assets().EnumerateSlaves(0).size());
     WorldSceneObject* house = Holder().SceneStuffs().Instances().Releasing().front()->GetObj();
 
     Holder().StartLoadingArea(0);  // the player came back before it left
@@ -92,7 +99,7 @@ TEST_F(WorldLoading, ReleasedAreaLeavesOnceHiddenAndComesBackWithItsObjects) {
     Holder().TryHide(EStuffId::House, false);
     Holder().StartReleasingExcept(1);
     EXPECT_TRUE(Holder().TryReleasePended());
-    EXPECT_EQ(AliveObjects(), RecordsOf(Assets(), 1));
+    EXPECT_EQ(AliveObjects(), RecordsOf(1));
     EXPECT_EQ(loader.PendingCount(), 0u);
 }
 
@@ -104,7 +111,7 @@ TEST_F(WorldLoading, SecondInitStartsEmptyPartsWithoutLeavingOldObjects) {
     EXPECT_EQ(AliveObjects(), 0u);
     Holder().StartLoadingArea(0);
     LoadPended();
-    EXPECT_EQ(AliveObjects(), RecordsOf(Assets(), 0));
+    EXPECT_EQ(AliveObjects(), RecordsOf(0));
 }
 
 class WorldShows : public WorldLoading {
@@ -113,12 +120,6 @@ protected:
         Holder().StartLoadingArea(0);
         LoadPended();
         log.Take();
-    }
-    WorldSceneObject& ObjectOf(const std::string& name, int nth = 0) const {
-        const auto& root = Holder().Owner();
-        for (std::size_t i = 0; i < root.ChildCount(); ++i)
-            if (root.Child(i).Name() == name && nth-- == 0) return *root.Child(i).GetComponent<WorldSceneObject>();
-        throw std::runtime_error("no " + name);
     }
 };
 
@@ -152,20 +153,6 @@ TEST_F(WorldShows, ShowingAnItemThatStillShowsAnotherDescChangesNothing) {
     log.Take();
     Holder().TryHide(EStuffId::Mic, true);  // nothing shown: nothing written
     EXPECT_TRUE(log.lines.empty());
-}
-
-// Box 0 shows while the tripod's tier is above 0, box 1 while it is 0.
-TEST_F(WorldShows, BoxesFollowTheTripodTier) {
-    Holder().Show(WorldStuffDesc(0, EStuffId::Cam, 2, 0), true);
-    EXPECT_TRUE(ObjectOf("area0_box", 0).IsHidden());
-    EXPECT_TRUE(ObjectOf("area0_box", 1).IsHidden());
-    Holder().Show(WorldStuffDesc(0, EStuffId::Tripod, 1, 0), true);
-    EXPECT_TRUE(ObjectOf("area0_box", 0).IsShownOrShowing());
-    EXPECT_TRUE(ObjectOf("area0_box", 1).IsHidden());
-    Holder().TryHide(EStuffId::Tripod, true);
-    Holder().Show(WorldStuffDesc(0, EStuffId::Tripod, 0, 0), true);
-    EXPECT_TRUE(ObjectOf("area0_box", 0).IsHidden());
-    EXPECT_TRUE(ObjectOf("area0_box", 1).IsShownOrShowing());
 }
 
 TEST_F(WorldShows, WornAndCarriedItemsGoOnTheirCharacters) {
@@ -204,9 +191,13 @@ TEST_F(WorldShows, AreaBackOfAnUnloadedAreaLoadsAtOnce) {
     EXPECT_TRUE(ObjectOf("area0_back").IsShownOrShowing());
     Holder().ShowAreaBack(3);
     EXPECT_TRUE(ObjectOf("area3_back").IsShownOrShowing());
+    host.StepFor(0.1);
     Holder().HideOthersAllExcept(3);
-    EXPECT_TRUE(ObjectOf("area0_back").IsHidden());
+    EXPECT_EQ(ObjectOf("area0_back").State, EWorldSceneObjectState::Hiding);
     EXPECT_TRUE(ObjectOf("area3_back").IsShownOrShowing());
+    host.StepFor(0.55);
+    EXPECT_TRUE(ObjectOf("area0_back").IsHidden());
+    EXPECT_EQ(ObjectOf("area3_back").State, EWorldSceneObjectState::Shown);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 #include <stdexcept>
 
 #include "framework/signals/PlixSignalsContext.h"
@@ -12,6 +15,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/TweenEngine.h"
 #include "ui/scaling/IScreenHelper.h"
 #include "world/WorldContext.h"
 #include "world/assets/WorldAssetsLoader.h"
@@ -51,13 +55,22 @@ public:
 
 class WorldFixture {
 public:
-    WorldFixture() : scene(host), loader(host, RepoData()) {
+    // `edit` changes the shipped world assets before the world is initialised over them.
+    explicit WorldFixture(const std::function<void(WorldAssets&)>& edit = {}) : scene(host), loader(host, RepoData()) {
         loader.MakeCurrent();
+        tweens.MakeCurrent();
+        tweens.Attach(host);
         const std::string error = WorldAssetsLoader::Load(context.assets, loader);
         if (!error.empty()) throw std::runtime_error(error);
+        if (edit) {
+            auto edited = std::make_shared<WorldAssets>(*context.assets.World);
+            edit(*edited);
+            context.assets.World = edited;
+        }
         world = &WorldContext::Build(nullptr, scene, WorldAssetsLoader::LoadSpineMap(loader, WorldAssetsLoader::kPersonSpineMapKey));
         world->Init(context);
     }
+    ~WorldFixture() { tweens.Detach(); }
 
     WorldStuffsHolder& Holder() const { return *world->Stuffs; }
     const WorldAssets& Assets() const { return *context.assets.World; }
@@ -70,7 +83,29 @@ public:
         throw std::runtime_error("the area did not load");
     }
 
+    // Objects the area's records make: every scene stuff, back and box, and side character.
+    std::size_t RecordsOf(int area) const {
+        return Assets().EnumerateAllSceneStuffs(area).size() + Assets().EnumerateOthers(area).size() +
+               Assets().EnumerateSlaves(area).size();
+    }
+    // Objects under the holder not being destroyed.
+    std::size_t AliveObjects() const {
+        std::size_t alive = 0;
+        const auto& root = Holder().Owner();
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) alive += root.Child(i).IsBeingDestroyed() ? 0 : 1;
+        return alive;
+    }
+    // The nth object named `name` under the holder.
+    WorldSceneObject& ObjectOf(const std::string& name, int nth = 0) const {
+        const auto& root = Holder().Owner();
+        for (std::size_t i = 0; i < root.ChildCount(); ++i)
+            if (root.Child(i).Name() == name && !root.Child(i).IsBeingDestroyed() && nth-- == 0)
+                return *root.Child(i).GetComponent<WorldSceneObject>();
+        throw std::runtime_error("no " + name);
+    }
+
     platform::FrameHost host;
+    platform::TweenEngine tweens;
     platform::scene::Scene scene;
     platform::AssetLoader loader;
     WorldTestContext context;

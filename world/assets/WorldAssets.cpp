@@ -56,10 +56,12 @@ bool WorldAssets::GetIsFreePos(int area, int tripodTier) const {
     throw std::out_of_range(fmt::format("no free pos item for area {0}, tripodTier {1}", area, tripodTier));
 }
 
-void WorldAssets::RenumberPoseMap() {
+void WorldAssets::RenumberPoseMap(int tiersPerArea) {
+    if (tiersPerArea <= 0) throw std::invalid_argument("tiers per area must be positive");
+    const auto tiers = static_cast<std::size_t>(tiersPerArea);
     for (std::size_t k = 0; k < _personPoseMap.size(); ++k) {
-        _personPoseMap[k].Area = static_cast<int32_t>(k / 3);
-        _personPoseMap[k].TripodTier = static_cast<int32_t>(k % 3);
+        _personPoseMap[k].Area = static_cast<int32_t>(k / tiers);
+        _personPoseMap[k].TripodTier = static_cast<int32_t>(k % tiers);
     }
 }
 

@@ -36,9 +36,10 @@ public:
     // Throws std::out_of_range "no free pos item for area {0}, tripodTier {1}".
     bool GetIsFreePos(int area, int tripodTier) const;
 
-    // Pose items renumbered from their place: Area = k / 3, TripodTier = k mod 3 (what the
-    // authoring tool does after every edit).
-    void RenumberPoseMap();
+    // Pose items renumbered from their place, one per tier of each area in order: Area =
+    // k / tiersPerArea, TripodTier = k mod tiersPerArea (what the authoring tool does after
+    // every edit).
+    void RenumberPoseMap(int tiersPerArea);
 
     static constexpr std::string_view kDefaultKey = "world/WorldAssets.json";
     // Throws std::runtime_error "<where>: <member path>: <what is wrong>".

@@ -20,6 +20,8 @@ public:
     const int Area;
     platform::AssetReference AssetRef;
     platform::scene::Ref<WorldSceneObject> Obj;
+    // Template loads in a row that the polls found failed or invalid.
+    int FailedLoadsInRow = 0;
 
     WorldSceneObject* GetObj() const { return Obj.Get(); }
     bool HasObj() const { return Obj.Get() != nullptr; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
 #include "game/shell/helpers/IsDoneOrReload.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/scene/SceneObject.h"
@@ -34,19 +35,35 @@ public:
         _loading.push_back(std::move(instance));
     }
 
+    // Failed loads in a row after which an instance is given up.
+    static constexpr int kMaxFailedLoads = 10;
+
     // One pass over the loading list; true when nothing is left loading. A failed or invalid
-    // load is logged and started again, and stays loading.
+    // load is logged and started again, and stays loading; after kMaxFailedLoads of them in
+    // a row the instance is given up with an error (a template that never loads would hold
+    // the start-up for good): its template released, it leaves the list. A later request
+    // for the same object makes a new instance.
     bool TryLoadPended() {
         for (std::size_t i = 0; i < _loading.size();) {
             T& instance = *_loading[i];
-            if (!shell::IsDoneOrReload<platform::ObjectTemplate>(instance.AssetRef, instance.DebugStr(), plix::ELogTag::Stuffs)) {
+            const platform::AssetHandleBase& handle = instance.AssetRef.OperationHandle();
+            const bool running = handle.IsValid() && !handle.IsDone();
+            if (shell::IsDoneOrReload<platform::ObjectTemplate>(instance.AssetRef, instance.DebugStr(), plix::ELogTag::Stuffs)) {
+                instance.FailedLoadsInRow = 0;
+                InstancePtr taken = TakeLoading(i);
+                if (!taken->HasObj()) taken->Obj = &_funcCreateObj(*taken);
+                _loaded.push_back(std::move(taken));
+                continue;
+            }
+            if (running || ++instance.FailedLoadsInRow < kMaxFailedLoads) {
                 ++i;
                 continue;
             }
-            InstancePtr taken = std::move(_loading[i]);
-            _loading.erase(_loading.begin() + static_cast<std::ptrdiff_t>(i));
-            if (!taken->HasObj()) taken->Obj = &_funcCreateObj(*taken);
-            _loaded.push_back(std::move(taken));
+            plix::PlixLogger::Err(plix::ELogTag::Stuffs, "{0} failed to load {1} times in a row, given up", instance.DebugStr(),
+                                  kMaxFailedLoads);
+            InstancePtr dropped = TakeLoading(i);
+            if (WorldSceneObject* obj = dropped->GetObj()) obj->Owner().Destroy();
+            dropped->AssetRef.ReleaseAsset();
         }
         return _loading.empty();
     }
@@ -155,6 +172,11 @@ public:
     const std::vector<InstancePtr>& Releasing() const { return _releasing; }
 
 private:
+    InstancePtr TakeLoading(std::size_t loadingIndex) {
+        InstancePtr taken = std::move(_loading[loadingIndex]);
+        _loading.erase(_loading.begin() + static_cast<std::ptrdiff_t>(loadingIndex));
+        return taken;
+    }
     template <class Pred>
     static T* FindIn(const std::vector<InstancePtr>& list, Pred& pred) {
         for (const InstancePtr& instance : list)

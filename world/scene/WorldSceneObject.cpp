@@ -16,7 +16,29 @@ using platform::scene::SpriteRenderer;
 
 namespace {
 const int kAnimBoolIsShow = Animator::StringToHash("IsShow");
+
+// The animator's rest states, where a show or a hide ends.
+constexpr std::string_view kShownState = "Shown";
+constexpr std::string_view kHiddenState = "Hidden";
+
+bool InState(const Animator& animator, std::string_view state) {
+    return animator.LayerCount() > 0 && animator.GetCurrentAnimatorStateInfo(0).IsName(state);
 }
+
+// Puts the animator at rest in `state` (when its controller has one) with "IsShow" to match,
+// so that the next animated show or hide starts from where the object now is.
+void RestAt(Animator& animator, std::string_view state, bool isShow) {
+    animator.SetBool(kAnimBoolIsShow, isShow);
+    const platform::scene::AnimatorController* controller = animator.Controller();
+    if (controller == nullptr || controller->layers.empty()) return;
+    for (const auto& s : controller->layers.front().states)
+        if (s.name == state) {
+            animator.Play(state);
+            return;
+        }
+}
+
+}  // namespace
 
 // A copy is a new object: it finds its own renderers and animator at its Init.
 WorldSceneObject::WorldSceneObject(const WorldSceneObject& other)
@@ -72,6 +94,14 @@ void WorldSceneObject::SetSwitchHighlights(float alpha, std::optional<bool> isGo
 void WorldSceneObject::PlayShow() {
     shell::SceneObjectExtensions::SetActiveSafe(Owner(), true);
     if (Animator* animator = Anim()) {
+        if (State == EState::Hiding && InState(*animator, kShownState)) {
+            // Hidden again before its hide clip began: it never left the shown rest.
+            animator->SetBool(kAnimBoolIsShow, true);
+            SetSwitchHighlights(0, false);
+            TryRevertSortingOrder();
+            State = EState::Shown;
+            return;
+        }
         SetSwitchHighlights(0, true);
         animator->SetBool(kAnimBoolIsShow, true);
         State = EState::Showing;
@@ -88,6 +118,14 @@ void WorldSceneObject::OnAnimatorShowingEnd() {
 
 void WorldSceneObject::PlayHide() {
     if (Animator* animator = Anim()) {
+        if (State == EState::Showing && InState(*animator, kHiddenState)) {
+            // Shown again before its show clip began: it never left the hidden rest.
+            animator->SetBool(kAnimBoolIsShow, false);
+            SetSwitchHighlights(0, false);
+            shell::SceneObjectExtensions::SetActiveSafe(Owner(), false);
+            State = EState::Hidden;
+            return;
+        }
         TryIncreaseSortingOrder();
         SetSwitchHighlights(0, true);
         animator->SetBool(kAnimBoolIsShow, false);
@@ -106,11 +144,16 @@ void WorldSceneObject::OnAnimatorHidingEnd() {
 
 void WorldSceneObject::ShowWithoutAnim() {
     shell::SceneObjectExtensions::SetActiveSafe(Owner(), true);
+    if (Animator* animator = Anim()) RestAt(*animator, kShownState, true);
+    SetSwitchHighlights(0, false);
+    TryRevertSortingOrder();
     State = EState::Shown;
 }
 
 void WorldSceneObject::HideWithoutAnim() {
+    if (Animator* animator = Anim()) RestAt(*animator, kHiddenState, false);
     shell::SceneObjectExtensions::SetActiveSafe(Owner(), false);
+    TryRevertSortingOrder();
     State = EState::Hidden;
 }
 

@@ -1,5 +1,6 @@
 #include "world/scene/WorldTemplates.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,8 @@
 #include "platform/assets/TemplateJson.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
+#include "world/ambient/WorldStuffAreaClouds.h"
+#include "world/ambient/WorldStuffTV.h"
 #include "world/assets/WorldAssetsLoader.h"
 
 namespace tapcast::world {
@@ -21,10 +24,22 @@ using platform::scene::SpriteRenderer;
 
 namespace {
 
+// The ambient widgets of a node ("worldClouds", "worldTV") and of its children, on the
+// objects instantiated from them (children in node order).
+void AddAmbientWidgets(const ObjectTemplateNode& node, SceneObject& object) {
+    if (auto it = node.Extra.find("worldClouds"); it != node.Extra.end())
+        WorldStuffAreaClouds::ReadValues(*it, object.AddComponent<WorldStuffAreaClouds>());
+    if (auto it = node.Extra.find("worldTV"); it != node.Extra.end())
+        WorldStuffTV::ReadValues(*it, object.AddComponent<WorldStuffTV>());
+    const std::size_t children = std::min(node.children.size(), object.ChildCount());
+    for (std::size_t i = 0; i < children; ++i) AddAmbientWidgets(node.children[i], object.Child(i));
+}
+
 template <class T>
 T& Create(const ObjectTemplate& tmpl, SceneObject& parent) {
     SceneObject& object = tmpl.Instantiate(parent.GetScene(), &parent);
     object.SetActive(false);
+    AddAmbientWidgets(tmpl.Root(), object);
     T* component = object.GetComponent<T>();
     if (component == nullptr) component = &object.AddComponent<T>();
     return *component;

@@ -5,6 +5,9 @@
 // has none. A side character's root holds its scene values:
 //   "worldSlave": {"spineMap": "world/SlaveSpineMap.json", "idleAnimName": "idle",
 //                  "idleAnimRepeatCounts": 2, "actionAnimsNames": ["wave", "stretch"]}
+// Any node may carry the ambient widgets of the area scene, which run while it is active:
+//   "worldClouds": {"speed": 0.4, "posXmin": -8, "posXmax": 8, "clouds": ["cloud_0"]}
+//   "worldTV": {"delayBetweenClips": 2, "clips": [{"id": "tv_news", "length": 6}]}   beside a "videoPlayer"
 
 #include <string_view>
 

@@ -59,10 +59,14 @@ std::string AbModesLoader::LoadMode(shell::AbModesCollection& collection, shell:
             error = e.what();
         }
     }
-    if (error.empty() && data.Configs.Area != nullptr)
-        error = world::WorldAssetsCheck::Check(*data.Assets.World, world::WorldAssets::kDefaultKey,
-                                               data.Configs.Area->Count,
-                                               fmt::format("configs/{}/ConfigArea.json", modeName));
+    if (error.empty() && data.Configs.Area != nullptr) {
+        const std::string areasFile = fmt::format("configs/{}/ConfigArea.json", modeName);
+        const features::ConfigArea& area = *data.Configs.Area;
+        error = world::WorldAssetsCheck::Check(
+            *data.Assets.World, world::WorldAssets::kDefaultKey,
+            {area.Count, world::WorldAssetsCheck::TiersPerArea(area.LvlsInArea, area.LvlsInTier), areasFile,
+             assets.DataRoot()});
+    }
     if (!error.empty()) {
         plix::PlixLogger::Err(plix::ELogTag::AbMode, "AbModesLoader: mode {} refused: {}", modeName, error);
         return error;
