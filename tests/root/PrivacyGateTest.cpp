@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/audio/Services/AudioManager.h"
+#include "features/audio/Systems/AudioSystem.h"
 #include "features/privacy-policy/Services/PrivacyPolicyService.h"
 #include "features/privacy-policy/Systems/PrivacyPolicySystem.h"
 #include "features/privacy-policy/UI/UiPrivacyPolicyScreen.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/Canvas.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/SettingsFlowTest.h"
+#include "ui/screens/UiScreensSystem.h"
 
 namespace tapcast::root::test {
 namespace {
@@ -201,6 +203,22 @@ TEST_F(PrivacyGateTest, TheGateShowsItsLinksTakesTwoDigitsAndItsConfirmHandsOver
     EXPECT_TRUE(next.Context().Models().Game->IsPrivacyPolicyAccepted) << "the acceptance was not saved";
 }
 
+TEST_F(PrivacyGateTest, OneDigitTypedIsTheAgeSentAndConfirmWithNoneTypedSendsNothing) {
+    SettingsRun run(dir.path());
+    ASSERT_TRUE(run.Start());
+    EnterGate(run);
+    ASSERT_EQ(run.ShownScreen(), kGate);
+    run.launch.sdk.ClearRecords();
+    run.Tap(Gate(run)._confirmButton.Require());
+    EXPECT_TRUE(GateEvents(run).empty()) << "the disabled confirm sent an age";
+    EXPECT_EQ(run.ShownScreen(), kGate);
+    TapKey(run, 7);
+    run.Tap(Gate(run)._confirmButton.Require());
+    const std::vector<nlohmann::json> events = GateEvents(run);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].at("age"), 7);
+}
+
 TEST_F(PrivacyGateTest, APointerDownOnALinkOpensItsPageByTheLinksIdAndAnywhereElseNothing) {
     SettingsRun run(dir.path());
     ASSERT_TRUE(run.Start());
@@ -269,6 +287,18 @@ TEST_F(PrivacyGateTest, ARefusalIsReportedAndQuitsOnceLeavingThePolicyUnaccepted
     EXPECT_EQ(events[0].at("accepted"), false);
     EXPECT_EQ(events[0].at("age"), 0);
     EXPECT_GE(events[0].at("passed_secs").get<int>(), 1);
+}
+
+TEST_F(PrivacyGateTest, TheGatesGroupHoldsItsSystemThenItsOwnScreenManagerAndAudioSystem) {
+    SettingsRun run(dir.path());
+    ASSERT_TRUE(run.Start());
+    const std::vector<plix::IPlixSystem*> gate = Group(run, ESystemsGroupId::PrivacyPolicy).GetAllSystems();
+    ASSERT_EQ(gate.size(), 3u);
+    EXPECT_NE(dynamic_cast<features::PrivacyPolicySystem*>(gate[0]), nullptr);
+    EXPECT_NE(dynamic_cast<ui::UiScreensSystem*>(gate[1]), nullptr);
+    EXPECT_NE(dynamic_cast<features::AudioSystem*>(gate[2]), nullptr);
+    for (plix::IPlixSystem* main : Group(run, ESystemsGroupId::Main).GetAllSystems())
+        for (plix::IPlixSystem* own : gate) EXPECT_NE(main, own) << "an instance shared with the main group";
 }
 
 TEST_F(PrivacyGateTest, WithThePolicyAcceptedTheGateHandsOverAtOnceWithoutItsScreen) {
