@@ -702,6 +702,15 @@ TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAnd
          "\"Row.Postponed._adSkipButtonTextFormat\"", "only the slot {0}"},
         {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Postponed"]["_upgradeTimerTextFormat"] = "hh:mm"; },
          "\"Row.Postponed._upgradeTimerTextFormat\"", "is not a time part"},
+        {"rate.json", [](nlohmann::json& j) { j["Stars"]["Count"] = 0; }, "\"Stars.Count\"", "needs a star"},
+        {"rate.json", [](nlohmann::json& j) { j["Stars"]["Idle"]["Scale"] = {1, 1.1}; }, "\"Stars.Idle.Scale\"", ""},
+        {"rate.json", [](nlohmann::json& j) { j["Stars"]["Impulse"]["Secs"] = 0; }, "\"Stars.Impulse.Secs\"",
+         "must be positive"},
+        {"privacy.json", [](nlohmann::json& j) { j["TermsURL"] = "file:///etc/passwd"; }, "\"TermsURL\"",
+         "must be an http or https address"},
+        {"privacy.json", [](nlohmann::json& j) { j["PrivacyURL"] = "https://example.invalid/a b"; }, "\"PrivacyURL\"",
+         "must be an http or https address"},
+        {"privacy.json", [](nlohmann::json& j) { j["Keys"]["Columns"] = 4; }, "\"Keys.Columns\"", "3 columns"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);
