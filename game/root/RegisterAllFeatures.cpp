@@ -32,6 +32,9 @@
 #include "features/boosters-shop/RegisterBoostersShop.h"
 #include "features/donate-shop/RegisterDonateShop.h"
 #include "features/settings/RegisterSettings.h"
+#include "features/rate/RegisterRate.h"
+#include "features/privacy-policy/RegisterPrivacyPolicy.h"
+#include "game/root/startup/ILoadingSplash.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -92,6 +95,10 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterSettings(systems, services, screens);
     features::RegisterQaAutoTest(systems);
     features::RegisterAnalytics(services);
+    features::RegisterRate(systems, services);
+    features::RegisterPrivacyPolicy(systems, services, [](shell::IContextForSystems& context, float secs) {
+        if (ILoadingSplash* splash = context.Ui().LoadingSplash()) splash->StartShowFor(secs);
+    });
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

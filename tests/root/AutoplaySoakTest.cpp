@@ -54,7 +54,8 @@ struct Progress {
 };
 
 // Plays `hours` of game time with the bot, in ten-minute steps; checks the clock, the
-// subscribers' growth each hour and, when asked, area 3 within three hours.
+// subscribers' growth each hour, at most one rating popup per area played in and, when asked,
+// area 3 within three hours.
 void Autoplay(StartupLaunch& launch, double hours, bool needArea3) {
     features::QaAutoTest* bot = features::QaAutoTest::Inst();
     ASSERT_NE(bot, nullptr);
@@ -62,6 +63,8 @@ void Autoplay(StartupLaunch& launch, double hours, bool needArea3) {
     shell::ServicesContext& services = launch.startup->Context().Services();
     auto& subs = services.Get<features::SubsService>();
     auto& area = services.Get<features::AreaService>();
+    const int areaAtStart = area.Area();
+    const int popupsAtStart = launch.sdk.RatePopupCount();
     float subsAtHour = subs.Subs();
     int stageAtHour = subs.Stage();
     double area3At = -1;
@@ -82,6 +85,8 @@ void Autoplay(StartupLaunch& launch, double hours, bool needArea3) {
             stageAtHour = subs.Stage();
         }
     }
+    EXPECT_LE(launch.sdk.RatePopupCount() - popupsAtStart, area.Area() - areaAtStart + 1)
+        << "more rating popups than areas played in, up to " << bot->Summary();
     if (needArea3) {
         EXPECT_TRUE(area3At >= 0 && area3At <= 3 * kHour) << "area 3 reached at " << area3At << " s";
     }

@@ -20,6 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
+#include "features/rate/UI/UiRateScreen.h"
+#include "game/shell/screens/ScreenHideCmd.h"
+#include "features/privacy-policy/UI/UiPrivacyPolicyScreen.h"
 #include "features/boosters-shop/UI/UiBoostersShopScreen.h"
 #include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "features/fireboost/UI/UiAdFireboostScreen.h"
@@ -578,6 +581,52 @@ TEST_F(GameSceneLayoutTest, TheSettingsScreenShowsBothPanelsInsideItsWindowWithT
     }
 }
 
+// The rating screen with three stars chosen and the age gate with an age typed, each shot:
+// inside the canvas, every picture inside its window, the buttons apart and reachable, the
+// gate's info text with its links inside the window.
+TEST_F(GameSceneLayoutTest, TheRatingScreenAndTheAgeGateAreDrawnInsideTheirWindowsWithTheirButtonsApart) {
+    Start();
+    const struct {
+        const char* name;
+        shell::ScreenType type;
+        const char* root;
+        std::size_t buttons;
+    } cases[] = {
+        {"rate_screen", shell::ScreenType::Of<features::UiRateScreen>(), "Ui/RateScreen", 5 + 2},
+        {"privacy_gate", shell::ScreenType::Of<features::UiPrivacyPolicyScreen>(), "Ui/PrivacyPolicyScreen", 10 + 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ShowScreen(c.type));
+        launch->host.StepFrames(2);
+        if (c.type == shell::ScreenType::Of<features::UiRateScreen>()) {
+            auto& rate = launch->ui->Get<features::UiRateScreen>();
+            Press(rate._starButtons.at(2).Require().Owner());
+            ASSERT_EQ(rate.LastStarIndex(), 2);
+            // Past the later button's lock, and the stars' clips at rest.
+            launch->host.StepFrames(4 * 60);
+        } else {
+            auto& gate = launch->ui->Get<features::UiPrivacyPolicyScreen>();
+            Press(gate._numberButtons.at(4).Require().Owner());
+            Press(gate._numberButtons.at(2).Require().Owner());
+            ASSERT_EQ(gate.CurrentAgeStr(), "42");
+        }
+        const SceneObject& root = Find(c.root);
+        const Box window = BoxOf(Find(std::string(c.root) + "/Window"));
+        Shoot(c.name);
+        EXPECT_TRUE(window.Inside(Canvas())) << window;
+        EXPECT_TRUE(IsColorOf(PixelAt(window.xMin + 8, window.yMin + 8), "ui_popup")) << "the window is not drawn";
+        for (const platform::scene::Graphic* g :
+             Find(std::string(c.root) + "/Window").GetComponentsInChildren<platform::scene::Graphic>(false))
+            EXPECT_TRUE(BoxOf(*g).Inside(window)) << g->Owner().Name() << " " << BoxOf(*g);
+        const std::vector<ui::UiButton*> buttons = VisibleButtons(root);
+        EXPECT_EQ(buttons.size(), c.buttons);
+        ExpectButtonsApartAndReachable(buttons, window);
+        Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = c.type;
+        ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen().IsNull(); }, 30)) << "still shown";
+    }
+}
+
 // A copy of the shipped data whose scene file `file` is changed by `edit`.
 std::filesystem::path EditedData(const std::filesystem::path& folder, const std::string& file,
                                  const std::function<void(nlohmann::json&)>& edit) {
@@ -653,6 +702,15 @@ TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAnd
          "\"Row.Postponed._adSkipButtonTextFormat\"", "only the slot {0}"},
         {"StuffsScreens.json", [](nlohmann::json& j) { j["Row"]["Postponed"]["_upgradeTimerTextFormat"] = "hh:mm"; },
          "\"Row.Postponed._upgradeTimerTextFormat\"", "is not a time part"},
+        {"rate.json", [](nlohmann::json& j) { j["Stars"]["Count"] = 0; }, "\"Stars.Count\"", "needs a star"},
+        {"rate.json", [](nlohmann::json& j) { j["Stars"]["Idle"]["Scale"] = {1, 1.1}; }, "\"Stars.Idle.Scale\"", ""},
+        {"rate.json", [](nlohmann::json& j) { j["Stars"]["Impulse"]["Secs"] = 0; }, "\"Stars.Impulse.Secs\"",
+         "must be positive"},
+        {"privacy.json", [](nlohmann::json& j) { j["TermsURL"] = "file:///etc/passwd"; }, "\"TermsURL\"",
+         "must be an http or https address"},
+        {"privacy.json", [](nlohmann::json& j) { j["PrivacyURL"] = "https://example.invalid/a b"; }, "\"PrivacyURL\"",
+         "must be an http or https address"},
+        {"privacy.json", [](nlohmann::json& j) { j["Keys"]["Columns"] = 4; }, "\"Keys.Columns\"", "3 columns"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);

@@ -30,7 +30,7 @@
 
 namespace tapcast::root::test {
 
-// "show", "hide" and "p=<value>" in call order.
+// "show", "hide", "p" (the value in Values) and "show_for" (the seconds in ShowForSecs) in call order.
 class RecordingSplash final : public ILoadingSplash {
 public:
     void Show() override { Calls.push_back("show"); }
@@ -39,8 +39,13 @@ public:
         Calls.push_back("p");
         Values.push_back(progress);
     }
+    void StartShowFor(float secs) override {
+        Calls.push_back("show_for");
+        ShowForSecs.push_back(secs);
+    }
     std::vector<std::string> Calls;
     std::vector<float> Values;
+    std::vector<float> ShowForSecs;
 };
 
 inline std::filesystem::path RepoData() {

@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,7 @@
 #include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "game/root/configs/ConfigNotifsJson.h"
 #include "game/root/configs/ConfigReaders.h"
+#include "game/shell/configs/ConfigExtraCheck.h"
 #include "game/shell/types/ConfigExtra.h"
 
 namespace tapcast::root {
@@ -39,11 +41,14 @@ void RegisterConfigReaders(ConfigReaders& readers) {
         c.DonatesProducts = features::ConfigDonatesProducts::FromJson(json, file);
     });
     readers.Set("Extra", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        std::shared_ptr<shell::ConfigExtra> extra;
         try {
-            c.Extra = std::make_shared<shell::ConfigExtra>(json.get<shell::ConfigExtra>());
+            extra = std::make_shared<shell::ConfigExtra>(json.get<shell::ConfigExtra>());
         } catch (const nlohmann::json::exception& e) {
             throw std::runtime_error(std::string(file) + ": " + e.what());
         }
+        shell::RequireValidConfigExtra(*extra, file);
+        c.Extra = std::move(extra);
     });
     readers.Set("Money", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Money = features::ConfigMoney::FromJson(json, file);

@@ -53,6 +53,10 @@ public:
         if (auto* s = _splash.Get()) s->SetProgress(progress);
         if (_observer != nullptr) _observer->SetProgress(progress);
     }
+    void StartShowFor(float secs) override {
+        if (auto* s = _splash.Get()) s->StartShowFor(secs);
+        if (_observer != nullptr) _observer->StartShowFor(secs);
+    }
 
 private:
     platform::scene::Ref<ui::UiLoadingSplash> _splash;
@@ -117,6 +121,8 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildStuffsScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildSettingsScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildSubsStageRewardScreen(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildRateScreen(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildPrivacyPolicyScreen(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);

@@ -79,6 +79,12 @@ struct GameSceneObjects {
     // The subscriber stage's reward screen, added to `ui`'s screens (SubsStageRewardScreen.json).
     static void BuildSubsStageRewardScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
                                            UiContext& ui, const std::filesystem::path& dataRoot);
+    // The in-game rating screen, added to `ui`'s screens (rate.json).
+    static void BuildRateScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                const std::filesystem::path& dataRoot);
+    // The privacy-policy age gate's screen, added to `ui`'s screens (privacy.json).
+    static void BuildPrivacyPolicyScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                         UiContext& ui, const std::filesystem::path& dataRoot);
     // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,

@@ -17,7 +17,6 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/RectMask.h"
-#include "platform/sdk/WebUrl.h"
 #include "ui/scroll/UiScrollView.h"
 #include "ui/widgets/UiAligners.h"
 #include "ui/widgets/UiButton.h"
@@ -45,12 +44,6 @@ features::UiSettingsButton& AddSwitch(platform::scene::Scene& scene, SceneObject
     view._spriteGreen = r.String("SpriteOn");
     view._spriteRed = r.String("SpriteOff");
     return view;
-}
-
-std::string WebLink(const ConfigJsonReader& r, const char* name) {
-    const std::string& url = r.String(name);
-    if (!platform::IsOpenableWebUrl(url)) r.Fail(name, "must be an http or https address");
-    return url;
 }
 
 void BuildMainPanel(platform::scene::Scene& scene, SceneObject& window, features::UiSettingsScreen& screen,
@@ -134,8 +127,8 @@ void GameSceneObjects::BuildSettingsScreen(platform::scene::Scene& scene, SceneO
     screen._restorePanel = &restore;
     screen._restoreBtn = &GameSceneParts::AddButton(scene, restore, restoreValues, "Restore");
 
-    screen.PrivacyPolicyLink = WebLink(r, "PrivacyPolicyLink");
-    screen.TermsOfUseLink = WebLink(r, "TermsOfUseLink");
+    screen.PrivacyPolicyLink = SceneReads::WebAddress(r, "PrivacyPolicyLink");
+    screen.TermsOfUseLink = SceneReads::WebAddress(r, "TermsOfUseLink");
     ui.AddScreen(screen);
 }
 

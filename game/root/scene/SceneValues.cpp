@@ -9,6 +9,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/WebUrl.h"
 
 namespace tapcast::root {
 
@@ -116,6 +117,12 @@ platform::scene::Label& SceneReads::AddLabel(platform::scene::Scene& scene, Scen
                                              const ConfigJsonReader& r, std::string_view name) {
     const ConfigJsonReader values = r.Object(name);
     return LabelOn(Object(scene, parent, std::string(name), values), values);
+}
+
+std::string SceneReads::WebAddress(const ConfigJsonReader& r, std::string_view name) {
+    const std::string& url = r.String(name);
+    if (!platform::IsOpenableWebUrl(url)) r.Fail(name, "must be an http or https address");
+    return url;
 }
 
 }  // namespace tapcast::root

@@ -75,6 +75,8 @@ struct SceneReads {
                                             const shell::ConfigJsonReader& r, std::string_view name);
     static platform::scene::Label& AddLabel(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                             const shell::ConfigJsonReader& r, std::string_view name);
+    // The web address member `name`: http or https, as the browser opener takes it.
+    static std::string WebAddress(const shell::ConfigJsonReader& r, std::string_view name);
 };
 
 }  // namespace tapcast::root

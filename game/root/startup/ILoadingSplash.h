@@ -11,6 +11,8 @@ public:
     virtual void Hide() = 0;
     // 0 to 1.
     virtual void SetProgress(float progress) = 0;
+    // Shown now and hidden after `secs` seconds of frame time.
+    virtual void StartShowFor(float secs) = 0;
 };
 
 }  // namespace tapcast::root

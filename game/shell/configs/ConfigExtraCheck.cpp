@@ -1,0 +1,34 @@
+#include "game/shell/configs/ConfigExtraCheck.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "game/shell/types/ConfigExtra.h"
+#include "platform/sdk/WebUrl.h"
+
+namespace tapcast::shell {
+
+namespace {
+
+std::string Fault(std::string_view file, std::string_view field, std::string_view reason) {
+    return fmt::format("{}: field \"{}\": {}", file, field, reason);
+}
+
+}  // namespace
+
+std::optional<std::string> FindConfigExtraFault(const ConfigExtra& config, std::string_view file) {
+    // The rating prompt: a wait in game seconds, and the store page opened after a rating.
+    if (!(config.RateSecsAfterAreaStart >= 0)) return Fault(file, "RateSecsAfterAreaStart", "must not be below 0");
+    if (const platform::EWebUrlVerdict verdict = platform::CheckWebUrl(config.RateStoreURL);
+        verdict != platform::EWebUrlVerdict::Ok)
+        return Fault(file, "RateStoreURL",
+                     fmt::format("is not an address the game opens ({})", platform::WebUrlVerdictName(verdict)));
+    return std::nullopt;
+}
+
+void RequireValidConfigExtra(const ConfigExtra& config, std::string_view file) {
+    if (std::optional<std::string> fault = FindConfigExtraFault(config, file)) throw std::runtime_error(*fault);
+}
+
+}  // namespace tapcast::shell
