@@ -44,6 +44,12 @@ void RegisterConfigReaders(ConfigReaders& readers) {
         } catch (const nlohmann::json::exception& e) {
             throw std::runtime_error(std::string(file) + ": " + e.what());
         }
+        // The restart adds its gold and waits its delay: neither may run backwards.
+        const auto refuseNegative = [&file](const char* field, double value) {
+            if (value < 0) throw std::runtime_error(std::string(file) + ": field \"" + field + "\": must not be negative");
+        };
+        refuseNegative("GameRestartRewardGold", c.Extra->GameRestartRewardGold);
+        refuseNegative("PromoDelayBeforeRestart", c.Extra->PromoDelayBeforeRestart);
     });
     readers.Set("Money", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Money = features::ConfigMoney::FromJson(json, file);
