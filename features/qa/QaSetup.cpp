@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "features/game-restart/Commands/GameRestartCmd.h"
 #include "features/qa/QAFpsCounter.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
@@ -129,10 +130,6 @@ void QaSetup::SkipGoingNarrative() { NotAvailableYet("SkipGoingNarrative"); }
 
 void QaSetup::SubsForceStageComplete() { NotAvailableYet("SubsForceStageComplete"); }
 
-void QaSetup::Restart() {
-    platform::Console::Log(RESTART_LOG);
-    NotAvailableYet("Restart");
-}
 
 void QaSetup::ShowProgressiveGoldOffer() { NotAvailableYet("ShowProgressiveGoldOffer"); }
 
@@ -155,6 +152,15 @@ void QaSetup::ForceStart() { NotAvailableYet("ForceStart"); }
 void QaSetup::ForceEnd() { NotAvailableYet("ForceEnd"); }
 
 void QaSetup::SkipCooldown() { NotAvailableYet("SkipCooldown"); }
+
+// ---- the game ----
+
+void QaSetup::Restart() {
+    platform::Console::Log(RESTART_LOG);
+    shell::IContextForSystems* context = Context("Restart");
+    if (context == nullptr) return;
+    context->Plix().Signals().Get<GameRestartCmd>().Add();
+}
 
 // ---- time ----
 

@@ -6,6 +6,7 @@
 #include "features/subscribers/Systems/SubsApplyStageRewardSystem.h"
 #include "features/subscribers/Systems/SubsGenSystem.h"
 #include "features/subscribers/Systems/SubsStageSystem.h"
+#include "features/subscribers/Systems/UiSubsBarSystem.h"
 #include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
 
@@ -27,5 +28,11 @@ void RegisterSubscribers(shell::SystemsRegistry& systems, shell::ServicesRegistr
 }
 
 void RegisterSubscribers(shell::ServicesRegistry& services) { services.Register<SubsService>(); }
+
+void RegisterSubscribersBar(shell::SystemsRegistry& systems, const ui::UiPanelsAccess::MainPanelsAccess& mainPanels) {
+    systems.Register("UiSubsBarSystem", [mainPanels] {
+        return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiSubsBarSystem>(mainPanels));
+    });
+}
 
 }  // namespace tapcast::features

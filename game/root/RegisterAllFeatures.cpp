@@ -10,6 +10,7 @@
 #include "features/area/RegisterArea.h"
 #include "features/audio/RegisterAudio.h"
 #include "features/fireboost/RegisterFireboost.h"
+#include "features/game-restart/RegisterGameRestart.h"
 #include "features/gold/RegisterGold.h"
 #include "features/income/RegisterIncome.h"
 #include "features/money/RegisterMoney.h"
@@ -99,6 +100,9 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterPrivacyPolicy(systems, services, [](shell::IContextForSystems& context, float secs) {
         if (ILoadingSplash* splash = context.Ui().LoadingSplash()) splash->StartShowFor(secs);
     });
+    features::RegisterSubscribersBar(systems, panels.MainPanels);
+    features::RegisterPiggyNotif(systems, panels.MainPanels);
+    features::RegisterGameRestart(systems, services, panels.MainPanels, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/game-restart/Commands/GameRestartCmd.h"
 #include "features/qa/QAFpsCounter.h"
 #include "features/qa/QaAreaProgress.h"
 #include "framework/signals/PlixSignalsContext.h"
@@ -193,7 +194,6 @@ TEST_F(QaSetupTest, ActionsWithoutTheirFeatureWarnAndChangeNothing) {
         {"Actions", "Next area", "ToNextArea"},
         {"Actions", "Skip going narrative", "SkipGoingNarrative"},
         {"Actions", "Subs Force Stage Complete", "SubsForceStageComplete"},
-        {"Actions", "Restart", "Restart"},
         {"Offers", "Show progressive gold offer", "ShowProgressiveGoldOffer"},
         {"Offers", "Show supply for ad offer", "ShowAdSupplyOffer"},
         {"Offers", "Show gift offer", "ShowGiftOffer"},
@@ -213,6 +213,13 @@ TEST_F(QaSetupTest, ActionsWithoutTheirFeatureWarnAndChangeNothing) {
         EXPECT_TRUE(Warned(c.action));
     }
     EXPECT_EQ(plix.signals.PoolsCount(), 0) << "no signal was added";
+}
+
+TEST_F(QaSetupTest, RestartAsksForTheGameRestart) {
+    ui::UiConsole& console = Console();
+    Qa().Setup();
+    Click(console, "Actions", "Restart");
+    EXPECT_EQ(plix.signals.Get<GameRestartCmd>().Count(), 1);
     EXPECT_EQ(engineConsole.Texts(platform::ConsoleKind::Log),
               (std::vector<std::string>{std::string(QaSetup::RESTART_LOG)}));
 }

@@ -23,6 +23,13 @@
 #include "features/rate/UI/UiRateScreen.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "features/privacy-policy/UI/UiPrivacyPolicyScreen.h"
+#include "features/game-restart/Commands/GameRestartCmd.h"
+#include "features/game-restart/UI/UiGameRestartScreen.h"
+#include "features/gold/UI/UiPiggyNotif.h"
+#include "features/narrative/UI/UiNarrativeScreen.h"
+#include "features/subscribers/Events/SubsChangedEvent.h"
+#include "features/subscribers/Services/SubsService.h"
+#include "features/subscribers/UI/UiSubsBar.h"
 #include "features/boosters-shop/UI/UiBoostersShopScreen.h"
 #include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "features/fireboost/UI/UiAdFireboostScreen.h"
@@ -322,6 +329,8 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
          "Window/Close"},
         {"stage reward", shell::ScreenType::Of<features::UiSubsStageRewardScreen>(), "Ui/SubsStageRewardScreen", -1,
          "Window/Close"},
+        {"game restart", shell::ScreenType::Of<features::UiGameRestartScreen>(), "Ui/GameRestartScreen", -1,
+         "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -356,6 +365,39 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
         Press(Find(std::string(c.root) + "/" + c.closeButton));
         ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != c.type; }, 30)) << "still shown";
     }
+}
+
+// The subscriber bar on the top panel, full and pulsing; the piggy popup under the panel with
+// its count; the restart message over the closed curtains with the Next button.
+TEST_F(GameSceneLayoutTest, TheSubscriberBarThePiggyPopupAndTheRestartMessageAreDrawn) {
+    Start();
+    const ui::UiTopPanel& top = Panels().TopPanel.Require();
+    auto& bar = top.SubsBar.As<features::UiSubsBar>();
+    auto& piggy = top.PiggyNotif.As<features::UiPiggyNotif>();
+    const Box topBox = BoxOf(top);
+    EXPECT_TRUE(BoxOf(bar).Inside(topBox)) << BoxOf(bar);
+    for (const SceneObject* other : {&top.IncomeText._secsText.Require().Owner(), &top.AreaButton.Widget.Require().Owner(),
+                                     &top.MoneyText._moneyNumb.Require().Owner(), &Find("Ui/MainPanels/TopPanel/TapHoldBar")})
+        EXPECT_FALSE(BoxOf(bar).Overlaps(BoxOf(*other))) << other->Name() << " " << BoxOf(*other);
+    auto& subs = Context().Services().Get<features::SubsService>();
+    subs.Change(subs.StageEnd() - subs.Subs(), true, Context().PlixSignals().Get<features::SubsChangedEvent>());
+    piggy.Show(1250, true);
+    launch->host.StepFrames(40);
+    EXPECT_TRUE(BoxOf(piggy).Inside(Canvas())) << BoxOf(piggy);
+    EXPECT_FALSE(BoxOf(piggy).Overlaps(topBox)) << BoxOf(piggy);
+    Shoot("subs_bar_and_piggy");
+    EXPECT_TRUE(IsColorOf(PixelAt(BoxOf(bar).xMax - 20, BoxOf(bar).yMin + 12), "ui_subs_bar_fill")) << "the full fill is not drawn";
+
+    auto& narrative = launch->ui->Get<features::UiNarrativeScreen>();
+    Context().PlixSignals().Get<features::GameRestartCmd>().Add();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return narrative.IsMessageShown(); }, 120));
+    launch->host.StepFrames(2);
+    Shoot("restart_message");
+    EXPECT_TRUE(IsColorOf(PixelAt(40, kCanvasHeight / 4), "ui_curtain")) << "the left curtain is not closed";
+    EXPECT_TRUE(IsColorOf(PixelAt(kCanvasWidth - 40, kCanvasHeight / 4), "ui_curtain")) << "the right curtain is not closed";
+    const SceneObject& next = narrative._nextButton.Require().Owner();
+    EXPECT_TRUE(IsSelfOrBelow(HitAt(next), next)) << "Next is covered";
+    EXPECT_GT(LightPixelsIn(BoxOf(next)), 0);
 }
 
 // A regular bubble wandering, its popup after a tap, and the golden bubble screen of a coffee:

@@ -432,6 +432,10 @@ private:
         for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",
                                        "UiDonateShopSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
+        // The top panel's subscriber bar and piggy popup, and the restart's offer and sequence
+        // over the restart screen, its icon and the narrative screen.
+        for (const char* sceneBound : {"UiSubsBarSystem", "UiPiggyNotifSystem", "UiGameRestartOfferSystem", "GameRestartSystem"})
+            if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
         _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());
         _context.audio->Init();
         _context.vibration = &_vibration;

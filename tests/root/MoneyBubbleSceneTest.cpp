@@ -45,21 +45,12 @@ using features::UiMoneyBubbleGoldScreen;
 using features::UiMoneyBubbleRegular;
 using features::UiMoneyBubbleReward;
 
-platform::AdNetworkSettings Network() {
-    platform::AdNetworkSettings s;
-    s.rewarded.loadDelaySeconds = 0;
-    s.rewarded.lengthSeconds = 20;
-    s.interstitial.fills = false;
-    s.pauseGameMusic = false;
-    return s;
-}
-
 class MoneyBubbleSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Random::Shared().Seed(77);
         launch = std::make_unique<StartupLaunch>(dir.path());
-        ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, Network());
+        ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, InstantRewardedAdsNetwork());
         ASSERT_TRUE(launch->RunStartup());
         ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
         startedAt = launch->host.Time();

@@ -87,17 +87,8 @@ public:
                      s.Environment().Offline.url = "https://time.test/unix";
                      s.Environment().Offline.transport = clock.transport;
                  }),
-          ads(launch.host, Network()) {}
+          ads(launch.host, InstantRewardedAdsNetwork()) {}
     ~GameRun() { launch.game.reset(); }  // the ads module leaves the network before it goes
-
-    static platform::AdNetworkSettings Network() {
-        platform::AdNetworkSettings s;
-        s.rewarded.loadDelaySeconds = 0;
-        s.rewarded.lengthSeconds = 20;
-        s.interstitial.fills = false;
-        s.pauseGameMusic = false;
-        return s;
-    }
 
     // Start-up ended and the network time is known.
     ::testing::AssertionResult Start() {

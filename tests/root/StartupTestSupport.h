@@ -20,6 +20,7 @@
 #include "modules/notifications/NotificationAgentAndroid.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
 #include "modules/sdk/SdkFacades.h"
+#include "platform/ads/AdNetworkTypes.h"
 #include "platform/device/AppPackage.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/notifications/LocalNotifications.h"
@@ -132,5 +133,16 @@ struct StartupLaunch {
     GameStartup* startup = nullptr;
     UiContext* ui = nullptr;
 };
+
+// A simulated ad network for scene tests: rewarded videos load at once and last 20 s, no
+// interstitial competes, the music is left alone.
+inline platform::AdNetworkSettings InstantRewardedAdsNetwork() {
+    platform::AdNetworkSettings s;
+    s.rewarded.loadDelaySeconds = 0;
+    s.rewarded.lengthSeconds = 20;
+    s.interstitial.fills = false;
+    s.pauseGameMusic = false;
+    return s;
+}
 
 }  // namespace tapcast::root::test

@@ -123,6 +123,8 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildSubsStageRewardScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildRateScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildPrivacyPolicyScreen(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildTopPanelWidgets(scene, _mainPanels, dataRoot);
+    GameSceneObjects::BuildGameRestart(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);

@@ -85,6 +85,13 @@ struct GameSceneObjects {
     // The privacy-policy age gate's screen, added to `ui`'s screens (privacy.json).
     static void BuildPrivacyPolicyScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
                                          UiContext& ui, const std::filesystem::path& dataRoot);
+    // The subscriber bar and the piggy popup on the top panel of `panels` (TopPanelWidgets.json).
+    static void BuildTopPanelWidgets(platform::scene::Scene& scene, ui::UiMainPanels& panels,
+                                     const std::filesystem::path& dataRoot);
+    // The restart offer screen, the restart icon on the right offers column and the narrative
+    // screen with its curtains, bubble and Next button, added to `ui`'s screens (GameRestart.json).
+    static void BuildGameRestart(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                 ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,

@@ -24,6 +24,9 @@ std::optional<std::string> FindConfigExtraFault(const ConfigExtra& config, std::
         verdict != platform::EWebUrlVerdict::Ok)
         return Fault(file, "RateStoreURL",
                      fmt::format("is not an address the game opens ({})", platform::WebUrlVerdictName(verdict)));
+    // The restart adds its gold and waits its delay: neither may run backwards.
+    if (!(config.GameRestartRewardGold >= 0)) return Fault(file, "GameRestartRewardGold", "must not be negative");
+    if (!(config.PromoDelayBeforeRestart >= 0)) return Fault(file, "PromoDelayBeforeRestart", "must not be negative");
     return std::nullopt;
 }
 
