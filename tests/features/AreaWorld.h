@@ -19,13 +19,14 @@
 #include "features/stuffs/Services/StuffsService.h"
 #include "features/stuffs/Systems/StuffsPurchaseSystem.h"
 #include "features/stuffs/Systems/StuffsPurchasingStateSystem.h"
-#include "features/world-stuffs-switch/Systems/WorldStuffsSwitchSystem.h"
+#include "features/world-stuffs/Systems/WorldStuffsSwitchSystem.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/services/ServicesRegistry.h"
 #include "game/shell/startup/GameStartupSwitchSystem.h"
 #include "platform/frame/FrameHost.h"
 #include "tests/shell/ServicesTestSupport.h"
+#include "tests/world/WorldTestSupport.h"
 
 namespace tapcast::features::test {
 
@@ -76,6 +77,10 @@ public:
     StuffsCostService& Cost() { return services->Get<StuffsCostService>(); }
     FireboostService& Fireboost() { return services->Get<FireboostService>(); }
     const WorldStuffsSwitchSystem& Switch() const { return worldSwitch; }
+    // The world over the shipped data, its area loaded at Start.
+    world::testing::ShippedWorld& World() { return *shipped; }
+    // The desc the world shows for the item, if any.
+    std::optional<shell::WorldStuffDesc> Shown(shell::EStuffId id) const { return shipped->Holder().TryGetShown(id); }
 
     // Sets every item's level and lets the area recount.
     void SetLevels(const std::vector<int>& lvls);
@@ -95,6 +100,7 @@ private:
     AreaProgressSystem progress;
     StuffsPurchasingStateSystem purchasingState;
     std::unique_ptr<shell::test::ServicesOnlyContextForSystems> systemsContext;
+    std::unique_ptr<world::testing::ShippedWorld> shipped;
 };
 
 }  // namespace tapcast::features::test

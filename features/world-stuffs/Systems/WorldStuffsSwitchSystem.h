@@ -7,17 +7,19 @@
 // narrative screen is shown or the fireboost is going. Started, step and ended events mark
 // the sequence for the start-up switch, the narrative and the main character.
 //
-// The descs are kept here as the scene was told to show them; the scene objects follow
-// them once the world shows equipment.
+// What is shown is the world's: the stuffs holder shows and hides the visuals, and the best
+// visual of an item follows the votes of the world's conditions on the other items' tiers.
+// A content error of the world (a visual the holder cannot show) is logged under Stuffs and
+// skips that item only, so the systems after this one still run their frame.
 
 #include <array>
 #include <optional>
 
 #include "features/audio/Commands/AudioSingleSwitchPlayCmd.h"
 #include "features/stuffs/Events/StuffPurchasedEvent.h"
-#include "features/world-stuffs-switch/Events/WorldStuffSwitchStepEvent.h"
-#include "features/world-stuffs-switch/Events/WorldStuffSwitchStepStartedEvent.h"
-#include "features/world-stuffs-switch/Systems/StuffPlaceSet.h"
+#include "features/world-stuffs/Events/WorldStuffSwitchStepEvent.h"
+#include "features/world-stuffs/Events/WorldStuffSwitchStepStartedEvent.h"
+#include "features/world-stuffs/Systems/StuffPlaceSet.h"
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"
 #include "game/shell/signals/AreaRelocatedEvent.h"
@@ -29,6 +31,11 @@
 namespace tapcast::shell {
 class ScreensService;
 }
+
+namespace tapcast::world {
+class WorldAssets;
+class WorldStuffsHolder;
+}  // namespace tapcast::world
 
 namespace tapcast::features {
 
@@ -49,13 +56,11 @@ public:
     void Run() override;
 
     ESwitchState State() const { return _state; }
-    // The desc the scene shows for the item, if any.
-    const std::optional<shell::WorldStuffDesc>& Shown(shell::EStuffId id) const;
-    // The area whose backdrop is shown.
-    int ShownAreaBack() const { return _shownAreaBack; }
 
     static int GetOrder(shell::EStuffId id);
     static bool HasReact(shell::EStuffId id);
+    // Variants are numbered 0..kVariantsCount - 1.
+    static constexpr int kVariantsCount = 10;
 
 private:
     void FillStuffsToCheck();
@@ -63,8 +68,10 @@ private:
     bool IsCurrDescBest(shell::EStuffId id) const;
     bool TryBuildBestDesc(shell::EStuffId id, shell::WorldStuffDesc& desc) const;
     shell::WorldStuffDesc BuildBestDesc(shell::EStuffId id) const;
-    void Show(const shell::WorldStuffDesc& desc);
-    void TryHide(shell::EStuffId id);
+    // Runs one world call for `id`; an error it raises is logged and the item skipped.
+    // False when it raised.
+    template <class Call>
+    bool Guarded(shell::EStuffId id, Call&& call) const;
     bool IsHeld() const;
     void StartStep(double now);
     void RunStep(double now);
@@ -82,6 +89,8 @@ private:
     shell::ScreensService* _screensService = nullptr;
     AreaService* _areaService = nullptr;
     FireboostService* _fireboostService = nullptr;
+    const world::WorldAssets* _worldAssets = nullptr;
+    world::WorldStuffsHolder* _worldStuffs = nullptr;
 
     ESwitchState _state = ESwitchState::No;
     StuffPlaceSet _stuffsToCheck;
@@ -90,8 +99,9 @@ private:
     bool _isSwitchMiddlePassed = false;
     double _switchMiddleTime = 0;
     double _switchEndTime = 0;
-    std::array<std::optional<shell::WorldStuffDesc>, shell::StuffIdAndTypeExt::IdsCount> _shown{};
-    int _shownAreaBack = -1;
+    // Scratch of the votes: per variant, its conditions that hold, and all its conditions.
+    mutable std::array<int, kVariantsCount> _tempVariantsPowers{};
+    mutable std::array<int, kVariantsCount> _tempVariantsMaxPowers{};
 };
 
 }  // namespace tapcast::features

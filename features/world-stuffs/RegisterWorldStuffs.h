@@ -7,6 +7,6 @@ class SystemsRegistry;
 
 namespace tapcast::features {
 
-void RegisterWorldStuffsSwitch(shell::SystemsRegistry& systems);
+void RegisterWorldStuffs(shell::SystemsRegistry& systems);
 
 }  // namespace tapcast::features

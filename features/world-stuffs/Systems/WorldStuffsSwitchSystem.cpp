@@ -1,4 +1,4 @@
-#include "features/world-stuffs-switch/Systems/WorldStuffsSwitchSystem.h"
+#include "features/world-stuffs/Systems/WorldStuffsSwitchSystem.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,7 +12,13 @@
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/screens/ScreensService.h"
 #include "game/shell/services/ServicesContext.h"
+#include "framework/logger/ELogTag.h"
+#include "framework/logger/PlixLogger.h"
+#include "game/shell/configs/AssetsContext.h"
 #include "platform/frame/FrameHost.h"
+#include "world/WorldContext.h"
+#include "world/assets/WorldAssets.h"
+#include "world/stuffs/WorldStuffsHolder.h"
 
 namespace tapcast::features {
 
@@ -20,12 +26,21 @@ namespace {
 
 using shell::EStuffId;
 
-std::size_t Index(EStuffId id) { return static_cast<std::size_t>(id); }
-
 // Frame time as of the start of the frame: every read in one run gives the same value.
 double Now() { return platform::FrameHost::Require().Time(); }
 
 }  // namespace
+
+template <class Call>
+bool WorldStuffsSwitchSystem::Guarded(EStuffId id, Call&& call) const {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& e) {
+        plix::PlixLogger::Err(plix::ELogTag::Stuffs, "WorldStuffsSwitchSystem: {}: {}", plix::EnumToString(id), e.what());
+        return false;
+    }
+}
 
 void WorldStuffsSwitchSystem::Init(plix::IPlixSystemsInitData& initData) {
     shell::IContextForSystems& context = shell::AsContextForSystems(initData);
@@ -35,15 +50,26 @@ void WorldStuffsSwitchSystem::Init(plix::IPlixSystemsInitData& initData) {
     _screensService = &services.Get<shell::ScreensService>();
     _areaService = &services.Get<AreaService>();
     _fireboostService = &services.Get<FireboostService>();
+    _worldAssets = context.Assets().World.get();
+    if (_worldAssets == nullptr) throw std::logic_error("WorldStuffsSwitchSystem: the assets have no world set");
+    _worldStuffs = &context.World().Stuffs.Require();
 
-    // The road, the clothes and the hair are in place from the first frame.
-    for (EStuffId id : {EStuffId::Road, EStuffId::Clothes, EStuffId::Hair}) Show(BuildBestDesc(id));
-    _shownAreaBack = _stuffsService->GetStuffArea(EStuffId::House);
+    // The road, the clothes and the hair are in place from the first frame. One that cannot
+    // show (a damaged save at level 0) shows once it is unlocked.
+    for (EStuffId id : {EStuffId::Road, EStuffId::Clothes, EStuffId::Hair})
+        Guarded(id, [&] { _worldStuffs->Show(BuildBestDesc(id), false); });
+    Guarded(EStuffId::House, [&] { _worldStuffs->ShowAreaBack(_stuffsService->GetStuffArea(EStuffId::House)); });
     FillStuffsToCheck();
 }
 
 void WorldStuffsSwitchSystem::Run() {
-    if (!_areaRelocatedEvent->IsEmpty()) _shownAreaBack = _areaService->Area();
+    if (!_areaRelocatedEvent->IsEmpty()) {
+        const int area = _areaService->Area();
+        Guarded(EStuffId::House, [&] {
+            _worldStuffs->HideOthersAllExcept(area);
+            _worldStuffs->ShowAreaBack(area);
+        });
+    }
 
     for (const StuffPurchasedEvent& e : _purchasedEvent) {
         if (shell::StuffIdAndTypeExt::ToType(e.Id) == shell::EStuffType::Skill) continue;
@@ -73,10 +99,6 @@ void WorldStuffsSwitchSystem::Run() {
         StartStep(now);
     }
     if (_state == ESwitchState::IsGoing) RunStep(now);
-}
-
-const std::optional<shell::WorldStuffDesc>& WorldStuffsSwitchSystem::Shown(EStuffId id) const {
-    return _shown.at(Index(id));
 }
 
 int WorldStuffsSwitchSystem::GetOrder(EStuffId id) {
@@ -124,7 +146,7 @@ void WorldStuffsSwitchSystem::MoveStuffsToCheckIntoSwitchingStuffs() {
 }
 
 bool WorldStuffsSwitchSystem::IsCurrDescBest(EStuffId id) const {
-    const std::optional<shell::WorldStuffDesc>& shown = _shown.at(Index(id));
+    const std::optional<shell::WorldStuffDesc> shown = _worldStuffs->TryGetShown(id);
     shell::WorldStuffDesc best;
     const bool hasBest = TryBuildBestDesc(id, best);
     if (shown.has_value() != hasBest) return false;
@@ -135,9 +157,34 @@ bool WorldStuffsSwitchSystem::IsCurrDescBest(EStuffId id) const {
 bool WorldStuffsSwitchSystem::TryBuildBestDesc(EStuffId id, shell::WorldStuffDesc& desc) const {
     desc = {};
     if (_stuffsService->IsStuffLockedByDefaultNow(id)) return false;
-    // The variant votes come with the world's conditions; until then every item shows its
-    // first variant.
-    desc = shell::WorldStuffDesc(_stuffsService->GetStuffArea(id), id, _stuffsService->GetStuffTier(id), 0);
+    const int area = _stuffsService->GetStuffArea(id);
+    const int tier = _stuffsService->GetStuffTier(id);
+    _tempVariantsPowers.fill(0);
+    _tempVariantsMaxPowers.fill(0);
+    // Each condition votes for its variant; a variant wins when every vote for it holds.
+    for (const world::WorldStuffCondition* c : _worldAssets->EnumerateConditionsForDepended(shell::WorldStuffDesc(area, id, tier, -1))) {
+        const int variant = c->DependedPreferedVariant;
+        if (variant < 0 || variant >= kVariantsCount) {
+            plix::PlixLogger::Warn(plix::ELogTag::Stuffs, "WorldStuffsSwitchSystem: {}: a vote for variant {} is ignored",
+                                   plix::EnumToString(id), variant);
+            continue;
+        }
+        const int cur = _stuffsService->GetStuffTier(c->PredicateId);
+        const int rel = static_cast<int>(c->PredicateRelation);
+        const bool holds = rel >= 0 && rel <= 3 && world::RelationHolds(c->PredicateRelation, cur, c->PredicateTier);
+        const auto v = static_cast<std::size_t>(variant);
+        if (holds) ++_tempVariantsPowers[v];
+        ++_tempVariantsMaxPowers[v];
+    }
+    int best = 0;
+    for (int v = 0; v < kVariantsCount; ++v) {
+        const auto i = static_cast<std::size_t>(v);
+        if (_tempVariantsPowers[i] > 0 && _tempVariantsPowers[i] == _tempVariantsMaxPowers[i]) {
+            best = v;
+            break;
+        }
+    }
+    desc = shell::WorldStuffDesc(area, id, tier, best);
     return true;
 }
 
@@ -146,10 +193,6 @@ shell::WorldStuffDesc WorldStuffsSwitchSystem::BuildBestDesc(EStuffId id) const 
     if (!TryBuildBestDesc(id, desc)) throw std::runtime_error(fmt::format("no best desc for {}", plix::EnumToString(id)));
     return desc;
 }
-
-void WorldStuffsSwitchSystem::Show(const shell::WorldStuffDesc& desc) { _shown.at(Index(desc.Id)) = desc; }
-
-void WorldStuffsSwitchSystem::TryHide(EStuffId id) { _shown.at(Index(id)).reset(); }
 
 bool WorldStuffsSwitchSystem::IsHeld() const {
     const bool otherScreen = _screensService->IsAnyScreenShown() &&
@@ -163,7 +206,7 @@ void WorldStuffsSwitchSystem::StartStep(double now) {
     _switchMiddleTime = now + SWITCH_MIDDLE_DELAY;
     _switchEndTime = now + SWITCH_DURATION;
     _isSwitchMiddlePassed = false;
-    _switchingStuffs.ForEach([this](EStuffId id) { TryHide(id); });
+    _switchingStuffs.ForEach([this](EStuffId id) { Guarded(id, [&] { _worldStuffs->TryHide(id, true); }); });
     _audioSingleSwitchPlayCmd->Add();
 }
 
@@ -172,8 +215,8 @@ void WorldStuffsSwitchSystem::RunStep(double now) {
         _isSwitchMiddlePassed = true;
         _switchingStuffs.ForEach([this](EStuffId id) {
             _switchStepEvent->Add().Id = id;
-            Show(BuildBestDesc(id));
-            if (HasReact(id)) _lastSwitchedStuffWithReact = id;
+            const bool shown = Guarded(id, [&] { _worldStuffs->Show(BuildBestDesc(id), true); });
+            if (shown && HasReact(id)) _lastSwitchedStuffWithReact = id;
         });
     }
     if (now >= _switchEndTime) _state = ESwitchState::IsWaitingNext;

@@ -1,0 +1,12 @@
+#include "features/world-stuffs/RegisterWorldStuffs.h"
+
+#include "features/world-stuffs/Systems/WorldStuffsSwitchSystem.h"
+#include "game/shell/contexts/SystemsRegistry.h"
+
+namespace tapcast::features {
+
+void RegisterWorldStuffs(shell::SystemsRegistry& systems) {
+    systems.Register<WorldStuffsSwitchSystem>("WorldStuffsSwitchSystem");
+}
+
+}  // namespace tapcast::features
