@@ -1,11 +1,13 @@
 #include "features/world-stuffs/RegisterWorldStuffs.h"
 
+#include "features/world-stuffs/Systems/WorldStuffsAddrSystem.h"
 #include "features/world-stuffs/Systems/WorldStuffsSwitchSystem.h"
 #include "game/shell/contexts/SystemsRegistry.h"
 
 namespace tapcast::features {
 
 void RegisterWorldStuffs(shell::SystemsRegistry& systems) {
+    systems.Register<WorldStuffsAddrSystem>("WorldStuffsAddrSystem");
     systems.Register<WorldStuffsSwitchSystem>("WorldStuffsSwitchSystem");
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The world's equipment switch system.
+// The world's equipment switch and the next-area preload systems.
 
 namespace tapcast::shell {
 class SystemsRegistry;
