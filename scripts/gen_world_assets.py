@@ -39,10 +39,14 @@ def template(area, name):
 
 
 TV_FROM_HOUSE_TIER = 2
+# (item, tier, variant) of the variants the conditions vote for.
+VOTED_VARIANTS = [("Car", 1, 1), ("Statue", 2, 1)]
 
 
-def stuff_ref(area, stuff, tier):
-    return template(area, "house_tv" if stuff == "House" and tier >= TV_FROM_HOUSE_TIER else "stuff")
+def stuff_ref(area, stuff, tier, variant=0):
+    if stuff == "House" and tier >= TV_FROM_HOUSE_TIER:
+        return template(area, "house_tv")
+    return template(area, stuff.lower() + (f"_v{variant}" if variant else ""))
 
 
 def condition(depended, tier, variant, predicate, relation, predicate_tier):
@@ -62,8 +66,10 @@ def area_asset(area):
         for stuff in SCENE_STUFFS
         for tier in range(TIERS)
     ]
-    scene_stuffs.append({"Id": "Car", "Tier": 1, "Variant": 1, "Ref": template(area, "stuff")})
-    scene_stuffs.append({"Id": "Statue", "Tier": 2, "Variant": 1, "Ref": template(area, "stuff")})
+    scene_stuffs += [
+        {"Id": stuff, "Tier": tier, "Variant": variant, "Ref": stuff_ref(area, stuff, tier, variant)}
+        for stuff, tier, variant in VOTED_VARIANTS
+    ]
     box = template(area, "box")
     others = [
         {"Id": "Back", "Index": 0, "Ref": template(area, "back")},
@@ -249,24 +255,68 @@ def sprite_renderer(sprite, order):
     return {"sprite": sprite, "sortingOrder": order, "sortingLayer": "World"}
 
 
-def scene_stuff(name, sprite, children=()):
+# Where each scene stuff stands and how big its sprite is, in world units: the main camera
+# shows about 14.6 by 26 around the origin, the panels cover its top and bottom fifths.
+# (x, y, sorting order, width, height).
+PLACES = {
+    "House": (-3.0, 2.6, 10, 6.4, 5.4),
+    "Car": (3.6, -2.8, 14, 3.4, 1.7),
+    "Road": (0.0, -5.6, 6, 14.6, 2.2),
+    "Yard": (0.0, -1.6, 4, 14.6, 3.4),
+    "Statue": (5.2, 1.4, 8, 1.4, 3.2),
+    "Cam": (1.1, 0.6, 18, 1.2, 0.8),
+    "Tripod": (1.1, -0.9, 16, 0.8, 2.4),
+    "Mic": (-0.9, -0.6, 18, 0.6, 0.7),
+}
+BACK_SIZE = (14.6, 26.0)
+BOX_PLACE = (-5.4, -2.9, 7, 2.0, 1.5)
+CLOUD_SIZE = (3.2, 1.2)
+CLOUD_Y = 6.0
+TV_SIZE = (2.0, 1.2)
+SHADOW_HEIGHT = 0.35
+ASSISTANT_PLACE = (-5.6, -6.4)
+ASSISTANT_SCALE = 0.015  # of the skeleton's bounds
+
+
+def scene_stuff(name, sprite, place, children=()):
+    x, y, order, w, h = place
     return {
         "name": name,
-        "spriteRenderer": sprite_renderer(sprite, 10),
+        "position": [x, y, 0],
+        "spriteRenderer": sprite_renderer(sprite, order),
         "animator": scene_object_animator(),
         "children": [
-            {"name": "shadow", "spriteRenderer": sprite_renderer(f"{sprite}_shadow", 9)},
+            {"name": "shadow", "position": [0, -h / 2, 0], "spriteRenderer": sprite_renderer("world_shadow", order - 1)},
             {"name": "switch_glow", "spriteRenderer": sprite_renderer("world_switch_glow", 0)},
-            {"name": "effect", "spriteRenderer": sprite_renderer("world_switch_effect", 12)},
+            {"name": "effect", "spriteRenderer": sprite_renderer("world_switch_effect", order + 2)},
             *children,
         ],
     }
 
 
+def sprite_sizes(areas):
+    """Sizes of the world's sprites (data/world/WorldSprites.json)."""
+    sizes = {}
+    for a in range(areas):
+        sizes[f"world_area{a}_back"] = list(BACK_SIZE)
+    for stuff, (_, _, _, w, h) in PLACES.items():
+        sizes[f"world_{stuff.lower()}"] = [w, h]
+    for stuff, _, variant in VOTED_VARIANTS:
+        w, h = PLACES[stuff][3:]
+        sizes[f"world_{stuff.lower()}_v{variant}"] = [w, h]
+    sizes["world_house_tv"] = list(PLACES["House"][3:])
+    sizes["world_tv"] = list(TV_SIZE)
+    sizes["world_box"] = list(BOX_PLACE[3:])
+    sizes["world_shadow"] = [1.0, SHADOW_HEIGHT]
+    for i in range(len(CLOUD_XS)):
+        sizes[f"world_cloud_{i}"] = list(CLOUD_SIZE)
+    return {"sizes": sizes}
+
+
 def templates(area):
     prefix = f"world_area{area}"
     clouds = [
-        {"name": f"cloud_{i}", "position": [x, 3.5 + 0.6 * (i % 2), 0],
+        {"name": f"cloud_{i}", "position": [x, CLOUD_Y + 1.2 * (i % 2), 0],
          "spriteRenderer": sprite_renderer(f"world_cloud_{i}", 1)}
         for i, x in enumerate(CLOUD_XS)
     ]
@@ -280,11 +330,14 @@ def templates(area):
         },
         "box": {
             "name": f"area{area}_box",
-            "spriteRenderer": sprite_renderer(f"{prefix}_box", 5),
+            "position": [BOX_PLACE[0], BOX_PLACE[1], 0],
+            "spriteRenderer": sprite_renderer("world_box", BOX_PLACE[2]),
             "animator": scene_object_animator(),
         },
         "slave": {
             "name": f"area{area}_assistant",
+            "position": [ASSISTANT_PLACE[0], ASSISTANT_PLACE[1], 0],
+            "scale": [ASSISTANT_SCALE, ASSISTANT_SCALE, 1],
             "skeleton": {"data": ASSISTANT_SKELETON, "sortingOrder": 20, "sortingLayer": "World"},
             "animator": show_hide_animator(),
             "worldSlave": {
@@ -294,10 +347,19 @@ def templates(area):
                 "actionAnimsNames": ASSISTANT_ACTIONS,
             },
         },
-        "stuff": scene_stuff(f"area{area}_stuff", f"{prefix}_stuff"),
-        "house_tv": scene_stuff(f"area{area}_house_tv", f"{prefix}_house", [{
+        **{
+            stuff.lower(): scene_stuff(f"area{area}_{stuff.lower()}", f"world_{stuff.lower()}", place)
+            for stuff, place in PLACES.items()
+        },
+        **{
+            f"{stuff.lower()}_v{variant}": scene_stuff(f"area{area}_{stuff.lower()}_v{variant}",
+                                                      f"world_{stuff.lower()}_v{variant}", PLACES[stuff])
+            for stuff, _, variant in VOTED_VARIANTS
+        },
+        "house_tv": scene_stuff(f"area{area}_house_tv", "world_house_tv", PLACES["House"], [{
             "name": "tv",
-            "position": [0.4, 0.6, 0],
+            "position": [1.3, 0.5, 0],
+            "spriteRenderer": sprite_renderer("world_tv", PLACES["House"][2] + 1),
             "videoPlayer": {},
             "worldTV": {"delayBetweenClips": TV_DELAY, "clips": TV_CLIPS},
         }]),
@@ -310,6 +372,7 @@ def files(areas):
         WORLD / "PersonSpineMap.json": json.dumps(person_spine_map(areas), indent=1) + "\n",
         WORLD / "SlaveSpineMap.json": json.dumps(slave_spine_map(areas), indent=1) + "\n",
         DATA / ASSISTANT_SKELETON: json.dumps(assistant_skeleton(areas), indent=1) + "\n",
+        WORLD / "WorldSprites.json": json.dumps(sprite_sizes(areas), indent=1) + "\n",
     }
     for a in range(areas):
         for name, body in templates(a).items():

@@ -29,7 +29,7 @@
 #include "features/donate/RegisterDonate.h"
 #include "features/triggers/RegisterTriggers.h"
 #include "features/vibration/RegisterVibration.h"
-#include "features/world-stuffs-switch/RegisterWorldStuffsSwitch.h"
+#include "features/world-stuffs/RegisterWorldStuffs.h"
 #include "features/boosters-shop/RegisterBoostersShop.h"
 #include "features/donate-shop/RegisterDonateShop.h"
 #include "features/settings/RegisterSettings.h"
@@ -80,7 +80,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdOffersCore(systems);
     features::RegisterOfflineIncome(systems, services, screens);
     features::RegisterAdSkipTickets(services);
-    features::RegisterWorldStuffsSwitch(systems);
+    features::RegisterWorldStuffs(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
     features::RegisterDonate(services);
     features::RegisterTriggers(systems, services);

@@ -8,8 +8,8 @@
 #include "features/stuffs/Commands/StuffPurchaseFreeCmd.h"
 #include "features/stuffs/Services/StuffsIncomeService.h"
 #include "features/stuffs/Services/StuffsPurchasingStateService.h"
-#include "features/world-stuffs-switch/Events/WorldStuffSwitchStepEvent.h"
-#include "features/world-stuffs-switch/Events/WorldStuffSwitchStepStartedEvent.h"
+#include "features/world-stuffs/Events/WorldStuffSwitchStepEvent.h"
+#include "features/world-stuffs/Events/WorldStuffSwitchStepStartedEvent.h"
 #include "framework/systems/PlixInjector.h"
 #include "game/shell/models/RewardKinds.h"
 #include "game/shell/screens/RegisterShellScreens.h"
@@ -38,11 +38,18 @@ void AreaWorld::Start() {
     plix::PlixInjector injector(signals);
     systemsContext = std::make_unique<shell::test::ServicesOnlyContextForSystems>(*services);
     systemsContext->configs = &Configs();
+    // The world as the game's start makes it: initialised, the save's area loaded, then the systems.
+    shipped = std::make_unique<world::testing::ShippedWorld>(host, worldEdit);
+    if (worldPrepare) worldPrepare(*shipped);
+    shipped->LoadArea(Game().Area);
+    systemsContext->assets = &shipped->context.assets;
+    systemsContext->world = shipped->world;
     for (plix::IPlixSystem* system : std::initializer_list<plix::IPlixSystem*>{
-             &reward, &relocate, &purchase, &worldSwitch, &startupSwitch, &progress, &purchasingState})
+             &reward, &relocate, &worldAddr, &purchase, &worldSwitch, &startupSwitch, &progress, &purchasingState})
         injector.Inject(*system);
     reward.Init(*systemsContext);
     relocate.Init(*systemsContext);
+    worldAddr.Init(*systemsContext);
     purchase.Init(*systemsContext);
     worldSwitch.Init(*systemsContext);
     startupSwitch.Init(*systemsContext);
@@ -58,6 +65,7 @@ AreaFrame AreaWorld::Frame(const std::function<void(plix::PlixSignalsContext&)>&
     if (add) add(signals);
     reward.Run();
     relocate.Run();
+    worldAddr.Run();
     purchase.Run();
     worldSwitch.Run();
     startupSwitch.Run();

@@ -19,13 +19,15 @@
 #include "features/stuffs/Services/StuffsService.h"
 #include "features/stuffs/Systems/StuffsPurchaseSystem.h"
 #include "features/stuffs/Systems/StuffsPurchasingStateSystem.h"
-#include "features/world-stuffs-switch/Systems/WorldStuffsSwitchSystem.h"
+#include "features/world-stuffs/Systems/WorldStuffsAddrSystem.h"
+#include "features/world-stuffs/Systems/WorldStuffsSwitchSystem.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/services/ServicesRegistry.h"
 #include "game/shell/startup/GameStartupSwitchSystem.h"
 #include "platform/frame/FrameHost.h"
 #include "tests/shell/ServicesTestSupport.h"
+#include "tests/world/WorldTestSupport.h"
 
 namespace tapcast::features::test {
 
@@ -60,6 +62,10 @@ public:
     // Replaces the save (before Start).
     void UseModels(const shell::ModelsContext& models) { contexts.Models() = models; }
 
+    // Before Start: `edit` changes the shipped world assets, `prepare` the world before its
+    // area loads (a template failing, say).
+    void EditWorld(std::function<void(world::WorldAssets&)> edit) { worldEdit = std::move(edit); }
+    void PrepareWorld(std::function<void(world::testing::ShippedWorld&)> prepare) { worldPrepare = std::move(prepare); }
     // Builds the services and initialises the systems over the current configs and save.
     void Start();
 
@@ -76,6 +82,11 @@ public:
     StuffsCostService& Cost() { return services->Get<StuffsCostService>(); }
     FireboostService& Fireboost() { return services->Get<FireboostService>(); }
     const WorldStuffsSwitchSystem& Switch() const { return worldSwitch; }
+    const WorldStuffsAddrSystem& Addr() const { return worldAddr; }
+    // The world over the shipped data, its area loaded at Start.
+    world::testing::ShippedWorld& World() { return *shipped; }
+    // The desc the world shows for the item, if any.
+    std::optional<shell::WorldStuffDesc> Shown(shell::EStuffId id) const { return shipped->Holder().TryGetShown(id); }
 
     // Sets every item's level and lets the area recount.
     void SetLevels(const std::vector<int>& lvls);
@@ -89,12 +100,16 @@ private:
     plix::PlixSignalsContext signals;
     AreaRewardSystem reward;
     AreaRelocateSystem relocate;
+    WorldStuffsAddrSystem worldAddr;
     StuffsPurchaseSystem purchase;
     WorldStuffsSwitchSystem worldSwitch;
     shell::GameStartupSwitchSystem startupSwitch;
     AreaProgressSystem progress;
     StuffsPurchasingStateSystem purchasingState;
     std::unique_ptr<shell::test::ServicesOnlyContextForSystems> systemsContext;
+    std::unique_ptr<world::testing::ShippedWorld> shipped;
+    std::function<void(world::WorldAssets&)> worldEdit;
+    std::function<void(world::testing::ShippedWorld&)> worldPrepare;
 };
 
 }  // namespace tapcast::features::test

@@ -42,10 +42,10 @@ protected:
 
 TEST_F(WorldStuffsSwitch, InitShowsTheRoadClothesAndHairAtOnce) {
     for (EStuffId id : {EStuffId::Road, EStuffId::Clothes, EStuffId::Hair}) {
-        ASSERT_TRUE(world.Switch().Shown(id).has_value()) << plix::EnumToString(id);
-        EXPECT_EQ(world.Switch().Shown(id)->Tier, 0);
+        ASSERT_TRUE(world.Shown(id).has_value()) << plix::EnumToString(id);
+        EXPECT_EQ(world.Shown(id)->Tier, 0);
     }
-    EXPECT_FALSE(world.Switch().Shown(EStuffId::House).has_value());
+    EXPECT_FALSE(world.Shown(EStuffId::House).has_value());
     EXPECT_EQ(world.Switch().State(), State::No);
 }
 
@@ -75,9 +75,9 @@ TEST_F(WorldStuffsSwitch, OpeningSequenceEndsTheStartupSwitch) {
     // frame after the last step.
     EXPECT_GE(frames + 1, 4 * 60);
     EXPECT_LE(frames + 1, 4 * 61 + 2);
-    for (EStuffId id : expected) EXPECT_TRUE(world.Switch().Shown(id).has_value());
+    for (EStuffId id : expected) EXPECT_TRUE(world.Shown(id).has_value());
     for (EStuffId id : {EStuffId::Watch, EStuffId::Mic, EStuffId::Light})
-        EXPECT_FALSE(world.Switch().Shown(id).has_value());
+        EXPECT_FALSE(world.Shown(id).has_value());
     EXPECT_EQ(world.Switch().State(), State::No);
 }
 
@@ -124,7 +124,7 @@ TEST_F(WorldStuffsSwitch, OnlyATierCrossingPurchaseOfANonSkillStartsASequence) {
     EXPECT_EQ(crossing.switchStarted, 1);
     const AreaFrame rest = UntilEnded(frames);
     EXPECT_EQ(rest.switchStep, std::vector<EStuffId>{EStuffId::House});
-    EXPECT_EQ(world.Switch().Shown(EStuffId::House)->Tier, 1);
+    EXPECT_EQ(world.Shown(EStuffId::House)->Tier, 1);
 }
 
 TEST_F(WorldStuffsSwitch, TheTripodStepTakesAChangedLightAndMic) {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -119,26 +120,39 @@ TEST_F(AbModesLoaderTest, BrokenFileRefusesTheModeNamingFileAndField) {
     }
 }
 
-// A world whose areas are not the configured areas refuses the mode with one line naming both
-// files: a save in an area without world assets could not start.
-TEST_F(AbModesLoaderTest, WorldAssetsOfAnotherAreaCountRefuseTheMode) {
+// A world the game could not show refuses the mode with one line: areas that are not the
+// configured areas (naming both files), or an area, a pose or a reference it could not use.
+TEST_F(AbModesLoaderTest, WorldAssetsTheGameCouldNotShowRefuseTheMode) {
+    using Json = nlohmann::json;
+    const auto areasTo = [](std::size_t count) {
+        return [count](Json& world) {
+            Json& areas = world["_assetsByArea"];
+            while (areas.size() > count) areas.erase(areas.size() - 1);
+            while (areas.size() < count) areas.push_back(areas.back());
+        };
+    };
     struct Case {
-        int areas;
+        std::function<void(Json&)> edit;
         const char* line;
     };
     const Case cases[] = {
-        {5, "world/WorldAssets.json: _assetsByArea: 5 areas, but configs/Ab18Main/ConfigArea.json has Count 9"},
-        {10, "world/WorldAssets.json: _assetsByArea: 10 areas, but configs/Ab18Main/ConfigArea.json has Count 9"},
+        {areasTo(5), "world/WorldAssets.json: _assetsByArea: 5 areas, but configs/Ab18Main/ConfigArea.json has Count 9"},
+        {areasTo(10), "world/WorldAssets.json: _assetsByArea: 10 areas, but configs/Ab18Main/ConfigArea.json has Count 9"},
+        {[](Json& w) { w["_assetsByArea"][7]["_sceneOthers"].erase(0); },
+         "world/WorldAssets.json: _assetsByArea[7]._sceneOthers: no Back of Index 0"},
+        {[](Json& w) { w["_personPoseMap"].erase(44); }, "world/WorldAssets.json: _personPoseMap: no item for area 8, TripodTier 4"},
+        {[](Json& w) { w["_assetsByArea"][0]["_conditions"][0]["DependedPreferedVariant"] = 12; },
+         "world/WorldAssets.json: _assetsByArea[0]._conditions[0].DependedPreferedVariant: 12 is outside 0..9"},
+        {[](Json& w) { w["_assetsByArea"][1]["_slaves"][0]["Ref"] = "world/templates/area1/gone.json"; },
+         "world/WorldAssets.json: _assetsByArea[1]._slaves[0].Ref: \"world/templates/area1/gone.json\" names no file"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.areas);
+        SCOPED_TRACE(c.line);
         modes.Modes.clear();
         SetUp();
         const std::filesystem::path file = root / "world" / "WorldAssets.json";
-        nlohmann::json world = nlohmann::json::parse(std::ifstream(file));
-        nlohmann::json& areas = world["_assetsByArea"];
-        while (static_cast<int>(areas.size()) > c.areas) areas.erase(areas.size() - 1);
-        while (static_cast<int>(areas.size()) < c.areas) areas.push_back(areas.back());
+        Json world = Json::parse(std::ifstream(file));
+        c.edit(world);
         std::ofstream(file) << world.dump();
         platform::AssetLoader fromCopy(host, root);
         EXPECT_EQ(AbModesLoader::LoadMode(modes, shell::EAbMode::Ab18Main, root, fromCopy), c.line);

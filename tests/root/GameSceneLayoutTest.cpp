@@ -39,6 +39,8 @@
 #include "features/money-bubble/UI/UiMoneyBubbleRegular.h"
 #include "features/money-bubble/UI/UiMoneyBubbleReward.h"
 #include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/types/WorldStuffDesc.h"
+#include "world/WorldContext.h"
 #include "platform/localization/Localization.h"
 #include "features/gold/Services/GoldService.h"
 #include "features/supplies/Commands/SupplyPurchaseCmd.h"
@@ -666,6 +668,30 @@ TEST_F(GameSceneLayoutTest, TheRatingScreenAndTheAgeGateAreDrawnInsideTheirWindo
         ExpectButtonsApartAndReachable(buttons, window);
         Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = c.type;
         ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen().IsNull(); }, 30)) << "still shown";
+    }
+}
+
+// The world of an area drawn under the main panels: its backdrop with clouds, the scene
+// stuffs at one tier each, a box and the assistant; the visuals shown through the holder as
+// the switching shows them.
+TEST_F(GameSceneLayoutTest, EachAreasWorldIsDrawnBehindThePanels) {
+    Start();
+    world::WorldStuffsHolder& holder = launch->game->World()->Stuffs.Require();
+    for (const int area : {0, 4, 8}) {
+        SCOPED_TRACE(area);
+        holder.StartLoadingArea(area);
+        ASSERT_TRUE(launch->host.StepUntil([&] { return holder.TryLoadPended(); }, 60));
+        holder.HideOthersAllExcept(area);
+        holder.ShowAreaBack(area);
+        for (int id = 0; id <= static_cast<int>(shell::EStuffId::Watch); ++id) {
+            const auto item = static_cast<shell::EStuffId>(id);
+            holder.TryHide(item, false);
+            holder.Show(shell::WorldStuffDesc(area, item, area == 4 ? 2 : 1, 0), true);
+        }
+        launch->host.StepFrames(60);
+        Shoot("world_area" + std::to_string(area));
+        // The backdrop fills the view between the panels in its own colour.
+        EXPECT_TRUE(IsColorOf(PixelAt(40, kCanvasHeight / 2), "world_area" + std::to_string(area) + "_back"));
     }
 }
 

@@ -230,11 +230,12 @@ TEST(GameRender, TheMainScreenAndTheOfflineScreensAreDrawn) {
     const platform::scene::Color back = picture.Renderer().Palette().background;
     EXPECT_FALSE(std::abs(atText.r - back.r * 255) < 3 && std::abs(atText.g - back.g * 255) < 3)
         << "nothing drawn at the money text";
-    // Nothing of the UI lies over the middle of the hold area (the debug console's button
-    // included: this is a debug build).
-    const platform::render::Rgba middle = picture.Pixel(270, 480);
-    EXPECT_LT(std::abs(middle.r - back.r * 255), 3);
-    EXPECT_LT(std::abs(middle.g - back.g * 255), 3);
+    // Nothing of the UI lies over the hold area (the debug console's button included: this is
+    // a debug build): beside the house, below the clouds, the area's backdrop shows.
+    const platform::render::Rgba middle = picture.Pixel(520, 380);
+    const platform::scene::Color backdrop = picture.Renderer().Palette().SpriteColor("world_area0_back");
+    EXPECT_LT(std::abs(middle.r - backdrop.r * 255), 3);
+    EXPECT_LT(std::abs(middle.g - backdrop.g * 255), 3);
 
     // The offline screens through the console's command, as a player in a debug build.
     launch.scene.GetInput().PressKey("Q");

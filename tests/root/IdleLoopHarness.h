@@ -56,6 +56,7 @@
 #include "features/vibration/Services/IVibrationAgent.h"
 #include "features/vibration/Services/VibrationManager.h"
 #include "game/root/PlixContext.h"
+#include "tests/world/WorldTestSupport.h"
 #include "game/root/PlixOrderedSystemsContainer.h"
 #include "game/root/RegisterAllFeatures.h"
 #include "game/root/configs/ConfigReaders.h"
@@ -257,6 +258,13 @@ public:
         MakeCurrent();
         _services = std::make_unique<shell::ServicesContext>(_servicesRegistry, _serviceArgs, _configs, _models);
         _context.services = _services.get();
+        // The world as the game's start makes it: initialised over the shipped data and the
+        // save's area loaded, polled once a frame, before the systems initialise.
+        _world = std::make_unique<world::testing::ShippedWorld>(_host);
+        _world->LoadArea(_models.Game->Area);
+        _context.assets = &_world->context.assets;
+        _context.world = _world->world;
+        MakeCurrent();
         _plix = std::make_unique<PlixContext>(_context, _systems);
         _context.plix = _plix.get();
         try {
@@ -342,6 +350,8 @@ public:
     shell::ScreensService& Screens() { return Service<shell::ScreensService>(); }
     plix::PlixSignalsContext& Signals() { return _plix->Signals(); }
     plix::PlixSystemsGroup& MainGroup() { return _plix->Groups().GetGroup(shell::ESystemsGroupId::Main); }
+    // The world the systems show the equipment in (after Start).
+    world::testing::ShippedWorld& World() { return *_world; }
     const shell::SystemsRegistry& SystemsRegistry() const { return _systems; }
 
 private:
@@ -491,6 +501,7 @@ private:
     // Declared after what they point into, so they go first.
     std::unique_ptr<shell::ServicesContext> _services;
     std::unique_ptr<PlixContext> _plix;
+    std::unique_ptr<world::testing::ShippedWorld> _world;
     Driver* _driver = nullptr;
     std::vector<std::function<void(plix::PlixSignalsContext&)>> _next;
     IdleLoopFrame _last;

@@ -51,8 +51,11 @@ TEST(WorldSlaveShippedTest, TheAssistantLoopsAndItsLightSwitchesOverFrames) {
     ASSERT_NE(assistant->SkAnim(), nullptr);
     EXPECT_EQ(assistant->SkAnim()->Data()->Key(), "world/skeletons/assistant.json");
 
-    // Light on, as a purchase would switch it, then let the character play a while.
-    if (!assistant->IsShownOrShowing()) holder.Show(WorldStuffDesc(0, EStuffId::Light, 0, 0), true);
+    // Past the opening switch (the light is locked in a new game), the light on, as a
+    // purchase would switch it, then let the character play a while.
+    launch.host.StepFrames(8 * 60);
+    EXPECT_FALSE(holder.TryGetShown(EStuffId::Light).has_value());
+    holder.Show(WorldStuffDesc(0, EStuffId::Light, 0, 0), true);
     launch.host.StepFrames(8 * 60);
     EXPECT_EQ(assistant->State, world::EWorldSceneObjectState::Shown);
     const std::vector<std::string> loop = assistant->SkAnim()->Tracks().PlayedNames(world::WorldSlave::kLoopTrack);

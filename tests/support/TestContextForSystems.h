@@ -15,6 +15,7 @@ public:
     shell::AssetsContext* assets = nullptr;
     shell::IPlixContext* plix = nullptr;
     shell::ServicesContext* services = nullptr;
+    world::WorldContext* world = nullptr;
     modules::OfflineManager* offlineManager = nullptr;
     modules::NotificationManager* notificationManager = nullptr;
     modules::AdsManager* adsManager = nullptr;
@@ -31,7 +32,7 @@ public:
     shell::IPlixContext& Plix() const override { return Need(plix, "Plix"); }
     shell::ServicesContext& Services() const override { return Need(services, "Services"); }
     root::UiContext& Ui() const override { Missing("Ui"); }
-    world::WorldContext& World() const override { Missing("World"); }
+    world::WorldContext& World() const override { return Need(world, "World"); }
     modules::OfflineManager& OfflineManager() const override { return Need(offlineManager, "OfflineManager"); }
     ui::IScreenHelper& ScreenHelper() const override { Missing("ScreenHelper"); }
     shell::EAbMode AbMode() const override { return abMode; }

@@ -53,13 +53,13 @@ public:
     mutable FakeScreenHelper screen;
 };
 
-class WorldFixture {
+// The world over the shipped data, on a given frame host, initialised as the game's start
+// initialises it; `edit` changes the shipped world assets first.
+class ShippedWorld {
 public:
-    // `edit` changes the shipped world assets before the world is initialised over them.
-    explicit WorldFixture(const std::function<void(WorldAssets&)>& edit = {}) : scene(host), loader(host, RepoData()) {
+    explicit ShippedWorld(platform::FrameHost& host, const std::function<void(WorldAssets&)>& edit = {})
+        : scene(host), loader(host, RepoData()), host_(host) {
         loader.MakeCurrent();
-        tweens.MakeCurrent();
-        tweens.Attach(host);
         const std::string error = WorldAssetsLoader::Load(context.assets, loader);
         if (!error.empty()) throw std::runtime_error(error);
         if (edit) {
@@ -70,7 +70,6 @@ public:
         world = &WorldContext::Build(nullptr, scene, WorldAssetsLoader::LoadSpineMap(loader, WorldAssetsLoader::kPersonSpineMapKey));
         world->Init(context);
     }
-    ~WorldFixture() { tweens.Detach(); }
 
     WorldStuffsHolder& Holder() const { return *world->Stuffs; }
     const WorldAssets& Assets() const { return *context.assets.World; }
@@ -78,9 +77,14 @@ public:
     int LoadPended(int maxFrames = 50) {
         for (int frames = 0; frames < maxFrames; ++frames) {
             if (Holder().TryLoadPended()) return frames;
-            host.Step();
+            host_.Step();
         }
         throw std::runtime_error("the area did not load");
+    }
+    // The game's start: the area's objects loaded before anything shows.
+    int LoadArea(int area) {
+        Holder().StartLoadingArea(area);
+        return LoadPended();
     }
 
     // Objects the area's records make: every scene stuff, back and box, and side character.
@@ -104,12 +108,29 @@ public:
         throw std::runtime_error("no " + name);
     }
 
-    platform::FrameHost host;
-    platform::TweenEngine tweens;
     platform::scene::Scene scene;
     platform::AssetLoader loader;
     WorldTestContext context;
     WorldContext* world = nullptr;
+
+private:
+    platform::FrameHost& host_;
+};
+
+// A frame host with the tween engine stepping on it.
+struct WorldHost {
+    WorldHost() {
+        tweens.MakeCurrent();
+        tweens.Attach(host);
+    }
+    ~WorldHost() { tweens.Detach(); }
+    platform::FrameHost host;
+    platform::TweenEngine tweens;
+};
+
+class WorldFixture : public WorldHost, public ShippedWorld {
+public:
+    explicit WorldFixture(const std::function<void(WorldAssets&)>& edit = {}) : ShippedWorld(host, edit) {}
 };
 
 }  // namespace tapcast::world::testing

@@ -32,6 +32,7 @@
 #include "ui/splash/UiLoadingSplash.h"
 #include "world/WorldContext.h"
 #include "world/assets/WorldAssetsLoader.h"
+#include "world/assets/WorldSpriteSizes.h"
 
 namespace tapcast::root {
 
@@ -158,6 +159,7 @@ void GameScene::BuildWorld(SceneObject& root) {
     try {
         _world = &world::WorldContext::Build(
             &root, _scene, world::WorldAssetsLoader::LoadSpineMap(*_assets, world::WorldAssetsLoader::kPersonSpineMapKey));
+        world::WorldSpriteSizes::Register(_scene, *_assets);
         _startup->Context().SetWorld(*_world);
     } catch (const std::exception& e) {
         _worldError = e.what();

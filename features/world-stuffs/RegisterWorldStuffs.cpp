@@ -1,0 +1,14 @@
+#include "features/world-stuffs/RegisterWorldStuffs.h"
+
+#include "features/world-stuffs/Systems/WorldStuffsAddrSystem.h"
+#include "features/world-stuffs/Systems/WorldStuffsSwitchSystem.h"
+#include "game/shell/contexts/SystemsRegistry.h"
+
+namespace tapcast::features {
+
+void RegisterWorldStuffs(shell::SystemsRegistry& systems) {
+    systems.Register<WorldStuffsAddrSystem>("WorldStuffsAddrSystem");
+    systems.Register<WorldStuffsSwitchSystem>("WorldStuffsSwitchSystem");
+}
+
+}  // namespace tapcast::features
