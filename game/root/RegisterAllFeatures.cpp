@@ -22,6 +22,7 @@
 #include "features/subscribers/RegisterSubscribers.h"
 #include "features/supplies/RegisterSupplies.h"
 #include "features/tap-hold/RegisterTapHold.h"
+#include "features/tasks/RegisterTasks.h"
 #include "features/tutorial/RegisterTutorial.h"
 #include "features/upgrades/RegisterUpgrades.h"
 #include "features/donate/RegisterDonate.h"
@@ -90,6 +91,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterTutorial(systems, services);
     features::RegisterSettings(systems, services, screens);
     features::RegisterQaAutoTest(systems);
+    features::RegisterTasks(systems, services);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }
