@@ -24,6 +24,7 @@
 #include "features/subscribers/RegisterSubscribers.h"
 #include "features/supplies/RegisterSupplies.h"
 #include "features/tap-hold/RegisterTapHold.h"
+#include "features/tasks/RegisterTasks.h"
 #include "features/tutorial/RegisterTutorial.h"
 #include "features/upgrades/RegisterUpgrades.h"
 #include "features/donate/RegisterDonate.h"
@@ -103,6 +104,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterSubscribersBar(systems, panels.MainPanels);
     features::RegisterPiggyNotif(systems, panels.MainPanels);
     features::RegisterGameRestart(systems, services, panels.MainPanels, screens);
+    features::RegisterTasks(systems, services);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -16,6 +16,7 @@
 #include "features/stuffs/Services/StuffsService.h"
 #include "features/subscribers/Services/SubsService.h"
 #include "features/supplies/Services/SuppliesService.h"
+#include "features/tasks/Services/TasksService.h"
 #include "features/upgrades/Services/UpgradesService.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
@@ -34,6 +35,7 @@ struct Progress {
     std::vector<int> levels;
     std::vector<int> upgrades;
     std::vector<int> supplies;
+    std::vector<int> taskLvls;  // rewards taken per task kind
 
     static Progress Of(StartupLaunch& launch) {
         shell::ServicesContext& services = launch.startup->Context().Services();
@@ -48,6 +50,9 @@ struct Progress {
         for (int i = 0; i < upgrades.IdsCount(); ++i) p.upgrades.push_back(upgrades.GetLvl(static_cast<shell::EUpgradeId>(i)));
         const auto& supplies = services.Get<features::SuppliesService>();
         for (int i = 0; i < supplies.IdsCount(); ++i) p.supplies.push_back(supplies.GetCount(static_cast<shell::ESupplyId>(i)));
+        const auto& tasks = services.Get<features::TasksService>();
+        for (int i = 0; i < features::TasksService::kTypesCount; ++i)
+            p.taskLvls.push_back(tasks.GetTaskLvl(static_cast<shell::ETaskType>(i)));
         return p;
     }
     friend bool operator==(const Progress&, const Progress&) = default;
@@ -115,6 +120,10 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         EXPECT_EQ(troubles.Of(launch), std::vector<std::string>{});
         saved = Progress::Of(launch);
         EXPECT_GE(saved.area, 3);
+        int tasksRewarded = 0;
+        for (int n : saved.taskLvls) tasksRewarded += n;
+        std::printf("tasks rewarded: %d\n", tasksRewarded);
+        EXPECT_GT(tasksRewarded, 0) << "the bot takes every completed task's reward";
         launch.host.Pause(true);  // the quit path's save
     }
     Troubles troubles;

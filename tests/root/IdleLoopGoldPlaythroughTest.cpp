@@ -7,8 +7,8 @@
 // it; the shipped ad gold, which doubles with every area, would make the upgrades outrun the
 // pace of a run that takes every stage); whenever gold allows, buy the cheapest affordable
 // upgrade, one a frame; whenever money allows, buy the cheapest equipment step, one a frame,
-// in single mode; relocate as soon as the area allows it; close every other screen the game
-// opens.
+// in single mode; take each completed task's reward at once; relocate as soon as the area
+// allows it; close every other screen the game opens.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,8 @@
 #include "features/subscribers/Commands/SubsNextStageConfirmCmd.h"
 #include "features/subscribers/Services/SubsService.h"
 #include "features/subscribers/Systems/SubsStageSystem.h"
+#include "features/tasks/Commands/TaskTakeRewardCmd.h"
+#include "features/tasks/Services/TasksService.h"
 #include "features/upgrades/Commands/UpgradePurchaseCmd.h"
 #include "features/upgrades/Services/UpgradesService.h"
 #include "game/shell/screens/ScreenHideCmd.h"
@@ -62,6 +64,7 @@ struct AreaPace {
     double minutes = 0;
     int stagesTaken = 0;
     int upgradesBought = 0;
+    int tasksRewarded = 0;
 };
 
 struct Totals {
@@ -78,6 +81,7 @@ Totals Play(IdleLoopHarness& game) {
     auto& subs = game.Service<features::SubsService>();
     auto& upgrades = game.Service<features::UpgradesService>();
     auto& gold = game.Service<features::GoldService>();
+    auto& tasks = game.Service<features::TasksService>();
 
     Totals totals;
     AreaPace pace;
@@ -134,11 +138,18 @@ Totals Play(IdleLoopHarness& game) {
             }
             if (const auto id = CheapestStuffStep(game)) game.Buy(*id);
         }
+        // The take-reward button of the first completed task (one a frame counts).
+        for (int slot = 0; slot < tasks.SlotsCount(); ++slot) {
+            if (!tasks.IsSlotFilled(slot) || tasks.IsAwaitingSetup(slot) || !tasks.IsCompleted(slot)) continue;
+            game.Add([slot](plix::PlixSignalsContext& s) { s.Get<features::TaskTakeRewardCmd>().Add().Slot = slot; });
+            break;
+        }
         const IdleLoopFrame& f = game.Step();
         if (subs.Stage() != stageBefore) {
             pace.stagesTaken += subs.Stage() - stageBefore;
             stageBefore = subs.Stage();
         }
+        pace.tasksRewarded += static_cast<int>(f.taskRewarded.size());
         if (f.relocated > 0) {
             pace.minutes = (t + kFrame) / 60;
             totals.areas.push_back(pace);
@@ -156,8 +167,8 @@ TEST(IdleLoopGoldPlaythrough, StagesAndUpgradesKeepThePace) {
     const Totals totals = Play(game);
     const std::vector<AreaPace>& paces = totals.areas;
     for (std::size_t a = 0; a < paces.size(); ++a)
-        std::printf("area %zu -> %zu: %.1f simulated minutes, %d stages taken, %d upgrades bought\n", a, a + 1,
-                    paces[a].minutes, paces[a].stagesTaken, paces[a].upgradesBought);
+        std::printf("area %zu -> %zu: %.1f simulated minutes, %d stages taken, %d upgrades bought, %d tasks rewarded\n", a,
+                    a + 1, paces[a].minutes, paces[a].stagesTaken, paces[a].upgradesBought, paces[a].tasksRewarded);
     std::printf("gold: %d earned, %d spent on upgrades\n", totals.goldEarned, totals.goldSpent);
     ASSERT_EQ(paces.size(), static_cast<std::size_t>(kAreas)) << "the player got stuck";
     EXPECT_GE(paces[0].minutes, 10);
@@ -172,6 +183,9 @@ TEST(IdleLoopGoldPlaythrough, StagesAndUpgradesKeepThePace) {
     EXPECT_GE(stages, kAreas) << "subscriber stages should fill and be taken along the way";
     EXPECT_GE(bought, kAreas) << "the offers' gold should buy upgrades";
     EXPECT_GT(totals.goldSpent, 0);
+    int rewarded = 0;
+    for (const AreaPace& p : paces) rewarded += p.tasksRewarded;
+    EXPECT_GE(rewarded, kAreas) << "tasks should complete and be rewarded along the way";
 }
 
 }  // namespace

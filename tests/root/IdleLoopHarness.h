@@ -52,6 +52,10 @@
 #include "features/tap-hold/Events/TapHoldRestoreEvent.h"
 #include "features/tap-hold/Events/TapHoldTickEvent.h"
 #include "features/tap-hold/Services/TapHoldService.h"
+#include "features/tasks/Events/TaskCompletedEvent.h"
+#include "features/tasks/Events/TaskCreatedEvent.h"
+#include "features/tasks/Events/TaskProgressChangedEvent.h"
+#include "features/tasks/Events/TaskRewardTakenEvent.h"
 #include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "features/vibration/Services/IVibrationAgent.h"
 #include "features/vibration/Services/VibrationManager.h"
@@ -69,6 +73,7 @@
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/services/ServicesRegistry.h"
 #include "game/shell/signals/AreaRelocatedEvent.h"
+#include "game/shell/signals/GoldChangedEvent.h"
 #include "game/shell/signals/IncomeChangedEvent.h"
 #include "game/shell/signals/MoneyChangedEvent.h"
 #include "game/shell/signals/TapHoldEndedEvent.h"
@@ -158,6 +163,12 @@ struct IdleLoopFrame {
     std::vector<features::MoneyBubbleInteractEvent> bubbleInteracts;
     std::vector<features::EBubbleType> bubbleCatches;
     std::vector<features::EBubbleType> bubbleMisses;
+    // The task events' slots, and the gold changes.
+    std::vector<int> taskCreated;
+    std::vector<int> taskProgress;
+    std::vector<int> taskCompleted;
+    std::vector<int> taskRewarded;
+    std::vector<shell::GoldChangedEvent> gold;
 
     // Room for the busiest frames, so that keeping the events allocates nothing.
     IdleLoopFrame() {
@@ -168,6 +179,8 @@ struct IdleLoopFrame {
         holdInputs.reserve(kRoom);
         for (auto* list : {&bubbleSpawns, &bubbleCatches, &bubbleMisses}) list->reserve(kRoom);
         bubbleInteracts.reserve(kRoom);
+        for (auto* list : {&taskCreated, &taskProgress, &taskCompleted, &taskRewarded}) list->reserve(kRoom);
+        gold.reserve(kRoom);
     }
     static constexpr std::size_t kRoom = 64;
 
@@ -187,6 +200,8 @@ struct IdleLoopFrame {
         bubbleInteracts.clear();
         bubbleCatches.clear();
         bubbleMisses.clear();
+        for (auto* list : {&taskCreated, &taskProgress, &taskCompleted, &taskRewarded}) list->clear();
+        gold.clear();
     }
 
     // The sum of the frame's money changes from one source.
@@ -477,6 +492,11 @@ private:
         for (const auto& e : s.Get<features::MoneyBubbleInteractEvent>()) _last.bubbleInteracts.push_back(e);
         for (const auto& e : s.Get<features::MoneyBubbleCatchEvent>()) _last.bubbleCatches.push_back(e.BubbleType);
         for (const auto& e : s.Get<features::MoneyBubbleMissEvent>()) _last.bubbleMisses.push_back(e.BubbleType);
+        for (const auto& e : s.Get<features::TaskCreatedEvent>()) _last.taskCreated.push_back(e.Slot);
+        for (const auto& e : s.Get<features::TaskProgressChangedEvent>()) _last.taskProgress.push_back(e.Slot);
+        for (const auto& e : s.Get<features::TaskCompletedEvent>()) _last.taskCompleted.push_back(e.Slot);
+        for (const auto& e : s.Get<features::TaskRewardTakenEvent>()) _last.taskRewarded.push_back(e.Slot);
+        for (const auto& e : s.Get<shell::GoldChangedEvent>()) _last.gold.push_back(e);
         s.OnFrameEnd();
     }
 

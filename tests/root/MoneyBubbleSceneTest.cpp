@@ -127,6 +127,7 @@ protected:
 
 TEST_F(MoneyBubbleSceneTest, ABubbleSpawnsAfterTheIntervalGlidesUpAndATapPaysItsMoneyWithThePopup) {
     Config().IsGoldenBubbleEnabled = false;
+    Config().GoldChance = 0;  // the money payout, whatever the shared stream draws elsewhere
     UiMoneyBubbleRegular& regular = Regular();
     EXPECT_FALSE(regular.Owner().ActiveInHierarchy());
     ASSERT_TRUE(StepUntil([&] { return regular.Owner().ActiveInHierarchy(); })) << "no bubble came";

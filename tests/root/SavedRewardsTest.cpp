@@ -32,8 +32,10 @@ TEST(SavedRewardsTest, ASavedCombinedRewardComesBackWithTheModesAssetsAndAnUnkno
         shell::RewardCombined prize;
         prize._configs = std::vector<shell::ConfigRewardRef>{
             {"ad_gold", nullptr}, {"retired_prize", nullptr}, {"ad_boost_tap", nullptr}, {"SubsStageReward", nullptr}};
-        game.Tasks.emplace_back(shell::ModelTask{});
-        game.Tasks.back()->Reward = shell::RewardHolder(std::move(prize));
+        // Carried by a multi-reward video's saved rewards (a task slot keeps only fixed
+        // money or gold).
+        game.AdMultiRv.emplace();
+        game.AdMultiRv->Rewards.push_back(shell::RewardHolder(std::move(prize)));
         first.host.Pause(true);
     }
     StartupLaunch second(dir.path());
@@ -41,9 +43,9 @@ TEST(SavedRewardsTest, ASavedCombinedRewardComesBackWithTheModesAssetsAndAnUnkno
     ASSERT_FALSE(second.startup->HasFailed()) << second.startup->Failure();
     shell::ModelGame& game = *second.startup->Context().Models().Game;
     EXPECT_EQ(game.Gold, 77) << "the rest of the save is kept";
-    ASSERT_EQ(game.Tasks.size(), 1u);
-    ASSERT_TRUE(game.Tasks[0].has_value());
-    auto* back = game.Tasks[0]->Reward.As<shell::RewardCombined>();
+    ASSERT_TRUE(game.AdMultiRv.has_value());
+    ASSERT_EQ(game.AdMultiRv->Rewards.size(), 1u);
+    auto* back = game.AdMultiRv->Rewards[0].As<shell::RewardCombined>();
     ASSERT_NE(back, nullptr);
 
     const shell::ConfigsContext& configs = second.startup->Context().Configs();

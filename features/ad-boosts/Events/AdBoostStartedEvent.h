@@ -1,10 +1,12 @@
 #pragma once
-// An ad boost started. One-frame.
+// An ad boost started or was extended. One-frame.
 
 #include "framework/signals/IPlixSignal.h"
 
 namespace tapcast::features {
 
-struct AdBoostStartedEvent : plix::IPlixSignal {};
+struct AdBoostStartedEvent : plix::IPlixSignal {
+    bool IsTapBoost = false;  // the tap boost; else the passive one
+};
 
 }  // namespace tapcast::features

@@ -13,6 +13,7 @@
 #include "features/subscribers/Services/SubsService.h"
 #include "features/supplies/Services/SuppliesService.h"
 #include "features/tap-hold/Services/TapHoldService.h"
+#include "features/tasks/Services/TasksService.h"
 #include "features/upgrades/Services/UpgradesService.h"
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/helpers/EventExtensions.h"
@@ -247,10 +248,53 @@ void QaAutoTestSuppliesPurchaseSystem::OnRun() {
 
 // ---- the kinds whose features come later ----
 
-void QaAutoTestTasksCompleteSystem::OnInit(shell::IContextForSystems&) {}
 void QaAutoTestDonatePurchaseSystem::OnInit(shell::IContextForSystems&) {}
 void QaAutoTestBoostsSystem::OnInit(shell::IContextForSystems&) {}
 void QaAutoTestAdOffersPickupSystem::OnInit(shell::IContextForSystems&) {}
+
+// ---- tasks ----
+
+void QaAutoTestTasksCompleteSystem::OnInit(shell::IContextForSystems& context) {
+    _tasks = &context.Services().Get<TasksService>();
+    _pending = {};
+}
+
+bool QaAutoTestTasksCompleteSystem::ShouldComplete(int slot) const {
+    if (!_tasks->IsSlotFilled(slot)) return false;
+    const QaAutoTest& settings = Settings();
+    switch (_tasks->GetTaskType(slot)) {
+        case shell::ETaskType::TapsCount: return settings.IsAutoCompleteTapTask;
+        case shell::ETaskType::AdPassiveBoost:
+        case shell::ETaskType::AdTapBoost: return settings.IsAutoCompleteWatchBoostAdsTask;
+        default: return false;
+    }
+}
+
+void QaAutoTestTasksCompleteSystem::Complete(int slot, bool isNextFrame) {
+    const float delta = _tasks->GetTargetProgress(slot) - _tasks->GetProgress(slot);
+    if (delta <= 0) return;
+    TaskChangeProgressCmd& cmd = isNextFrame ? _changeProgressCmd->AddNextFrame() : _changeProgressCmd->Add();
+    cmd.Slot = slot;
+    cmd.ProgressDelta = delta;
+}
+
+void QaAutoTestTasksCompleteSystem::OnRun() {
+    // The tasks made last frame have their targets now; their progress is applied this frame,
+    // as a command added for this frame last frame would be.
+    for (std::size_t slot = 0; slot < _pending.size(); ++slot) {
+        if (!_pending[slot]) continue;
+        _pending[slot] = false;
+        if (ShouldComplete(static_cast<int>(slot))) Complete(static_cast<int>(slot), false);
+    }
+    if (IsStarting()) {
+        for (int slot = 0; slot < _tasks->SlotsCount(); ++slot)
+            if (ShouldComplete(slot)) Complete(slot, true);
+        return;
+    }
+    for (const TaskCreatedEvent& created : _createdEvent)
+        if (created.Slot >= 0 && created.Slot < static_cast<int>(_pending.size()) && ShouldComplete(created.Slot))
+            _pending[static_cast<std::size_t>(created.Slot)] = true;
+}
 
 // ---- relocation ----
 
@@ -297,11 +341,16 @@ void QaAutoTestOfflineSystem::OnRun() {
 
 void QaAutoTestRewardsTakeSystem::OnInit(shell::IContextForSystems& context) {
     _subs = &context.Services().Get<SubsService>();
+    _tasks = &context.Services().Get<TasksService>();
     _stageAskFrames = 0;
 }
 
 void QaAutoTestRewardsTakeSystem::OnRun() {
     const QaAutoTest& settings = Settings();
+    if (settings.IsAutoTakeTasksRewards)
+        for (int slot = 0; slot < _tasks->SlotsCount(); ++slot)
+            if (_tasks->IsSlotFilled(slot) && !_tasks->IsAwaitingSetup(slot) && _tasks->IsCompleted(slot))
+                _takeRewardCmd->AddNextFrame().Slot = slot;
     if (!settings.IsAutoTakeSubsRewards) return;
     if (shell::EventExtensions::IsShown<UiSubsStageRewardScreen>(_screenShownEvent)) {
         // As the screen's collect button: the stage moves on and its reward is paid once.

@@ -1,8 +1,8 @@
 #pragma once
 // The autoplay bot's kinds, each taking over one kind of player action by adding the signals
 // the player's widgets and the ad flows add. Their places in the main group are the order
-// table's. The kinds whose features are not in the game yet (tasks, purchase offers, ad
-// offers, gifts) sit in the group and add nothing.
+// table's. The kinds whose features are not in the game yet (purchase offers, ad offers,
+// gifts) sit in the group and add nothing.
 
 #include <array>
 #include <functional>
@@ -20,6 +20,9 @@
 #include "features/subscribers/Commands/SubsNextStageConfirmCmd.h"
 #include "features/supplies/Commands/SupplyPurchaseCmd.h"
 #include "features/tap-hold/Events/TapHoldInputEvent.h"
+#include "features/tasks/Commands/TaskChangeProgressCmd.h"
+#include "features/tasks/Commands/TaskTakeRewardCmd.h"
+#include "features/tasks/Events/TaskCreatedEvent.h"
 #include "features/upgrades/Commands/UpgradePurchaseCmd.h"
 #include "game/shell/models/ESupplyId.h"
 #include "game/shell/screens/ScreenHideCmd.h"
@@ -46,6 +49,7 @@ class StuffsService;
 class SubsService;
 class SuppliesService;
 class TapHoldService;
+class TasksService;
 class UpgradesService;
 
 // Screens the kinds close; the classes come with their features.
@@ -135,11 +139,22 @@ private:
     std::vector<shell::EUpgradeId> _upgradeCandidates;
 };
 
-// Completes taps-count and ad-boost tasks at once; the tasks come with their feature.
+// Completes taps-count and ad-boost tasks at once. A task made in a frame gets its target
+// from its kind system later in that frame, so the bot completes it in the next frame's run,
+// with the target it has by then.
 class QaAutoTestTasksCompleteSystem final : public QaAutoTestBaseSystem {
 protected:
     void OnInit(shell::IContextForSystems& context) override;
-    void OnRun() override {}
+    void OnRun() override;
+
+private:
+    bool ShouldComplete(int slot) const;
+    void Complete(int slot, bool isNextFrame);
+
+    plix::Pool<TaskCreatedEvent, plix::Consume> _createdEvent{this};
+    plix::Pool<TaskChangeProgressCmd, plix::Produce, plix::ProduceNextFrame> _changeProgressCmd{this};
+    TasksService* _tasks = nullptr;
+    std::array<bool, 3> _pending{};
 };
 
 // Relocates whenever it can and closes the relocation reward screen.
@@ -197,7 +212,8 @@ protected:
     void OnRun() override {}
 };
 
-// Takes the subscriber stages (tasks' rewards and gifts come with their features).
+// Takes the completed tasks' rewards and the subscriber stages (gifts come with their
+// feature).
 class QaAutoTestRewardsTakeSystem final : public QaAutoTestBaseSystem {
 protected:
     void OnInit(shell::IContextForSystems& context) override;
@@ -208,9 +224,11 @@ private:
     plix::Pool<SubsNextStageCmd, plix::ProduceNextFrame> _nextStageCmd{this};
     plix::Pool<SubsNextStageConfirmCmd, plix::ProduceNextFrame> _nextStageConfirmCmd{this};
     plix::Pool<SubsApplyStageRewardCmd, plix::ProduceNextFrame> _applyStageRewardCmd{this};
+    plix::Pool<TaskTakeRewardCmd, plix::ProduceNextFrame> _takeRewardCmd{this};
     plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
     static constexpr int kStageAskFrames = 30;
     SubsService* _subs = nullptr;
+    TasksService* _tasks = nullptr;
     int _stageAskFrames = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/subscribers/Configs/ConfigSubs.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
+#include "features/tasks/Configs/ConfigTasks.h"
 #include "features/tutorial/Configs/ConfigTutorial.h"
 #include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "game/root/configs/ConfigNotifsJson.h"
@@ -85,6 +86,11 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Upgrades", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Upgrades = features::ConfigUpgrades::FromJson(json, file);
         features::RequireIdleLoopConfigs(c);  // the battery over every HoldMax level
+    });
+    // The per-area gold arrays need the area count read before them.
+    readers.Set("Tasks", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
+        c.Tasks = features::ConfigTasks::FromJson(json, file, c.Area->Count);
     });
     readers.Set("Tutorial", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Tutorial = features::ConfigTutorial::FromJson(json, file);
