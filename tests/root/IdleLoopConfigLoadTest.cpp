@@ -71,6 +71,9 @@ TEST(IdleLoopConfigLoadTest, AFailingAssetValueRefusesTheModeInOneLine) {
         {"ConfigArea.json", "ReqLvlOffset", 50, "ConfigArea.json: field \"ReqLvlOffset\""},
         {"ConfigArea.json", "IncomeMults", nlohmann::json::array({1, 2}), "ConfigArea.json: field \"IncomeMults\": 2 entries"},
         {"ConfigStuffs.json", "CostPowKPerArea", nlohmann::json::array({1.1}), "ConfigStuffs.json: field \"CostPowKPerArea\""},
+        // The hold hint needs more battery than a full one gives, whichever file says so.
+        {"ConfigTutorial.json", "HoldSecsToDisappear", 10.5, "ConfigTutorial.json: field \"HoldSecsToDisappear\": 10.5 s is more than the full hold battery (10 s)"},
+        {"ConfigMoney.json", "HoldDurationMax", 1.5, "ConfigTutorial.json: field \"HoldSecsToDisappear\": 2 s is more than the full hold battery (1.5 s)"},
     };
     for (const Case& c : cases) {
         const std::string error = LoadWith(c.file, c.field, c.value);
@@ -78,6 +81,7 @@ TEST(IdleLoopConfigLoadTest, AFailingAssetValueRefusesTheModeInOneLine) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
     EXPECT_EQ(LoadWith("ConfigMoney.json", "HoldDelayBeforeRestore", 2), "");
+    EXPECT_EQ(LoadWith("ConfigTutorial.json", "HoldSecsToDisappear", 10), "") << "a full battery is enough";
 }
 
 // Remote values the idle loop cannot run with are dropped with a warning; good ones stay.

@@ -10,6 +10,7 @@
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/tap-hold/Configs/TapHoldConfigCheck.h"
+#include "features/tutorial/Configs/ConfigTutorial.h"
 #include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
@@ -69,6 +70,11 @@ std::optional<std::string> FindIdleLoopConfigFault(const shell::ConfigsContext& 
         if (auto f = configs.Money->FindFault()) return InFile(ConfigMoney::kFileName, *f);
         if (HasHoldMax(configs)) {
             if (auto f = FindTapHoldConfigFault(*configs.Money, *configs.Upgrades)) return InFile(ConfigMoney::kFileName, *f);
+            // The hold hint waits for this much battery: a full one must give it.
+            if (configs.Tutorial != nullptr) {
+                const float full = configs.Money->HoldDurationMax * configs.Upgrades->Get(shell::EUpgradeId::HoldMax).ValueBase;
+                if (auto f = configs.Tutorial->FindHoldBatteryFault(full)) return InFile(ConfigTutorial::kFileName, *f);
+            }
         }
     }
     return std::nullopt;

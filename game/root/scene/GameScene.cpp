@@ -109,6 +109,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _ui = &uiRoot.AddComponent<UiContext>();
     GameSceneObjects::BuildMainPanels(scene, uiRoot, _mainPanels, dataRoot);
     _ui->SetMainPanels(&_mainPanels);
+    GameSceneObjects::BuildHoldHint(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildOfflineScreens(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildFireboostScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildAreaScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
@@ -117,6 +118,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildStuffsScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildSettingsScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildSubsStageRewardScreen(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildTutorial(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);
