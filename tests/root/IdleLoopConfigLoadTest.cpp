@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/money/Configs/ConfigMoney.h"
+#include "features/tutorial/Configs/ConfigTutorial.h"
 #include "game/root/configs/AbModesLoader.h"
 #include "game/root/remote/RemoteTunedConfigs.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
@@ -82,6 +83,26 @@ TEST(IdleLoopConfigLoadTest, AFailingAssetValueRefusesTheModeInOneLine) {
     }
     EXPECT_EQ(LoadWith("ConfigMoney.json", "HoldDelayBeforeRestore", 2), "");
     EXPECT_EQ(LoadWith("ConfigTutorial.json", "HoldSecsToDisappear", 10), "") << "a full battery is enough";
+}
+
+// A remote battery too small for the hold hint's dismissing hold is dropped like any other
+// battery fault.
+TEST(IdleLoopConfigLoadTest, ARemoteBatteryBelowTheHoldHintsNeedKeepsTheAssetValue) {
+    testing::SdkTestBed bed;
+    shell::testing::LogCapture log;
+    shell::ConfigsContext configs = testing::MakeTunedConfigs();
+    configs.Tutorial = std::make_shared<features::ConfigTutorial>();
+    configs.Tutorial->HoldSecsToDisappear = 8;  // the battery is HoldDurationMax x 5
+    bed.Sdk().SetRemoteValues({{"holdDurationMax_tobrin", "1.5"}});
+    RemoteTunedConfigs(configs).ApplyRemoteKeys(modules::DM_RemoteConfigHelper::Instance());
+    EXPECT_EQ(configs.Money->HoldDurationMax, 10.f);
+    const std::vector<std::string> warnings = Warnings(log);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("ConfigMoney.HoldDurationMax = 1.5 dropped (HoldSecsToDisappear"), std::string::npos) << warnings[0];
+
+    bed.Sdk().SetRemoteValues({{"holdDurationMax_tobrin", "4"}});
+    RemoteTunedConfigs(configs).ApplyRemoteKeys(modules::DM_RemoteConfigHelper::Instance());
+    EXPECT_EQ(configs.Money->HoldDurationMax, 4.f) << "a battery that still gives it stays";
 }
 
 // Remote values the idle loop cannot run with are dropped with a warning; good ones stay.

@@ -123,7 +123,10 @@ std::vector<std::string> IdleLoopTunedValues::DropFailing(shell::ConfigsContext&
             if (auto f = ConfigMoney::FindHoldMaxFault(money.HoldDurationMax, 1)) return f;
             return std::nullopt;
         }
-        return FindTapHoldConfigFault(money, *configs.Upgrades);
+        if (auto f = FindTapHoldConfigFault(money, *configs.Upgrades)) return f;
+        // A battery that no longer gives the hold hint its dismissing hold.
+        if (configs.Tutorial != nullptr) return configs.Tutorial->FindHoldBatteryFault(money.HoldDurationMax * holdMax->ValueBase);
+        return std::nullopt;
     };
     const auto join = [&](const char* field, float& slot, float before, float tuned, const auto& fault) {
         slot = before;
