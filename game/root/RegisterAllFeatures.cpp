@@ -1,5 +1,7 @@
 #include "game/root/RegisterAllFeatures.h"
 
+#include <stdexcept>
+
 #include "features/ad-boosts/RegisterAdBoosts.h"
 #include "features/ad-multi-rv/RegisterAdMultiRv.h"
 #include "features/ad-offers-core/RegisterAdOffersCore.h"
@@ -49,6 +51,7 @@
 #include "game/shell/time/ShellSystems.h"
 #include "ui/panels/RegisterUiPanels.h"
 #include "ui/screens/RegisterUiScreens.h"
+#include "ui/screens/UiScreenLocker.h"
 
 namespace tapcast::root {
 
@@ -93,7 +96,18 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterSuppliesUi(systems, panels.MainPanels, screens);
     features::RegisterBoostersShop(systems, panels.MainPanels, screens);
     features::RegisterDonateShop(systems, screens);
-    features::RegisterTutorial(systems, services);
+    features::UiTutorialAccess tutorialUi;
+    tutorialUi.TutorialOverlay = [](shell::IContextForSystems& context) -> features::UiTutorialOverlay& {
+        return context.Ui().TutorialOverlay();
+    };
+    tutorialUi.HoldHint = [](shell::IContextForSystems& context) -> features::UiHoldHint& { return context.Ui().HoldHint(); };
+    tutorialUi.ScreenLocker = [](shell::IContextForSystems& context) -> ui::UiScreenLocker& {
+        ui::UiScreenLocker* locker = context.Ui().ScreenLocker();
+        if (locker == nullptr) throw std::logic_error("UiContext: the screen locker is not set.");
+        return *locker;
+    };
+    tutorialUi.Screens = screens;
+    features::RegisterTutorial(systems, services, tutorialUi);
     features::RegisterSettings(systems, services, screens);
     features::RegisterQaAutoTest(systems);
     features::RegisterAnalytics(services);

@@ -259,10 +259,43 @@ void SceneRenderer::DrawCanvasTree(const SceneObject& object, const Canvas& top,
     Label* label = object.GetComponent<Label>();
     if ((image != nullptr && image->Enabled()) || (label != nullptr && label->Enabled())) {
         ApplyClip(clip);
-        if (image != nullptr && image->Enabled()) DrawImage(*image, camera);
+        if (image != nullptr && image->Enabled()) {
+            if (IsDarkenOutsideRect(*image)) DrawOutsideTargetRect(*image, camera, clip);
+            else DrawImage(*image, camera);
+        }
         if (label != nullptr && label->Enabled()) DrawLabel(*label, camera);
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawCanvasTree(object.Child(i), top, camera, clip);
+}
+
+bool SceneRenderer::IsDarkenOutsideRect(const Image& image) {
+    const auto& material = image.GetMaterial();
+    return material != nullptr && material->Shader() == kDarkenOutsideRectShader;
+}
+
+void SceneRenderer::DrawOutsideTargetRect(const Image& image, const Camera* camera, Clip clip) {
+    Clip view = CameraClip(camera);
+    if (!view.on) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        view = {true, 0, 0, static_cast<float>(outW), static_cast<float>(outH)};
+    }
+    const scene::Vector4 r = image.GetMaterial()->GetVector("_TargetRect");
+    const float w = view.x1 - view.x0;
+    const float h = view.y1 - view.y0;
+    // Target pixels grow downwards; the rectangle's y is from the bottom.
+    const float hx0 = view.x0 + r.x * w, hx1 = view.x0 + (r.x + r.z) * w;
+    const float hy0 = view.y1 - (r.y + r.w) * h, hy1 = view.y1 - r.y * h;
+    const Clip parts[4] = {{true, view.x0, view.y0, view.x1, hy0},
+                           {true, view.x0, hy1, view.x1, view.y1},
+                           {true, view.x0, hy0, hx0, hy1},
+                           {true, hx1, hy0, view.x1, hy1}};
+    for (const Clip& part : parts) {
+        if (part.x1 <= part.x0 || part.y1 <= part.y0) continue;
+        ApplyClip(clip.Within(part));
+        DrawImage(image, camera);
+    }
+    ApplyClip(clip);
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Camera* camera) {

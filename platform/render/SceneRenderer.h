@@ -17,6 +17,11 @@
 // the window and the fixed-metric layout agree on where text is. A sprite renderer is its
 // sprite's bounds (the scene's sprite sizes) with the object's name; a skeleton's mesh
 // renderer, the skeleton's bounds with the object's name.
+//
+// One shader is drawn as it would be: an image whose material has the shader
+// kDarkenOutsideRectShader shows only outside its "_TargetRect" (x, y, width, height as
+// fractions of its camera's viewport, from the lower-left corner), the way the tutorial
+// darkens all but one control.
 
 #include <cstdint>
 #include <vector>
@@ -44,6 +49,8 @@ namespace tapcast::platform::render {
 
 class SceneRenderer {
 public:
+    static constexpr const char* kDarkenOutsideRectShader = "UI/DarkenOutsideRect";
+
     SceneRenderer(SDL_Renderer* renderer, RenderPalette palette, FontFiles fonts = {});
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -77,6 +84,9 @@ private:
     void DrawWorld(const scene::Scene& scene);
     void DrawCanvasTree(const scene::SceneObject& object, const scene::Canvas& top, const scene::Camera* camera, Clip clip);
     void DrawImage(const scene::Image& image, const scene::Camera* camera);
+    static bool IsDarkenOutsideRect(const scene::Image& image);
+    // The image drawn four times, clipped to the parts of its camera's view around the target.
+    void DrawOutsideTargetRect(const scene::Image& image, const scene::Camera* camera, Clip clip);
     void DrawLabel(scene::Label& label, const scene::Camera* camera);
     // A shape in the sprite rule: the local rectangle (or its fill) of a transform.
     void DrawShape(const scene::Transform& transform, scene::Rect rect, std::string_view sprite, scene::Color tint,

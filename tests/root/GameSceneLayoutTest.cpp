@@ -49,6 +49,10 @@
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
 #include "features/money/Services/MoneyService.h"
+#include "features/stuffs/Events/StuffPurchasedEvent.h"
+#include "features/tutorial/Configs/ConfigTutorial.h"
+#include "features/tutorial/UI/UiHoldHint.h"
+#include "features/tutorial/UI/UiTutorialOverlay.h"
 #include "features/stuffs/Commands/StuffScrollToCmd.h"
 #include "game/shell/signals/MoneyChangedEvent.h"
 #include "features/tap-hold/Services/TapHoldService.h"
@@ -300,6 +304,50 @@ TEST_F(GameSceneLayoutTest, TheMainScreenHasItsPanelsAtTheCanvasEdgesAndAHoldAre
     const float before = tapHold.CurrSecs;
     Press(hold, 90);
     EXPECT_GT(tapHold.CurrSecs, before) << "a hold in the hold area used no battery";
+}
+
+// The hold hint over the main screen of a new game, and the bulk switch lit on a stuffs screen
+// with everything else darkened and blocked.
+TEST_F(GameSceneLayoutTest, TheHoldHintAndTheBulkSwitchHighlightAreDrawn) {
+    Start();
+    const features::UiHoldHint& hint = launch->ui->HoldHint();
+    ASSERT_TRUE(hint.IsActive()) << "a new game shows the hold hint once the screens may open";
+    const Box hintBox = BoxOf(hint);
+    const Box holdBox = BoxOf(Find("Ui/MainPanels/HoldArea"));
+    EXPECT_TRUE(hintBox.Inside(holdBox)) << hintBox << " outside the hold area " << holdBox;
+    const auto& text = *Find("Ui/HoldHint/Text").GetComponent<platform::scene::Label>();
+    EXPECT_EQ(text.Text(), "Hold to stream faster!");
+    EXPECT_LE(text.PreferredWidth(), BoxOf(text).Width() + kSlack);
+    EXPECT_EQ(HitAt(hint.Owner()), nullptr) << "a finger on the hint holds";
+    Shoot("tutorial_hold_hint");
+    EXPECT_TRUE(IsColorOf(PixelAt(hintBox.xMax - 20, hintBox.yMin + 10), "ui_hint_bubble"));
+
+    ASSERT_TRUE(ShowScreen(ui::kStuffsScreens[0]));
+    launch->host.StepFrames(30);
+    const SceneObject& switchObject = Find("Ui/StuffsPropertyScreen/Head/WithBulkSwitch/Switch");
+    const Box switchBox = BoxOf(switchObject);
+    const Box rowBox = BoxOf(Find("Ui/StuffsPropertyScreen/Viewport/Content/Row_House"));
+    picture->Draw(launch->scene);
+    const platform::render::Rgba rowBefore = PixelAt(rowBox.xMin + 8, rowBox.yMin + rowBox.Height() / 2);
+    const platform::render::Rgba switchBefore = PixelAt(switchBox.xMin + 6, switchBox.yMin + switchBox.Height() / 2);
+    auto& purchased = Context().PlixSignals().Get<features::StuffPurchasedEvent>();
+    for (int i = 0; i < Context().Configs().Tutorial->StuffsBulkSwitchTriggerLvlsCount; ++i) purchased.Add();
+    launch->host.StepFrames(2);
+    const features::UiTutorialOverlay& overlay = launch->ui->TutorialOverlay();
+    ASSERT_TRUE(overlay.Owner().ActiveSelf());
+    Shoot("tutorial_bulk_switch");
+    const auto brightness = [](platform::render::Rgba p) { return p.r + p.g + p.b; };
+    const platform::render::Rgba rowAfter = PixelAt(rowBox.xMin + 8, rowBox.yMin + rowBox.Height() / 2);
+    EXPECT_LT(brightness(rowAfter) * 2, brightness(rowBefore)) << "the rows are darkened";
+    // The switch keeps its look under the glow's light tint.
+    const platform::render::Rgba lit = PixelAt(switchBox.xMin + 6, switchBox.yMin + switchBox.Height() / 2);
+    EXPECT_GE(brightness(lit), brightness(switchBefore)) << "the switch is darkened";
+    EXPECT_TRUE(IsSelfOrBelow(HitAt(switchObject), switchObject));
+    EXPECT_TRUE(IsSelfOrBelow(HitAt(Find("Ui/StuffsPropertyScreen/Viewport/Content/Row_House/BuyButton")), Find("Ui/ScreenLocker")));
+    // The glow frame stands out around the switch.
+    const Box glow = BoxOf(overlay._darkerCustom->_glowRT.Require().Owner());
+    EXPECT_NEAR(glow.Width(), switchBox.Width() + 24, kSlack);
+    EXPECT_NEAR(glow.Height(), switchBox.Height() + 24, kSlack);
 }
 
 // Each screen the game has, as its command shows it, in each of its button layouts.
@@ -723,6 +771,9 @@ TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAnd
         {"MainPanels.json", [](nlohmann::json& j) { j["HoldArea"]["Rect"]["Anchors"] = {0, 0, 1.5, 1}; },
          "\"HoldArea.Rect.Anchors[2]\"", "within 0 and 1"},
         {"MainPanels.json", [](nlohmann::json& j) { j["OffersRight"]["Side"] = 0; }, "\"OffersRight.Side\"", "-1"},
+        {"Tutorial.json", [](nlohmann::json& j) { j["TutorialOverlay"]["DarkerCustom"]["Shader"] = ""; },
+         "\"TutorialOverlay.DarkerCustom.Shader\"", "must not be empty"},
+        {"Tutorial.json", [](nlohmann::json& j) { j["ScreenLocker"].erase("Left"); }, "\"ScreenLocker.Left\"", "missing"},
         {"OfflineScreens.json", [](nlohmann::json& j) { j["Income"]["Close"]["Label"]["FontSize"] = 0; },
          "\"Income.Close.Label.FontSize\"", "must be positive"},
         {"OfflineScreens.json", [](nlohmann::json& j) { j["Income"]["CollectForAd"]["Label"].erase("TextKey"); },

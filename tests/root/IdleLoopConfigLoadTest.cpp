@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/money/Configs/ConfigMoney.h"
+#include "features/tutorial/Configs/ConfigTutorial.h"
 #include "game/root/configs/AbModesLoader.h"
 #include "game/root/remote/RemoteTunedConfigs.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
@@ -71,6 +72,9 @@ TEST(IdleLoopConfigLoadTest, AFailingAssetValueRefusesTheModeInOneLine) {
         {"ConfigArea.json", "ReqLvlOffset", 50, "ConfigArea.json: field \"ReqLvlOffset\""},
         {"ConfigArea.json", "IncomeMults", nlohmann::json::array({1, 2}), "ConfigArea.json: field \"IncomeMults\": 2 entries"},
         {"ConfigStuffs.json", "CostPowKPerArea", nlohmann::json::array({1.1}), "ConfigStuffs.json: field \"CostPowKPerArea\""},
+        // The hold hint needs more battery than a full one gives, whichever file says so.
+        {"ConfigTutorial.json", "HoldSecsToDisappear", 10.5, "ConfigTutorial.json: field \"HoldSecsToDisappear\": 10.5 s is more than the full hold battery (10 s)"},
+        {"ConfigMoney.json", "HoldDurationMax", 1.5, "ConfigTutorial.json: field \"HoldSecsToDisappear\": 2 s is more than the full hold battery (1.5 s)"},
     };
     for (const Case& c : cases) {
         const std::string error = LoadWith(c.file, c.field, c.value);
@@ -78,6 +82,27 @@ TEST(IdleLoopConfigLoadTest, AFailingAssetValueRefusesTheModeInOneLine) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
     EXPECT_EQ(LoadWith("ConfigMoney.json", "HoldDelayBeforeRestore", 2), "");
+    EXPECT_EQ(LoadWith("ConfigTutorial.json", "HoldSecsToDisappear", 10), "") << "a full battery is enough";
+}
+
+// A remote battery too small for the hold hint's dismissing hold is dropped like any other
+// battery fault.
+TEST(IdleLoopConfigLoadTest, ARemoteBatteryBelowTheHoldHintsNeedKeepsTheAssetValue) {
+    testing::SdkTestBed bed;
+    shell::testing::LogCapture log;
+    shell::ConfigsContext configs = testing::MakeTunedConfigs();
+    configs.Tutorial = std::make_shared<features::ConfigTutorial>();
+    configs.Tutorial->HoldSecsToDisappear = 8;  // the battery is HoldDurationMax x 5
+    bed.Sdk().SetRemoteValues({{"holdDurationMax_tobrin", "1.5"}});
+    RemoteTunedConfigs(configs).ApplyRemoteKeys(modules::DM_RemoteConfigHelper::Instance());
+    EXPECT_EQ(configs.Money->HoldDurationMax, 10.f);
+    const std::vector<std::string> warnings = Warnings(log);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("ConfigMoney.HoldDurationMax = 1.5 dropped (HoldSecsToDisappear"), std::string::npos) << warnings[0];
+
+    bed.Sdk().SetRemoteValues({{"holdDurationMax_tobrin", "4"}});
+    RemoteTunedConfigs(configs).ApplyRemoteKeys(modules::DM_RemoteConfigHelper::Instance());
+    EXPECT_EQ(configs.Money->HoldDurationMax, 4.f) << "a battery that still gives it stays";
 }
 
 // Remote values the idle loop cannot run with are dropped with a warning; good ones stay.

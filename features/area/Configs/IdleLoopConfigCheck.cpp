@@ -10,6 +10,7 @@
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/tap-hold/Configs/TapHoldConfigCheck.h"
+#include "features/tutorial/Configs/ConfigTutorial.h"
 #include "features/upgrades/Configs/ConfigUpgrades.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
@@ -69,6 +70,11 @@ std::optional<std::string> FindIdleLoopConfigFault(const shell::ConfigsContext& 
         if (auto f = configs.Money->FindFault()) return InFile(ConfigMoney::kFileName, *f);
         if (HasHoldMax(configs)) {
             if (auto f = FindTapHoldConfigFault(*configs.Money, *configs.Upgrades)) return InFile(ConfigMoney::kFileName, *f);
+            // The hold hint waits for this much battery: a full one must give it.
+            if (configs.Tutorial != nullptr) {
+                const float full = configs.Money->HoldDurationMax * configs.Upgrades->Get(shell::EUpgradeId::HoldMax).ValueBase;
+                if (auto f = configs.Tutorial->FindHoldBatteryFault(full)) return InFile(ConfigTutorial::kFileName, *f);
+            }
         }
     }
     return std::nullopt;
@@ -117,7 +123,10 @@ std::vector<std::string> IdleLoopTunedValues::DropFailing(shell::ConfigsContext&
             if (auto f = ConfigMoney::FindHoldMaxFault(money.HoldDurationMax, 1)) return f;
             return std::nullopt;
         }
-        return FindTapHoldConfigFault(money, *configs.Upgrades);
+        if (auto f = FindTapHoldConfigFault(money, *configs.Upgrades)) return f;
+        // A battery that no longer gives the hold hint its dismissing hold.
+        if (configs.Tutorial != nullptr) return configs.Tutorial->FindHoldBatteryFault(money.HoldDurationMax * holdMax->ValueBase);
+        return std::nullopt;
     };
     const auto join = [&](const char* field, float& slot, float before, float tuned, const auto& fault) {
         slot = before;

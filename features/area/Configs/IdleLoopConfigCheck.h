@@ -1,8 +1,9 @@
 #pragma once
 // The idle loop's settings checked together: the area split, the per-area tables of the area
 // and equipment configs, the money periods and factors and the hold battery's capacity over
-// the HoldMax upgrade. A mode whose assets fail stops start-up with one line naming the file
-// and the field; a remote value that would make them fail is put back to the asset's value.
+// the HoldMax upgrade, which the tutorial's hold hint must also fit in. A mode whose assets
+// fail stops start-up with one line naming the file and the field; a remote value that would
+// make them fail is put back to the asset's value.
 
 #include <optional>
 #include <string>

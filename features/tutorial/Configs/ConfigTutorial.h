@@ -3,9 +3,13 @@
 // come and go. Values come with the mode's asset; the class gives none of its own.
 //
 // JSON form (<mode folder>/ConfigTutorial.json): every field below by its name; counts and
-// seconds are refused below 0.
+// seconds are refused below 0, HoldSecsToDisappear and StuffsBulkSwitchTriggerSecs at 0 too,
+// StuffsBulkSwitchTriggerLvlsCount below 1. HoldSecsToDisappear must also fit in the full
+// hold battery, which the idle loop's check tests once the money and upgrade configs are in.
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,6 +34,8 @@ public:
 
     // Throws std::runtime_error naming `file` and the field for a missing, wrong or negative one.
     static std::shared_ptr<ConfigTutorial> FromJson(const nlohmann::json& json, std::string_view file);
+    // "Field: reason" when the hint needs more holding than a full battery gives.
+    std::optional<std::string> FindHoldBatteryFault(float fullBatterySecs) const;
 };
 
 }  // namespace tapcast::features

@@ -47,6 +47,12 @@ void TutorialService::SetStuffsOpenButtonsAnimShown(bool isShown) {
 int TutorialService::AllStuffsPurchasedCount() const { return _modelGame->TutorialAllStuffsPurchasedCount; }
 void TutorialService::SetAllStuffsPurchasedCount(int count) { _modelGame->TutorialAllStuffsPurchasedCount = count; }
 
+bool TutorialService::IsHoldDone() const {
+    return _modelGame->IsTutorialHoldAtStartShown && _modelGame->IsTutorialHoldSecsFromStartShown &&
+           _modelGame->IsTutorialHoldPurchaseWaitShown &&
+           _modelGame->TutorialHoldPurchasesCount >= _configTutorial->HoldPurchasesCount;
+}
+
 bool TutorialService::IsStuffsPurchaseButtonPulseDone() const {
     return _modelGame->TutorialAllStuffsPurchasedCount >= _configTutorial->StuffAllPurchasedCount;
 }

@@ -35,6 +35,8 @@ public:
     int AllStuffsPurchasedCount() const;
     void SetAllStuffsPurchasedCount(int count);
 
+    // Every hold hint was asked for and the purchases were counted up to the config's.
+    bool IsHoldDone() const;
     // The rows stop pulsing once the player has bought everything often enough.
     bool IsStuffsPurchaseButtonPulseDone() const;
     const ConfigTutorial& Config() const { return *_configTutorial; }

@@ -94,6 +94,7 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     });
     readers.Set("Tutorial", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Tutorial = features::ConfigTutorial::FromJson(json, file);
+        features::RequireIdleLoopConfigs(c);  // the hold hint within the full battery
     });
 }
 

@@ -114,6 +114,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     _ui = &uiRoot.AddComponent<UiContext>();
     GameSceneObjects::BuildMainPanels(scene, uiRoot, _mainPanels, dataRoot);
     _ui->SetMainPanels(&_mainPanels);
+    GameSceneObjects::BuildHoldHint(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildOfflineScreens(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildFireboostScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildAreaScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
@@ -126,6 +127,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildPrivacyPolicyScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildTopPanelWidgets(scene, _mainPanels, dataRoot);
     GameSceneObjects::BuildGameRestart(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildTutorial(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);

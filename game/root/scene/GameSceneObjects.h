@@ -92,6 +92,14 @@ struct GameSceneObjects {
     // screen with its curtains, bubble and Next button, added to `ui`'s screens (GameRestart.json).
     static void BuildGameRestart(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                  ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The hold hint over the main screen and under the screens, hidden, set on `ui`
+    // (Tutorial.json's "HoldHint").
+    static void BuildHoldHint(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                              const std::filesystem::path& dataRoot);
+    // Above the screens, hidden: the tutorial overlay with its two darkers and the screen
+    // locker with its full-screen blocker and four panels, set on `ui` (Tutorial.json).
+    static void BuildTutorial(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                              const std::filesystem::path& dataRoot);
     // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,

@@ -15,6 +15,16 @@ void UiContext::SetScreenLocker(ui::UiScreenLocker* locker) { _screenLocker = lo
 
 ui::UiScreenLocker* UiContext::ScreenLocker() const { return _screenLocker.Get(); }
 
+features::UiTutorialOverlay& UiContext::TutorialOverlay() const {
+    if (!_tutorialOverlay) throw std::logic_error("UiContext: the tutorial overlay is not set.");
+    return *_tutorialOverlay;
+}
+
+features::UiHoldHint& UiContext::HoldHint() const {
+    if (!_holdHint) throw std::logic_error("UiContext: the hold hint is not set.");
+    return *_holdHint;
+}
+
 const ui::UiMainPanels& UiContext::MainPanels() const {
     if (_mainPanels == nullptr) throw std::logic_error("UiContext: the main panels are not set.");
     return *_mainPanels;
@@ -26,7 +36,7 @@ void UiContext::Init(shell::IContextForUi& context) {
     if (_mainPanels != nullptr) _mainPanels->Init(context);
     for (const ScreenEntry& entry : _screens) entry.Screen.Require().Init(context);
     _bulkModeSwitched = &context.PlixSignals().Get<features::StuffsBulkModeSwitchedEvent>();
-    if (_tutorialOverlay.Init) _tutorialOverlay.Init(context);
+    if (features::UiTutorialOverlay* overlay = _tutorialOverlay.Get()) overlay->Init(context);
     if (ui::UiScreenLocker* locker = _screenLocker.Get()) locker->Init(context, [this] { OnLockerTap(); });
 }
 
@@ -34,8 +44,8 @@ void UiContext::Free() {
     for (const ScreenEntry& entry : _screens)
         if (ui::UiScreenBase* screen = entry.Screen.Get()) screen->Free();
     if (_mainPanels != nullptr) _mainPanels->Free();
-    if (_tutorialOverlay.Free) _tutorialOverlay.Free();
-    if (_holdHint.Free) _holdHint.Free();
+    if (features::UiTutorialOverlay* overlay = _tutorialOverlay.Get()) overlay->Free();
+    if (features::UiHoldHint* hint = _holdHint.Get()) hint->Free();
 }
 
 void UiContext::OnLockerTap() {

@@ -13,8 +13,10 @@
 #include <functional>
 #include <vector>
 
-#include "framework/signals/PlixSignal.h"
 #include "features/stuffs/Events/StuffsBulkModeSwitchedEvent.h"
+#include "features/tutorial/UI/UiHoldHint.h"
+#include "features/tutorial/UI/UiTutorialOverlay.h"
+#include "framework/signals/PlixSignal.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "ui/screens/IScreensLookup.h"
@@ -36,12 +38,6 @@ class ILoadingSplash;
 
 class UiContext final : public platform::scene::Component, public ui::IScreensLookup {
 public:
-    // A UI piece as the context drives it: its init with the context, and its free.
-    struct Piece {
-        std::function<void(shell::IContextForUi&)> Init;
-        std::function<void()> Free;
-    };
-
     UiContext() = default;
     UiContext(const UiContext&) = delete;
 
@@ -55,8 +51,8 @@ public:
     }
     // Must outlive the context.
     void SetMainPanels(const ui::UiMainPanels* panels) { _mainPanels = panels; }
-    void SetTutorialOverlay(Piece overlay) { _tutorialOverlay = std::move(overlay); }
-    void SetHoldHint(Piece hint) { _holdHint = std::move(hint); }
+    void SetTutorialOverlay(features::UiTutorialOverlay* overlay) { _tutorialOverlay = overlay; }
+    void SetHoldHint(features::UiHoldHint* hint) { _holdHint = hint; }
     void SetLoadingSplash(ILoadingSplash* splash) { _loadingSplash = splash; }
     void SetScreenLocker(ui::UiScreenLocker* locker);
 
@@ -81,6 +77,9 @@ public:
     // Throws std::logic_error when the scene has set none.
     const ui::UiMainPanels& MainPanels() const;
     ui::UiScreenLocker* ScreenLocker() const;
+    // Throw std::logic_error when the scene has set none.
+    features::UiTutorialOverlay& TutorialOverlay() const;
+    features::UiHoldHint& HoldHint() const;
     std::size_t ScreenCount() const { return _screens.size(); }
 
 private:
@@ -92,8 +91,8 @@ private:
 
     std::vector<ScreenEntry> _screens;
     const ui::UiMainPanels* _mainPanels = nullptr;
-    Piece _tutorialOverlay;
-    Piece _holdHint;
+    platform::scene::Ref<features::UiTutorialOverlay> _tutorialOverlay;
+    platform::scene::Ref<features::UiHoldHint> _holdHint;
     ILoadingSplash* _loadingSplash = nullptr;
     platform::scene::Ref<ui::UiScreenLocker> _screenLocker;
 
