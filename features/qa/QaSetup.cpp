@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "features/qa/QAFpsCounter.h"
+#include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/contexts/IPlixContext.h"
@@ -136,7 +137,6 @@ void QaSetup::Restart() {
 
 void QaSetup::ShowProgressiveGoldOffer() { NotAvailableYet("ShowProgressiveGoldOffer"); }
 
-void QaSetup::ShowAdSupplyOffer() { NotAvailableYet("ShowAdSupplyOffer"); }
 
 void QaSetup::ShowGiftOffer() { NotAvailableYet("ShowGiftOffer"); }
 
@@ -155,6 +155,16 @@ void QaSetup::ForceStart() { NotAvailableYet("ForceStart"); }
 void QaSetup::ForceEnd() { NotAvailableYet("ForceEnd"); }
 
 void QaSetup::SkipCooldown() { NotAvailableYet("SkipCooldown"); }
+
+// ---- offers ----
+
+void QaSetup::ShowAdSupplyOffer() {
+    shell::IContextForSystems* context = Context("ShowAdSupplyOffer");
+    if (context == nullptr) return;
+    ShortOfferCreateCmd& cmd = context->Plix().Signals().Get<ShortOfferCreateCmd>().Add();
+    cmd.Id = shell::EOfferId::AdSupply;
+    cmd.Duration = kQaOfferSecs;
+}
 
 // ---- time ----
 

@@ -32,6 +32,8 @@
 #include "features/boosters-shop/RegisterBoostersShop.h"
 #include "features/donate-shop/RegisterDonateShop.h"
 #include "features/settings/RegisterSettings.h"
+#include "features/random-offers/RegisterRandomOffers.h"
+#include "features/short-offers/RegisterShortOffers.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -73,9 +75,9 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterNoAdsFull(services);
     features::RegisterAdMultiRv(services);
     features::RegisterAdsRewarded(systems);
-    features::RegisterAdOffersCore(systems);
+    features::RegisterAdOffersCore(systems, screens);
     features::RegisterOfflineIncome(systems, services, screens);
-    features::RegisterAdSkipTickets(services);
+    features::RegisterAdSkipTickets(systems, services, panels.MainPanels);
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
     features::RegisterDonate(services);
@@ -92,6 +94,9 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterSettings(systems, services, screens);
     features::RegisterQaAutoTest(systems);
     features::RegisterAnalytics(services);
+    // The timed side-icon offers and their random generator.
+    features::RegisterShortOffers(systems, panels.MainPanels);
+    features::RegisterRandomOffers(systems);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

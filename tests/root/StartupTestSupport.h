@@ -20,6 +20,7 @@
 #include "modules/notifications/NotificationAgentAndroid.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
 #include "modules/sdk/SdkFacades.h"
+#include "platform/ads/AdNetworkTypes.h"
 #include "platform/device/AppPackage.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/notifications/LocalNotifications.h"
@@ -46,6 +47,17 @@ public:
 inline std::filesystem::path RepoData() {
     const char* source = std::getenv("TAPCAST_SOURCE_DIR");
     return std::filesystem::path(source != nullptr ? source : ".") / "data";
+}
+
+// A simulated ad network whose rewarded videos load at once and last 20 s, with no
+// interstitial to compete and no music pause.
+inline platform::AdNetworkSettings InstantRewardedNetwork() {
+    platform::AdNetworkSettings s;
+    s.rewarded.loadDelaySeconds = 0;
+    s.rewarded.lengthSeconds = 20;
+    s.interstitial.fills = false;
+    s.pauseGameMusic = false;
+    return s;
 }
 
 // The game's own scene over the shipped data of the default mode.
