@@ -4,6 +4,7 @@
 
 #include "features/game-restart/Commands/GameRestartCmd.h"
 #include "features/qa/QAFpsCounter.h"
+#include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/contexts/IPlixContext.h"
@@ -133,7 +134,6 @@ void QaSetup::SubsForceStageComplete() { NotAvailableYet("SubsForceStageComplete
 
 void QaSetup::ShowProgressiveGoldOffer() { NotAvailableYet("ShowProgressiveGoldOffer"); }
 
-void QaSetup::ShowAdSupplyOffer() { NotAvailableYet("ShowAdSupplyOffer"); }
 
 void QaSetup::ShowGiftOffer() { NotAvailableYet("ShowGiftOffer"); }
 
@@ -160,6 +160,16 @@ void QaSetup::Restart() {
     shell::IContextForSystems* context = Context("Restart");
     if (context == nullptr) return;
     context->Plix().Signals().Get<GameRestartCmd>().Add();
+}
+
+// ---- offers ----
+
+void QaSetup::ShowAdSupplyOffer() {
+    shell::IContextForSystems* context = Context("ShowAdSupplyOffer");
+    if (context == nullptr) return;
+    ShortOfferCreateCmd& cmd = context->Plix().Signals().Get<ShortOfferCreateCmd>().Add();
+    cmd.Id = shell::EOfferId::AdSupply;
+    cmd.Duration = kQaOfferSecs;
 }
 
 // ---- time ----

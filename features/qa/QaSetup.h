@@ -47,6 +47,8 @@ class QaSetup final : public platform::scene::Component {
 public:
     static constexpr std::string_view NOT_AVAILABLE = "not available yet";
     static constexpr std::string_view RESTART_LOG = "[Restart] QaSetup: Restart -> GameRestartCmd";
+    // How long the offers opened from the console stay.
+    static constexpr float kQaOfferSecs = 20;
 
     // The game context, or null while there is none (before the game is built).
     using ContextLookup = std::function<shell::IContextForSystems*()>;

@@ -39,6 +39,8 @@
 #include "features/rate/RegisterRate.h"
 #include "features/privacy-policy/RegisterPrivacyPolicy.h"
 #include "game/root/startup/ILoadingSplash.h"
+#include "features/random-offers/RegisterRandomOffers.h"
+#include "features/short-offers/RegisterShortOffers.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -81,9 +83,9 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterNoAdsFull(services);
     features::RegisterAdMultiRv(services);
     features::RegisterAdsRewarded(systems);
-    features::RegisterAdOffersCore(systems);
+    features::RegisterAdOffersCore(systems, screens);
     features::RegisterOfflineIncome(systems, services, screens);
-    features::RegisterAdSkipTickets(services);
+    features::RegisterAdSkipTickets(systems, services, panels.MainPanels);
     features::RegisterWorldStuffs(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
     features::RegisterDonate(services);
@@ -119,6 +121,9 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterPiggyNotif(systems, panels.MainPanels);
     features::RegisterGameRestart(systems, services, panels.MainPanels, screens);
     features::RegisterTasks(systems, services);
+    // The timed side-icon offers and their random generator.
+    features::RegisterShortOffers(systems, panels.MainPanels);
+    features::RegisterRandomOffers(systems);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
+#include "features/ad-skip-tickets/Services/AdSkipTicketService.h"
 #include "features/ads-rewarded/UI/UiAdButton.h"
 #include "game/shell/models/ModelGame.h"
 #include "tests/features/OfflineIncomeWorld.h"
@@ -76,22 +77,23 @@ TEST_F(AdButtonTest, AVideoTapSpinsUntilTheRequestIsOverAndASecondTapMeanwhileDo
     EXPECT_TRUE(button->IsLoading());
     EXPECT_TRUE(loading->ActiveSelf());
     EXPECT_FALSE(body->ActiveSelf());
-    EXPECT_EQ(button->RvState(), EAdButtonRvState::RvLoadingInitiator);
+    EXPECT_EQ(button->RvState(), UiAdButton::ERVState::RvLoadingInitiator);
 
     Starts().GetAny().CbVisualLoadingEnd();
     EXPECT_FALSE(button->IsLoading());
     EXPECT_FALSE(loading->ActiveSelf());
     EXPECT_TRUE(body->ActiveSelf());
-    EXPECT_EQ(button->RvState(), EAdButtonRvState::None);
+    EXPECT_EQ(button->RvState(), UiAdButton::ERVState::None);
     EXPECT_EQ(loaded, 1);
 }
 
 TEST_F(AdButtonTest, TheLookFollowsTheTicketBalanceOnlyWhenRefreshed) {
     button->Init(context, EAdId::AdOfflineDynamicIncome);
+    services->Get<AdSkipTicketService>().SetSpendingOn(true);
     contexts.Models().Game->AdSkipTicket = 2;
-    EXPECT_EQ(button->State(), EAdButtonState::RV);  // not refreshed yet
+    EXPECT_EQ(button->State(), UiAdButton::EAdButtonState::RV);  // not refreshed yet
     button->UpdateButtonState();
-    EXPECT_EQ(button->State(), EAdButtonState::AdSkipTicket);
+    EXPECT_EQ(button->State(), UiAdButton::EAdButtonState::AdSkipTicket);
     EXPECT_TRUE(ticket->ActiveSelf());
     EXPECT_FALSE(video->ActiveSelf());
 
@@ -103,16 +105,29 @@ TEST_F(AdButtonTest, TheLookFollowsTheTicketBalanceOnlyWhenRefreshed) {
     // The ticket system spends the last ticket and asks the button to refresh.
     contexts.Models().Game->AdSkipTicket = 0;
     clicked.GetAny().CbVisualUpdateButtonState();
-    EXPECT_EQ(button->State(), EAdButtonState::RV);
+    EXPECT_EQ(button->State(), UiAdButton::EAdButtonState::RV);
     EXPECT_TRUE(video->ActiveSelf());
 }
 
+// With the ticket shop off nothing answers a ticket tap: tickets from a reward leave the video look.
+TEST_F(AdButtonTest, WithoutTheTicketSystemTicketsLeaveTheVideoLook) {
+    button->Init(context, EAdId::AdMoney);
+    contexts.Models().Game->AdSkipTicket = 4;
+    button->UpdateButtonState();
+    EXPECT_EQ(button->State(), UiAdButton::EAdButtonState::RV);
+    EXPECT_TRUE(video->ActiveSelf());
+    Tap();
+    EXPECT_EQ(Starts().Count(), 1);
+    EXPECT_EQ(signals.Get<AdSkipTicketClickedCmd>().Count(), 0);
+}
+
 TEST_F(AdButtonTest, WithoutBothLookObjectsTheButtonStaysInTheVideoLook) {
+    services->Get<AdSkipTicketService>().SetSpendingOn(true);
     button->_btnStateAdSkipTicket = nullptr;
     button->Init(context, EAdId::AdOfflineIncome);
     contexts.Models().Game->AdSkipTicket = 3;
     button->UpdateButtonState();
-    EXPECT_EQ(button->State(), EAdButtonState::RV);
+    EXPECT_EQ(button->State(), UiAdButton::EAdButtonState::RV);
     Tap();
     EXPECT_EQ(Starts().Count(), 1);
 }
@@ -125,10 +140,13 @@ TEST_F(AdButtonTest, ClosingTheScreenWithdrawsOnlyARequestThisButtonStarted) {
     Tap();
     button->OnScreenClosed();
     EXPECT_FALSE(button->IsLoading());
+    // Screens hide after the rewarded-video system has run: the stop is for the next frame.
+    EXPECT_EQ(signals.Get<AdRewardedStopCmd>().Count(), 0);
+    signals.OnFrameEnd();
     ASSERT_EQ(signals.Get<AdRewardedStopCmd>().Count(), 1);
     EXPECT_EQ(signals.Get<AdRewardedStopCmd>().GetAny().Id, EAdId::AdOfflineIncome);
     // The request stays this button's until its loading end arrives.
-    EXPECT_EQ(button->RvState(), EAdButtonRvState::RvLoadingInitiator);
+    EXPECT_EQ(button->RvState(), UiAdButton::ERVState::RvLoadingInitiator);
 }
 
 TEST_F(AdButtonTest, ALoadingEndAfterTheButtonIsGoneIsHarmless) {

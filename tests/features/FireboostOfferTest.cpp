@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "features/no-ads-full/UI/UiNoAdsFullBanner.h"
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/ad-offers-core/Events/AdOfferDeniedEvent.h"
 #include "features/ad-offers-core/Systems/AdOffersRewardSystem.h"
@@ -204,13 +205,14 @@ private:
         switcher->_adsOnObjects = {adObject};
         switcher->_adsOffObjects = {freeObject};
         banner = &scene.CreateUiObject("banner", &root);
+        banner->AddComponent<UiNoAdsFullBanner>();
         text = &scene.CreateUiObject("text", &root).AddComponent<platform::LocalizedTextComponent>();
         text->SetReference("TextTable", "fireboost_offer");
         screen->_adButton = ad;
         screen->_takeFreeButton = takeFree;
         screen->_closeButton = close;
         screen->_noAdsSwitcher = switcher;
-        screen->_noAdsFullBanner = banner;
+        screen->_noAdsFullBanner = banner->GetComponent<UiNoAdsFullBanner>();
         screen->_textLocalize = text;
     }
 

@@ -39,8 +39,16 @@ json OfflineJson() {
 }
 
 json AdOffersJson() {
+    const json intervals = json::array({json{{"AreaProgress", 0}, {"IntervalSecs", 60}},
+                                        json{{"AreaProgress", 0.5}, {"IntervalSecs", 120}},
+                                        json{{"AreaProgress", 1}, {"IntervalSecs", 240}}});
     return json{
+        {"IntervalsByAreas", json::array({json{{"Intervals", intervals}}, json{{"Intervals", intervals}}})},
+        {"OffersPool", json::array({json{{"Id", "AdMoney"}, {"Count", 3}}, json{{"Id", "AdGold"}, {"Count", 1}}})},
         {"AdOfferDuration", 30},
+        {"GiftReward", Reward("ConfigRewardMoneyGift", {{"K", 2}})},
+        {"IsActiveRvMultiplierGiftReward", true},
+        {"RvMultiForGiftReward", 2},
         {"AdMoneyReward", Reward("ConfigRewardMoneyAd", {{"K", 3}, {"OfferDeniesRewardK0", 1}, {"OfferDeniesRewardK1", 2}, {"OfferDeniesThreshold", 3}})},
         {"GoldRewardBasePerArea", json::array({json{{"Min", 5}, {"Max", 10}}, json{{"Min", 10}, {"Max", 20}}})},
         {"AdGoldReward", Reward("ConfigRewardGoldAd", {{"K", 1}, {"OfferDeniesThreshold", 2}})},
@@ -126,6 +134,13 @@ TEST(AdOffersConfigTest, ReadsTheOfferValuesAndTheirRewardAssets) {
     ASSERT_NE(tap, nullptr);
     EXPECT_TRUE(tap->IsTapIncomeBoost);
     EXPECT_EQ(c->AdMultiRv, nullptr);
+    ASSERT_EQ(c->IntervalsByAreas.size(), 2u);
+    ASSERT_EQ(c->IntervalsByAreas[1].Intervals.size(), 3u);
+    EXPECT_FLOAT_EQ(c->IntervalsByAreas[1].Intervals[2].IntervalSecs, 240);
+    ASSERT_EQ(c->OffersPool.size(), 2u);
+    EXPECT_EQ(c->OffersPool[1].Id, shell::EOfferId::AdGold);
+    EXPECT_EQ(c->RvMultiForGiftReward, 2);
+    EXPECT_NE(dynamic_cast<const shell::RewardMoneyGift*>(c->GiftReward->GetInst().get()), nullptr);
 }
 
 TEST(AdOffersConfigTest, RefusesABadFieldNamingFileAndField) {
@@ -162,6 +177,29 @@ TEST(AdOffersConfigTest, RefusesABadFieldNamingFileAndField) {
          "\"AdFireboostReward._reward.MultBase\""},
         {"a boost of no time", [](json& j) { j["AdBoostTapReward"]["_reward"]["Duration"] = 0; },
          "\"AdBoostTapReward._reward.Duration\""},
+        {"intervals one area short", [](json& j) { j["IntervalsByAreas"].erase(1); },
+         "\"IntervalsByAreas\": 1 entries, one per area (2)"},
+        {"an area without pairs", [](json& j) { j["IntervalsByAreas"][1]["Intervals"] = json::array(); },
+         "\"IntervalsByAreas[1].Intervals\": needs at least one pair"},
+        {"progress going back", [](json& j) { j["IntervalsByAreas"][0]["Intervals"][2]["AreaProgress"] = 0.5; },
+         "\"IntervalsByAreas[0].Intervals[2].AreaProgress\": must be above the previous pair's"},
+        {"progress past 1", [](json& j) { j["IntervalsByAreas"][0]["Intervals"][2]["AreaProgress"] = 1.5; },
+         "\"IntervalsByAreas[0].Intervals[2].AreaProgress\": must be within [0, 1]"},
+        {"progress below 0", [](json& j) { j["IntervalsByAreas"][1]["Intervals"][0]["AreaProgress"] = -0.1; },
+         "\"IntervalsByAreas[1].Intervals[0].AreaProgress\": must be within [0, 1]"},
+        {"an interval of 0", [](json& j) { j["IntervalsByAreas"][0]["Intervals"][1]["IntervalSecs"] = 0; },
+         "\"IntervalsByAreas[0].Intervals[1].IntervalSecs\": must be positive"},
+        {"a bag offer without an icon", [](json& j) { j["OffersPool"][0]["Id"] = "DonateSpecial"; },
+         "\"OffersPool[0].Id\": the offer has no side icon"},
+        {"a negative count", [](json& j) { j["OffersPool"][1]["Count"] = -1; }, "\"OffersPool[1].Count\": must not be negative"},
+        {"one offer to draw", [](json& j) { j["OffersPool"][1]["Count"] = 0; },
+         "\"OffersPool\": needs at least two offers with a positive count"},
+        {"one offer twice", [](json& j) { j["OffersPool"][1]["Id"] = "AdMoney"; },
+         "\"OffersPool\": needs at least two offers with a positive count"},
+        {"an offer of no time", [](json& j) { j["AdOfferDuration"] = 0; }, "\"AdOfferDuration\": must be positive"},
+        {"a passive boost of no factor", [](json& j) { j["AdBoostPassiveMult"] = 0; }, "\"AdBoostPassiveMult\": must be positive"},
+        {"a tap boost of a negative factor", [](json& j) { j["AdBoostTapMult"] = -2; }, "\"AdBoostTapMult\": must be positive"},
+        {"a gift multiplier of 0", [](json& j) { j["RvMultiForGiftReward"] = 0; }, "\"RvMultiForGiftReward\": must be positive"},
     };
     for (const Case& c : cases) {
         json j = AdOffersJson();

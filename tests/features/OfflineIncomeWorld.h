@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "features/no-ads-full/UI/UiNoAdsFullBanner.h"
 #include "features/ad-offers-core/Systems/AdOffersRewardSystem.h"
 #include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
 #include "features/ads-rewarded/Commands/AdRewardedStartCmd.h"
@@ -269,7 +270,8 @@ private:
         layout->States().resize(4);
         income->_buttonsStateGroup = layout;
         banner = &scene.CreateUiObject("banner", &root);
-        income->_noAdsFullBanner = banner;
+        banner->AddComponent<UiNoAdsFullBanner>();
+        income->_noAdsFullBanner = banner->GetComponent<UiNoAdsFullBanner>();
 
         platform::scene::SceneObject& boostRoot = scene.CreateUiObject("offline boost");
         platform::scene::Canvas& boostCanvas = boostRoot.AddComponent<platform::scene::Canvas>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
+#include "features/ad-skip-tickets/Services/AdSkipTicketService.h"
 #include "features/ads-rewarded/UI/UiAdButton.h"
 #include "features/stuffs/Commands/StuffDecreaseUpgradeTimerCmd.h"
 #include "features/stuffs/UI/UiStuffDelayedUpgradeDecreaseAdButtonController.h"
@@ -123,6 +124,7 @@ TEST_F(PostponedAdButtonTest, WhileOneRowsVideoLoadsTheOthersWaitAndItsItemIsQue
 }
 
 TEST_F(PostponedAdButtonTest, ASpentTicketQueuesTheRowsItemAtOnce) {
+    services->Get<AdSkipTicketService>().SetSpendingOn(true);  // the ticket shop is on
     contexts.Models().Game->AdSkipTicket = 1;
     a.controller->UpdateButtonState();
     Tap(a);

@@ -2,6 +2,7 @@
 // actions do to the game context (and that the ones without their feature say so), the
 // notifications page's hooks, the fps counter and the area progress readout.
 
+#include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/qa/QaSetup.h"
 
 #include <algorithm>
@@ -195,7 +196,6 @@ TEST_F(QaSetupTest, ActionsWithoutTheirFeatureWarnAndChangeNothing) {
         {"Actions", "Skip going narrative", "SkipGoingNarrative"},
         {"Actions", "Subs Force Stage Complete", "SubsForceStageComplete"},
         {"Offers", "Show progressive gold offer", "ShowProgressiveGoldOffer"},
-        {"Offers", "Show supply for ad offer", "ShowAdSupplyOffer"},
         {"Offers", "Show gift offer", "ShowGiftOffer"},
         {"Race", "Race Win", "RaceWin"},
         {"Race", "Race Lose", "RaceLose"},
@@ -222,6 +222,16 @@ TEST_F(QaSetupTest, RestartAsksForTheGameRestart) {
     EXPECT_EQ(plix.signals.Get<GameRestartCmd>().Count(), 1);
     EXPECT_EQ(engineConsole.Texts(platform::ConsoleKind::Log),
               (std::vector<std::string>{std::string(QaSetup::RESTART_LOG)}));
+}
+
+TEST_F(QaSetupTest, TheSupplyOfferButtonOpensTheSupplyOfferForTwentySeconds) {
+    ui::UiConsole& console = Console();
+    Qa().Setup();
+    Click(console, "Offers", "Show supply for ad offer");
+    auto& created = plix.signals.Get<ShortOfferCreateCmd>();
+    ASSERT_EQ(created.Count(), 1);
+    EXPECT_EQ(created.GetAny().Id, shell::EOfferId::AdSupply);
+    EXPECT_FLOAT_EQ(created.GetAny().Duration, 20);
 }
 
 TEST_F(QaSetupTest, TheNotificationsPageGoesThroughTheNotificationService) {

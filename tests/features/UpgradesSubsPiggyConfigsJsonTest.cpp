@@ -201,5 +201,32 @@ TEST(EconomyConfigsJsonTest, ThePiggyBankRefusesFillsThatCannotWork) {
                   });
 }
 
+TEST(EconomyConfigsJsonTest, TheTicketPacksReadInShopOrderAndRefuseWhatCannotBeSold) {
+    const int areas = ShippedAreas();
+    const auto config = ConfigDonates::FromJson(ReadShipped("ConfigDonates.json"), "ConfigDonates.json", areas);
+    ASSERT_EQ(config->GetShopAdSkipTickets().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const ConfigAdSkipTicket& pack = config->GetShopAdSkipTickets()[i];
+        EXPECT_EQ(static_cast<std::size_t>(pack.AdSkipTicketId.Val()), i) << "the pack at position i carries id i";
+        EXPECT_GT(pack.Cost, 0);
+        EXPECT_GT(pack.Reward.TicketCount, 0);
+    }
+    ExpectRefused(ReadShipped("ConfigDonates.json"), "ConfigDonates.json",
+                  [areas](const json& j) { ConfigDonates::FromJson(j, "ConfigDonates.json", areas); },
+                  {
+                      {"an unknown pack id", [](json& j) { j["_shopAdSkipTickets"][1]["AdSkipTicketId"] = "AdSkipTicket_9"; },
+                       "\"_shopAdSkipTickets[1].AdSkipTicketId\""},
+                      {"a free pack", [](json& j) { j["_shopAdSkipTickets"][0]["Cost"] = 0; },
+                       "\"_shopAdSkipTickets[0].Cost\": must be positive"},
+                      {"a negative cost", [](json& j) { j["_shopAdSkipTickets"][2]["Cost"] = -5; },
+                       "\"_shopAdSkipTickets[2].Cost\": must be positive"},
+                      {"a pack of no tickets", [](json& j) { j["_shopAdSkipTickets"][3]["Reward"]["TicketCount"] = 0; },
+                       "\"_shopAdSkipTickets[3].Reward.TicketCount\": must be positive"},
+                      {"a whole discount", [](json& j) { j["_shopAdSkipTickets"][3]["Discount"] = 1; },
+                       "\"_shopAdSkipTickets[3].Discount\": must be below 1"},
+                      {"no packs field", [](json& j) { j.erase("_shopAdSkipTickets"); }, "\"_shopAdSkipTickets\": missing"},
+                  });
+}
+
 }  // namespace
 }  // namespace tapcast::features

@@ -14,6 +14,7 @@
 
 #include "features/money/Services/MoneyService.h"
 #include "features/qa-auto-test/QaAutoTest.h"
+#include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/stuffs/Services/StuffsCostService.h"
 #include "features/stuffs/Services/StuffsPurchasingStateService.h"
 #include "features/stuffs/Services/StuffsService.h"
@@ -26,6 +27,8 @@
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/ShippedLaunchSupport.h"
+#include "ui/icons/UiIconsPanel.h"
+#include "ui/panels/UiMainPanels.h"
 
 namespace tapcast::root::test {
 namespace {
@@ -159,6 +162,29 @@ TEST(AutoplayKindsTest, StartAndStopSetTheTimeScaleAndWriteTheSummary) {
     ASSERT_EQ(summaries.size(), 3u);  // started, the ten-minute line, the stop
     EXPECT_TRUE(std::regex_match(summaries[1], std::regex("autoplay: 00:10:00 area 0 money \\S+ gold \\d+ subs \\S+ stage \\d+ levels \\d+")))
         << summaries[1];
+}
+
+// The ad offers kind takes a timed offer as its watched video when the first entry of its kind
+// with a chance above 0 says so; a chance of 0 before it is passed over.
+TEST(AutoplayKindsTest, TimedAdOffersAreTakenByTheFirstPositiveChanceOfTheirKind) {
+    BotGame game;
+    ASSERT_NE(game.bot, nullptr);
+    game.bot->UseAdOffersPickup = true;
+    game.bot->AdOffersPickupProbabilities = {{shell::EOfferId::AdGold, 0}, {shell::EOfferId::AdGold, 1}, {shell::EOfferId::AdMoney, 0}};
+    game.bot->Run();
+    game.Frames(1);
+    plix::PlixSignalsContext& signals = game.run.launch.startup->Context().Plix().Signals();
+    auto& ui = game.run.launch.game->MainPanels();
+    const int gold = game.Game().Gold;
+    for (const shell::EOfferId id : {shell::EOfferId::AdGold, shell::EOfferId::AdMoney}) {
+        auto& cmd = signals.Get<features::ShortOfferCreateCmd>().Add();
+        cmd.Id = id;
+        cmd.Duration = 30;
+    }
+    game.Frames(4);
+    EXPECT_GT(game.Game().Gold, gold) << "the gold offer was not taken";
+    EXPECT_FALSE(ui.OffersRightPanel->IsShown(shell::EIconId::AdGold));
+    EXPECT_TRUE(ui.OffersRightPanel->IsShown(shell::EIconId::AdMoney)) << "an offer of chance 0 was taken";
 }
 
 // Screens whose features come with later work: the code already names them.

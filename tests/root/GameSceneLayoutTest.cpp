@@ -19,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/ad-offers-core/UI/UiAdOfferScreens.h"
+#include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "features/rate/UI/UiRateScreen.h"
 #include "game/shell/screens/ScreenHideCmd.h"
@@ -218,7 +220,9 @@ protected:
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const SceneObject& b = buttons[i]->Owner();
             const Box box = BoxOf(b);
-            EXPECT_TRUE(box.Inside(window)) << b.Name() << " " << box << " outside the window " << window;
+            // The no-ads banner of the ad offers hangs below their window.
+            const bool isBanner = b.Name() == "NoAdsFullBanner";
+            EXPECT_TRUE(box.Inside(isBanner ? Canvas() : window)) << b.Name() << " " << box << " outside the window " << window;
             EXPECT_GE(std::min(box.Width(), box.Height()), 96) << b.Name() << " is too small for a finger";
             EXPECT_TRUE(IsSelfOrBelow(HitAt(b), b)) << b.Name() << " is covered";
             // Its caption fits on it.
@@ -381,6 +385,10 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
          "Window/Close"},
         {"game restart", shell::ScreenType::Of<features::UiGameRestartScreen>(), "Ui/GameRestartScreen", -1,
          "Window/Close"},
+        {"money offer", shell::ScreenType::Of<features::UiAdMoneyScreen>(), "Ui/AdMoneyScreen", -1, "Window/Close"},
+        {"gold offer", shell::ScreenType::Of<features::UiAdGoldScreen>(), "Ui/AdGoldScreen", -1, "Window/Close"},
+        {"supply offer", shell::ScreenType::Of<features::UiAdSupplyScreen>(), "Ui/AdSupplyScreen", -1, "Window/Close"},
+        {"no ads full", shell::ScreenType::Of<features::UiNoAdsFullScreen>(), "Ui/NoAdsFullScreen", -1, "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);

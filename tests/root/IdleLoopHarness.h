@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
+#include "features/analytics/AnalyticsManager.h"
 #include "features/area/Commands/AreaRelocateCmd.h"
 #include "features/area/Events/AreaPostponedRelocateEvent.h"
 #include "features/area/Services/AreaService.h"
@@ -86,6 +87,7 @@
 #include "modules/notifications/NotificationAgentDummy.h"
 #include "modules/notifications/NotificationManager.h"
 #include "modules/time/OfflineManager.h"
+#include "platform/device/AppPackage.h"
 #include "platform/frame/FrameHost.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Behaviour.h"
@@ -226,6 +228,7 @@ public:
         _context.screenHelper = &_screenHelper;
         _context.offline = &_offline;
         _context.ads = &_ads;
+        _context.analytics = &_analytics;
         _context.notificationManager = &_notifications;
         _cultures.UpdateLanguage("en");
         _context.culturesManager = &_cultures;
@@ -375,6 +378,7 @@ private:
         ui::IScreenHelper* screenHelper = nullptr;
         modules::OfflineManager* offline = nullptr;
         modules::AdsManager* ads = nullptr;
+        features::AnalyticsManager* analytics = nullptr;
         features::AudioManager* audio = nullptr;
         features::VibrationManager* vibration = nullptr;
         ui::IScreenHelper& ScreenHelper() const override { return Need(screenHelper, "ScreenHelper"); }
@@ -382,6 +386,7 @@ private:
         features::VibrationManager& VibrationManager() const override { return Need(vibration, "VibrationManager"); }
         modules::OfflineManager& OfflineManager() const override { return Need(offline, "OfflineManager"); }
         modules::AdsManager& AdsManager() const override { return Need(ads, "AdsManager"); }
+        features::AnalyticsManager& AnalyticsManager() const override { return Need(analytics, "AnalyticsManager"); }
     };
 
     // The country is never asked for: the harness plays in English.
@@ -452,7 +457,8 @@ private:
                                        "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem",
                                        "UiAreaRewardScreenSystem", "UiAreaButtonSystem", "UiAreaScreenSystem",
                                        "UiSettingsScreenSystem", "UiSubsStageRewardScreenSystem",
-                                       "UiTutorialStuffsBulkSwitchSystem", "UiTutorialHoldHintSystem"})
+                                       "UiTutorialStuffsBulkSwitchSystem", "UiTutorialHoldHintSystem", "ShortOffersSystem",
+                                       "UiAdSkipTicketNotifSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
         // The gold shops' systems draw on the bottom panel, the supplies column and their screens.
         for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",
@@ -508,6 +514,9 @@ private:
     platform::Preferences _prefs;
     modules::OfflineManager _offline{{}, _prefs};
     modules::AdsManager _ads;
+    // The ticket shop's purchases report here; the harness plays none.
+    platform::AppPackage _package{_prefs};
+    features::AnalyticsManager _analytics{_prefs, _package};
     features::test::FakeScreenHelper _screenHelper;
     features::test::OneScreen _screen;
     features::VibrationManager _vibration{std::make_unique<SilentVibration>()};

@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         platform::Random::Shared().Seed(77);
         launch = std::make_unique<StartupLaunch>(dir.path());
-        ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, InstantRewardedAdsNetwork());
+        ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, InstantRewardedNetwork());
         ASSERT_TRUE(launch->RunStartup());
         ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
         startedAt = launch->host.Time();
@@ -252,14 +252,14 @@ TEST_F(MoneyBubbleSceneTest, TheGoldenScreenShowsTheBannerUntilNoAdsFullIsOwnedT
     UiMoneyBubbleGoldScreen& screen = Screen();
     const bool onSale = Service<features::NoAdsFullService>().IsAvailable();
     ASSERT_TRUE(onSale) << "the shipped purchases do not sell the no-ads-full product";
-    EXPECT_TRUE(screen._noAdsFullBanner.Require().ActiveSelf());
+    EXPECT_TRUE(screen._noAdsFullBanner.Require().Owner().ActiveSelf());
     EXPECT_TRUE(screen._adButton.Require().Owner().ActiveSelf());
     EXPECT_FALSE(screen._takeFreeButton.Require().Owner().ActiveSelf());
 
     Context().Models().Game->IsNoAdsFullPurchased = true;
     Context().PlixSignals().Get<features::NoAdsFullPurchasedEvent>().Add();
     launch->host.StepFrames(1);
-    EXPECT_FALSE(screen._noAdsFullBanner.Require().ActiveSelf());
+    EXPECT_FALSE(screen._noAdsFullBanner.Require().Owner().ActiveSelf());
     EXPECT_FALSE(screen._adButton.Require().Owner().ActiveSelf());
     EXPECT_TRUE(screen._takeFreeButton.Require().Owner().ActiveSelf());
 }

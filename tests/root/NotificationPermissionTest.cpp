@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "features/ad-offers-core/Commands/ShortOfferCreateCmd.h"
+#include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
 #include "features/rewards/Commands/RewardApplyCmd.h"
 #include "framework/signals/PlixSignalsContext.h"

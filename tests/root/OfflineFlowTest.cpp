@@ -87,7 +87,7 @@ public:
                      s.Environment().Offline.url = "https://time.test/unix";
                      s.Environment().Offline.transport = clock.transport;
                  }),
-          ads(launch.host, InstantRewardedAdsNetwork()) {}
+          ads(launch.host, InstantRewardedNetwork()) {}
     ~GameRun() { launch.game.reset(); }  // the ads module leaves the network before it goes
 
     // Start-up ended and the network time is known.

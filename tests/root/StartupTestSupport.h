@@ -54,6 +54,17 @@ inline std::filesystem::path RepoData() {
     return std::filesystem::path(source != nullptr ? source : ".") / "data";
 }
 
+// A simulated ad network whose rewarded videos load at once and last 20 s, with no
+// interstitial to compete and no music pause.
+inline platform::AdNetworkSettings InstantRewardedNetwork() {
+    platform::AdNetworkSettings s;
+    s.rewarded.loadDelaySeconds = 0;
+    s.rewarded.lengthSeconds = 20;
+    s.interstitial.fills = false;
+    s.pauseGameMusic = false;
+    return s;
+}
+
 // The game's own scene over the shipped data of the default mode.
 struct StartupLaunch {
     // `configure` runs on the component before its first frame.
@@ -136,7 +147,7 @@ struct StartupLaunch {
 
 // A simulated ad network for scene tests: rewarded videos load at once and last 20 s, no
 // interstitial competes, the music is left alone.
-inline platform::AdNetworkSettings InstantRewardedAdsNetwork() {
+inline platform::AdNetworkSettings InstantRewardedNetwork() {
     platform::AdNetworkSettings s;
     s.rewarded.loadDelaySeconds = 0;
     s.rewarded.lengthSeconds = 20;

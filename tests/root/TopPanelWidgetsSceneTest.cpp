@@ -47,7 +47,7 @@ using features::UiSubsStageRewardScreen;
 // One run of the game over a folder, with a simulated ad network that loads at once.
 class SceneRun {
 public:
-    explicit SceneRun(const std::filesystem::path& folder) : launch(folder), ads(launch.host, InstantRewardedAdsNetwork()) {}
+    explicit SceneRun(const std::filesystem::path& folder) : launch(folder), ads(launch.host, InstantRewardedNetwork()) {}
     ~SceneRun() { launch.game.reset(); }
 
     ::testing::AssertionResult Start() {

@@ -16,6 +16,12 @@ void UiIconsPanel::Free() {
 
 bool UiIconsPanel::IsShown(shell::EIconId id) const { return IsShown(_icons.Find(id)); }
 
+bool UiIconsPanel::Holds(shell::EIconId id) const {
+    for (const IconData& data : _iconDatas)
+        if (data.Id == id && data.Icon.Get() != nullptr) return true;
+    return false;
+}
+
 void UiIconsPanel::Show(shell::EIconId id, bool isOnTop) { ShowIcon(_icons.Find(id), isOnTop); }
 
 void UiIconsPanel::Hide(shell::EIconId id) { HideIcon(_icons.Find(id)); }

@@ -30,6 +30,8 @@ public:
 
     using UiIconsPanelBase::IsShown;
     bool IsShown(shell::EIconId id) const;
+    // Whether the column is set up with an icon of this id.
+    bool Holds(shell::EIconId id) const;
     void Show(shell::EIconId id, bool isOnTop);
     void Hide(shell::EIconId id);
     void Shake(shell::EIconId id);

@@ -1,5 +1,6 @@
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "features/supplies/Configs/ConfigSupplies.h"
 #include "game/shell/configs/ConfigJsonReader.h"
 #include "game/shell/models/RewardKinds.h"
+#include "game/shell/types/OfferIdExtensions.h"
 
 namespace tapcast::features {
 
@@ -25,6 +27,47 @@ void NeedPositiveThreshold(const ConfigJsonReader& r, const char* field, const s
         r.Fail(fmt::format("{}._reward.OfferDeniesThreshold", field), "must be positive");
 }
 
+std::vector<ConfigAdOffers::IntervalsForArea> ReadIntervalsByAreas(const ConfigJsonReader& r, int areasCount) {
+    const nlohmann::json& areas = r.Array("IntervalsByAreas");
+    r.NeedCount("IntervalsByAreas", areas.size(), areasCount);
+    std::vector<ConfigAdOffers::IntervalsForArea> result;
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+        const ConfigJsonReader area = r.Entry("IntervalsByAreas", a);
+        const std::size_t pairs = area.Array("Intervals").size();
+        if (pairs == 0) area.Fail("Intervals", "needs at least one pair");
+        auto& intervals = result.emplace_back().Intervals;
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const ConfigJsonReader pair = area.Entry("Intervals", i);
+            const float progress = pair.Float("AreaProgress");
+            if (progress < 0 || progress > 1) pair.Fail("AreaProgress", "must be within [0, 1]");
+            if (i > 0 && progress <= intervals.back().AreaProgress) pair.Fail("AreaProgress", "must be above the previous pair's");
+            intervals.push_back({progress, pair.PositiveFloat("IntervalSecs")});
+        }
+    }
+    return result;
+}
+
+std::vector<ConfigAdOffers::OfferAndCountPair> ReadOffersPool(const ConfigJsonReader& r) {
+    std::vector<ConfigAdOffers::OfferAndCountPair> pool;
+    std::vector<shell::EOfferId> drawable;
+    const std::size_t count = r.Array("OffersPool").size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ConfigJsonReader entry = r.Entry("OffersPool", i);
+        const auto id = entry.Enum<shell::EOfferId>("Id");
+        try {
+            (void)shell::OfferIdExtensions::ToIcon(id);
+        } catch (const std::out_of_range&) {
+            entry.Fail("Id", "the offer has no side icon");
+        }
+        const int n = entry.NotNegativeInt("Count");
+        if (n > 0 && std::find(drawable.begin(), drawable.end(), id) == drawable.end()) drawable.push_back(id);
+        pool.push_back({id, n});
+    }
+    // The bag never gives one offer twice in a row: it needs a second offer to give.
+    if (drawable.size() < 2) r.Fail("OffersPool", "needs at least two offers with a positive count");
+    return pool;
+}
+
 }  // namespace
 
 std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& json, std::string_view file, int areasCount,
@@ -32,7 +75,13 @@ std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& j
     const ConfigJsonReader r(json, file);
     const auto asset = [&](std::string_view name) { return RewardAssets::ReadAssetField(r, name, rewardAssets, areasCount); };
     auto c = std::make_shared<ConfigAdOffers>();
-    c->AdOfferDuration = r.Float("AdOfferDuration");
+    c->IntervalsByAreas = ReadIntervalsByAreas(r, areasCount);
+    c->OffersPool = ReadOffersPool(r);
+    c->AdOfferDuration = r.PositiveFloat("AdOfferDuration");
+    c->GiftReward = asset("GiftReward");
+    c->IsActiveRvMultiplierGiftReward = r.Bool("IsActiveRvMultiplierGiftReward");
+    c->RvMultiForGiftReward = r.Int("RvMultiForGiftReward");
+    if (c->RvMultiForGiftReward <= 0) r.Fail("RvMultiForGiftReward", "must be positive");
     c->AdMoneyReward = asset("AdMoneyReward");
     NeedPositiveThreshold<shell::RewardMoneyAd>(r, "AdMoneyReward", *c->AdMoneyReward);
 
@@ -56,8 +105,8 @@ std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& j
     c->SuppliesRewindAreaProgressThreshold = r.Float("SuppliesRewindAreaProgressThreshold");
     c->AdSupplyReward = asset("AdSupplyReward");
 
-    c->AdBoostPassiveMult = r.Float("AdBoostPassiveMult");
-    c->AdBoostTapMult = r.Float("AdBoostTapMult");
+    c->AdBoostPassiveMult = r.PositiveFloat("AdBoostPassiveMult");
+    c->AdBoostTapMult = r.PositiveFloat("AdBoostTapMult");
     c->AdBoostPassiveReward = asset("AdBoostPassiveReward");
     c->AdBoostTapReward = asset("AdBoostTapReward");
     return c;

@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/shell/models/ConfigReward.h"
+#include "game/shell/types/EOfferId.h"
 
 namespace tapcast::features {
 
@@ -22,6 +23,20 @@ class ConfigAdOffers {
 public:
     static constexpr std::string_view kFileName = "ConfigAdOffers.json";
 
+    // The interval between random offers at an area progress.
+    struct AreaProgressAndIntervalSecsPair {
+        float AreaProgress = 0;
+        float IntervalSecs = 0;
+    };
+    // The intervals of one area, by ascending progress.
+    struct IntervalsForArea {
+        std::vector<AreaProgressAndIntervalSecsPair> Intervals;
+    };
+    // An offer and how many times the random offers' bag holds it.
+    struct OfferAndCountPair {
+        shell::EOfferId Id = shell::EOfferId::Gift;
+        int Count = 0;
+    };
     // The base gold reward range of one area, over the area's progress.
     struct GoldMinMaxPair {
         float Min = 0;
@@ -31,7 +46,12 @@ public:
     // Empty when the multi-reward video offer is not configured.
     std::shared_ptr<ConfigAdMultiRv> AdMultiRv;
 
+    std::vector<IntervalsForArea> IntervalsByAreas;  // one per area
+    std::vector<OfferAndCountPair> OffersPool;        // the random offers' bag
     float AdOfferDuration = 0;  // seconds an offer icon stays
+    std::shared_ptr<shell::ConfigReward> GiftReward;  // the free gift
+    bool IsActiveRvMultiplierGiftReward = false;      // the gift offers a multiplied reward for a video
+    int RvMultiForGiftReward = 0;                     // that multiplier
     std::shared_ptr<shell::ConfigReward> AdMoneyReward;          // placement AdMoney
     std::vector<GoldMinMaxPair> GoldRewardBasePerArea;           // one per area
     std::shared_ptr<shell::ConfigReward> AdGoldReward;           // placement AdGold
@@ -48,7 +68,11 @@ public:
     std::shared_ptr<shell::ConfigReward> AdBoostTapReward;       // placement AdTapBoost
 
     // Throws std::runtime_error naming `file` and the field for a missing or wrong field, a
-    // per-area array without `areasCount` entries, a reward asset that does not read, a
+    // per-area array without `areasCount` entries, an area's intervals without a pair, with a
+    // progress outside [0, 1] or not ascending, or an interval not positive; a bag entry of an
+    // offer without a side icon or with a negative count, a bag with fewer than two offers of a
+    // positive count; an offer duration, a boost factor or a gift multiplier not positive; a
+    // reward asset that does not read, a
     // denial threshold of the money or gold reward that is not positive (the reward's factor
     // divides by it), and a supply pool that is not one count of 0 or more per supply with
     // at least one count outside the rewinds (the pool is drawn before the rewind threshold).

@@ -14,9 +14,15 @@ void AdSkipTicketService::InitImpl(shell::ConfigsContext&, shell::ModelsContext&
     _game = &*models.Game;
 }
 
-int AdSkipTicketService::Count() const { return _game->AdSkipTicket; }
+int AdSkipTicketService::AdSkipTicket() const { return _game->AdSkipTicket; }
 
 int AdSkipTicketService::TotalGained() const { return _game->AdSkipTicketTotalGained; }
+
+bool AdSkipTicketService::IsPurchaseAvailable(int price) const { return _game->Gold > price; }
+
+bool AdSkipTicketService::IsAdSkipTicketAvailable(int minimumAmount) const { return _game->AdSkipTicket > minimumAmount; }
+
+void AdSkipTicketService::ClearExistingAdSkipTickets() { _game->AdSkipTicket = 0; }
 
 void AdSkipTicketService::Change(int delta, shell::ESource source, plix::PlixSignal<AdSkipTicketChangedEvent>& changed) {
     if (delta == 0) return;

@@ -54,7 +54,7 @@ void UiAdButton::Init(const shell::IContextForUi& context, shell::EAdId id) {
     _adSkipTicketClickedCmd = &signals.Get<AdSkipTicketClickedCmd>();
     _id = id;
     BuildTweenLoading();
-    _rvState = EAdButtonRvState::None;
+    _rvState = ERVState::None;
     UpdateOnClick([this] { OnTap(); });
 }
 
@@ -77,7 +77,9 @@ void UiAdButton::UpdateButtonState() {
         _state = EAdButtonState::RV;
         return;
     }
-    const bool hasTicket = _adSkipTicketService != nullptr && _adSkipTicketService->Count() > 0;
+    // A ticket look that nothing would answer is not offered.
+    const bool hasTicket = _adSkipTicketService != nullptr && _adSkipTicketService->IsSpendingOn() &&
+                           _adSkipTicketService->AdSkipTicket() > 0;
     _state = hasTicket ? EAdButtonState::AdSkipTicket : EAdButtonState::RV;
     regular->SetActive(!hasTicket);
     ticket->SetActive(hasTicket);
@@ -93,7 +95,7 @@ void UiAdButton::OnTap() {
 void UiAdButton::OnTapRvState() {
     if (IsLoading() || _requestStartCmd == nullptr) return;
     SetRvButtonLoading(true);
-    _rvState = EAdButtonRvState::RvLoadingInitiator;
+    _rvState = ERVState::RvLoadingInitiator;
     AdRewardedStartCmd& cmd = _requestStartCmd->Add();
     cmd.Id = _id;
     cmd.CbVisualLoadingEnd = [self = _self] {
@@ -123,14 +125,16 @@ void UiAdButton::SetRvButtonLoading(bool isRvLoading) {
 }
 
 void UiAdButton::OnLoadingEnd() {
-    _rvState = EAdButtonRvState::None;
+    _rvState = ERVState::None;
     SetRvButtonLoading(false);
     _onRVLoaded.Invoke();
 }
 
 void UiAdButton::OnScreenClosed() {
     if (IsLoading()) SetRvButtonLoading(false);
-    if (_rvState == EAdButtonRvState::RvLoadingInitiator && _requestStopCmd != nullptr) _requestStopCmd->Add().Id = _id;
+    // Screens hide at the screen manager's place, after the rewarded-video system has run this
+    // frame: the stop is for the next frame, so that it reaches the module.
+    if (_rvState == ERVState::RvLoadingInitiator && _requestStopCmd != nullptr) _requestStopCmd->AddNextFrame().Id = _id;
 }
 
 }  // namespace tapcast::features

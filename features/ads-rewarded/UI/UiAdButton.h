@@ -5,13 +5,13 @@
 // UpdateButtonState, which owners call just before their screen shows; OnScreenClosed, called
 // just before it hides, withdraws a request this button started that has not played.
 
+#include <cstdint>
 #include <memory>
 
 #include "features/ad-skip-tickets/Commands/AdSkipTicketClickedCmd.h"
 #include "features/ads-rewarded/Commands/AdRewardedStartCmd.h"
 #include "features/ads-rewarded/Commands/AdRewardedStopCmd.h"
 #include "framework/signals/PlixSignal.h"
-#include "framework/values/PlixEnum.h"
 #include "game/shell/types/EAdId.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneObject.h"
@@ -27,11 +27,13 @@ namespace tapcast::features {
 
 class AdSkipTicketService;
 
-PLIX_ENUM(EAdButtonState, int32_t, RV = 0, AdSkipTicket = 1)
-PLIX_ENUM(EAdButtonRvState, int32_t, None = 0, RvLoadingInitiator = 1)
-
 class UiAdButton : public ui::UiButton {
 public:
+    // The look: the video one, or the ticket one while the player holds a ticket.
+    enum class EAdButtonState : int32_t { RV = 0, AdSkipTicket = 1 };
+    // RvLoadingInitiator: this button started the request that is pending.
+    enum class ERVState : int32_t { None = 0, RvLoadingInitiator = 1 };
+
     static constexpr float kLoadingTurnDegrees = -359;
     static constexpr double kLoadingTurnSecs = 1.5;
 
@@ -53,8 +55,8 @@ public:
     void Init(const shell::IContextForUi& context) override;
     void Init(const shell::IContextForUi& context, shell::EAdId id);
 
-    // The ticket look while the player holds a ticket, else the video look; always the video
-    // look when either look's object is missing.
+    // The ticket look while the player holds a ticket and the ticket system answers ticket
+    // taps, else the video look; always the video look when either look's object is missing.
     void UpdateButtonState();
     // Stops the spinner and withdraws this button's pending request.
     void OnScreenClosed();
@@ -64,7 +66,7 @@ public:
 
     shell::EAdId Id() const { return _id; }
     EAdButtonState State() const { return _state; }
-    EAdButtonRvState RvState() const { return _rvState; }
+    ERVState RvState() const { return _rvState; }
     bool IsLoading() const { return _tweenLoading.IsActive() && _tweenLoading.IsPlaying(); }
 
     std::unique_ptr<platform::scene::Component> Clone() const override;
@@ -87,7 +89,7 @@ private:
     platform::TweenEngine* _tweenEngine = nullptr;
     shell::EAdId _id = shell::EAdId::Interstitial;
     EAdButtonState _state = EAdButtonState::RV;
-    EAdButtonRvState _rvState = EAdButtonRvState::None;
+    ERVState _rvState = ERVState::None;
     const shell::IContextForSystems* _contextForSystems = nullptr;
     AdSkipTicketService* _adSkipTicketService = nullptr;
     // The loading-end callback outlives a destroyed button; it reads this first.

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "features/donate-offers-core/Configs/ConfigAdSkipTicket.h"
+
 namespace tapcast::features {
 
 // JSON form (<mode folder>/ConfigDonates.json): every field below by its name, the piggy
@@ -50,6 +52,11 @@ public:
     float GoldKPerPiggyNumber = 0;                   // shop gold scale per piggy bank bought
     float GoldKPiggyCountMax = 0;                    // cap of the piggy bank count in that scale
     bool UseNoAdsFull = false;                       // the no-ads-full product is on sale
+
+    // The ad skip ticket packs in shop order (JSON "_shopAdSkipTickets": each {"AdSkipTicketId"
+    // by name, "Discount" within [0, 1), "Cost" and "Reward": {"TicketCount"} both positive}).
+    std::vector<ConfigAdSkipTicket> _shopAdSkipTickets;
+    const std::vector<ConfigAdSkipTicket>& GetShopAdSkipTickets() const { return _shopAdSkipTickets; }
 
     // Throws std::runtime_error naming `file` and the field for a missing or wrong field, a
     // negative gold amount or scale, and a piggy bank the fills cannot work with over

@@ -42,6 +42,25 @@ ConfigDonates::ConfigPiggy ReadPiggy(const ConfigJsonReader& r) {
     return p;
 }
 
+// The ad skip ticket packs: a known id, a positive cost and ticket count.
+std::vector<ConfigAdSkipTicket> ReadShopAdSkipTickets(const ConfigJsonReader& r) {
+    std::vector<ConfigAdSkipTicket> packs;
+    const std::size_t count = r.Array("_shopAdSkipTickets").size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ConfigJsonReader entry = r.Entry("_shopAdSkipTickets", i);
+        ConfigAdSkipTicket& pack = packs.emplace_back();
+        pack.AdSkipTicketId = plix::SafeEnum<shell::EAdSkipTicketId>(entry.Enum<shell::EAdSkipTicketId>("AdSkipTicketId"));
+        pack.Discount = entry.NotNegativeFloat("Discount");
+        if (pack.Discount >= 1) entry.Fail("Discount", "must be below 1");
+        pack.Cost = entry.Int("Cost");
+        if (pack.Cost <= 0) entry.Fail("Cost", "must be positive");
+        const ConfigJsonReader reward = entry.Object("Reward");
+        pack.Reward.TicketCount = reward.Int("TicketCount");
+        if (pack.Reward.TicketCount <= 0) reward.Fail("TicketCount", "must be positive");
+    }
+    return packs;
+}
+
 }  // namespace
 
 std::shared_ptr<ConfigDonates> ConfigDonates::FromJson(const nlohmann::json& json, std::string_view file, int areasCount) {
@@ -55,6 +74,7 @@ std::shared_ptr<ConfigDonates> ConfigDonates::FromJson(const nlohmann::json& jso
     c->GoldKPerPiggyNumber = r.NotNegativeFloat("GoldKPerPiggyNumber");
     c->GoldKPiggyCountMax = r.NotNegativeFloat("GoldKPiggyCountMax");
     c->UseNoAdsFull = r.Bool("UseNoAdsFull");
+    c->_shopAdSkipTickets = ReadShopAdSkipTickets(r);
     if (const std::string fault = CheckPiggyConfig(*c, areasCount); !fault.empty())
         throw std::runtime_error(fmt::format("{}: {}", file, fault));
     return c;

@@ -1,5 +1,6 @@
 #include "features/donate-shop/Systems/UiDonateShopSystem.h"
 
+#include "features/ad-skip-tickets/Services/AdSkipTicketService.h"
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "features/gold/Services/GoldService.h"
@@ -17,6 +18,9 @@ void UiDonateShopSystem::Init(plix::IPlixSystemsInitData& initData) {
     shell::IContextForSystems& context = shell::AsContextForSystems(initData);
     _gold = &context.Services().Get<GoldService>();
     _config = context.Configs().Donates.get();
+    // Without the ticket shop nothing spends tickets: a balance does not outlive a start.
+    if (_config != nullptr && !_config->UseExtendedAdSkipTicketDonateShop)
+        context.Services().Get<AdSkipTicketService>().ClearExistingAdSkipTickets();
     _screen = _screens ? ui::FindScreen<UiDonateShopScreen>(_screens(context)) : nullptr;
     _view = nullptr;
     if (_screen == nullptr || _config == nullptr) {

@@ -4,7 +4,7 @@
 // never while a narrative scene plays. It stops for good at the first expiry that finds the
 // gift taken.
 
-#include "features/ad-offers-core/Commands/ShortOfferCreateCmd.h"
+#include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"
 

@@ -3,7 +3,7 @@
 // is going (refreshed twice a second), hidden when it pauses or stops. A tap on the offer
 // icon while the fireboost is not going opens the offer screen and closes the short offer.
 
-#include "features/ad-offers-core/Commands/ShortOfferRemoveCmd.h"
+#include "features/short-offers/Commands/ShortOfferRemoveCmd.h"
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"
 #include "game/shell/screens/ScreenShowCmd.h"

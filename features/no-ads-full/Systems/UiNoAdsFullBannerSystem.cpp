@@ -2,22 +2,26 @@
 
 #include <exception>
 
+#include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/money-bubble/UI/UiMoneyBubbleGoldScreen.h"
 #include "features/no-ads-full/Services/NoAdsFullService.h"
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/services/ServicesContext.h"
+#include "ui/screens/FindScreen.h"
 
 namespace tapcast::features {
 
 void UiNoAdsFullBannerSystem::Init(plix::IPlixSystemsInitData& initData) {
     shell::IContextForSystems& context = shell::AsContextForSystems(initData);
     _noAdsFull = &context.Services().Get<NoAdsFullService>();
+    _screens.fill(nullptr);
     if (_screensAccess) {
         try {
-            _moneyBubbleGoldScreen = dynamic_cast<UiMoneyBubbleGoldScreen*>(
-                &_screensAccess(context).GetScreen(shell::ScreenType::Of<UiMoneyBubbleGoldScreen>()));
-        } catch (const std::exception&) {  // no screens in this game, or not that one
-            _moneyBubbleGoldScreen = nullptr;
+            ui::IScreensLookup& lookup = _screensAccess(context);
+            _screens = {ui::FindScreen<UiAdMoneyScreen>(lookup), ui::FindScreen<UiAdGoldScreen>(lookup),
+                        ui::FindScreen<UiAdSupplyScreen>(lookup), ui::FindScreen<UiMoneyBubbleGoldScreen>(lookup)};
+        } catch (const std::exception&) {  // a game without screens
+            _screens.fill(nullptr);
         }
     }
     UpdateScreens();
@@ -30,7 +34,8 @@ void UiNoAdsFullBannerSystem::Run() {
 void UiNoAdsFullBannerSystem::UpdateScreens() {
     const bool available = _noAdsFull->IsAvailable();
     const bool purchased = _noAdsFull->IsPurchased();
-    if (_moneyBubbleGoldScreen != nullptr) _moneyBubbleGoldScreen->SetNoAdsState(available, purchased);
+    for (UiAdOfferScreenBase* screen : _screens)
+        if (screen != nullptr) screen->SetNoAdsState(available, purchased);
 }
 
 }  // namespace tapcast::features

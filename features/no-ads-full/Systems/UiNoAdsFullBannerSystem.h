@@ -1,8 +1,10 @@
 #pragma once
 // Gives the ad-offer screens their no-ads state at the start and again when the no-ads-full
 // product is bought: the banner only while it is on sale and not owned, the take-free button
-// in place of the video for an owner. Of those screens the scene has the golden bubble screen
-// so far; a screen the scene lacks is skipped.
+// in place of the video for an owner. The screens are the money, gold and supply offers' and
+// the golden bubble's; a screen the scene lacks is skipped.
+
+#include <array>
 
 #include "features/no-ads-full/Events/NoAdsFullPurchasedEvent.h"
 #include "framework/systems/IPlixSystem.h"
@@ -12,7 +14,7 @@
 namespace tapcast::features {
 
 class NoAdsFullService;
-class UiMoneyBubbleGoldScreen;
+class UiAdOfferScreenBase;
 
 class UiNoAdsFullBannerSystem final : public plix::IPlixInitSystem, public plix::IPlixRunSystem {
 public:
@@ -28,7 +30,7 @@ private:
 
     ui::UiPanelsAccess::ScreensAccess _screensAccess;
     NoAdsFullService* _noAdsFull = nullptr;
-    UiMoneyBubbleGoldScreen* _moneyBubbleGoldScreen = nullptr;
+    std::array<UiAdOfferScreenBase*, 4> _screens{};
 };
 
 }  // namespace tapcast::features

@@ -36,6 +36,7 @@ void UiOfflineIncomeScreen::InitScreen(shell::IContextForUi& context) {
     _hideCmd = &signals.Get<shell::ScreenHideCmd>();
     _takeForGoldCmd = &signals.Get<OfflineRewardTakeForGoldCmd>();
     _acceptWithoutAdCmd = &signals.Get<AdOfferAcceptWithoutAdCmd>();
+    if (UiNoAdsFullBanner* banner = _noAdsFullBanner.Get()) banner->Init(context);
     InitButton(_closeButton, context);
     InitButton(_collectButton, context);
     InitButton(_goldButton, context);
@@ -101,8 +102,7 @@ void UiOfflineIncomeScreen::SetData(float offlineIncome, float offlineSecs, floa
     for (const auto& text : _adButtonTextLocalizes)
         if (platform::LocalizedTextComponent* t = text.Get()) shell::LocalizationExtensions::SetFloat(*t, "MULT", adMult);
 
-    if (platform::scene::SceneObject* banner = _noAdsFullBanner.Get())
-        shell::SceneObjectExtensions::SetActiveSafe(banner, isNoAdsAvailable && !isNoAdsPurchased);
+    if (UiNoAdsFullBanner* banner = _noAdsFullBanner.Get()) banner->SetVisible(isNoAdsAvailable && !isNoAdsPurchased);
 
     const float amount = isNoAdsPurchased ? offlineIncome * adMult : offlineIncome;
     if (platform::scene::Label* money = _moneyText.Get())

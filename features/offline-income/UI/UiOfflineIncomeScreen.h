@@ -10,6 +10,7 @@
 
 #include "features/ad-offers-core/Commands/AdOfferAcceptWithoutAdCmd.h"
 #include "features/ads-rewarded/UI/UiAdButton.h"
+#include "features/no-ads-full/UI/UiNoAdsFullBanner.h"
 #include "features/offline-income/Commands/OfflineRewardTakeForGoldCmd.h"
 #include "framework/signals/PlixSignal.h"
 #include "framework/values/PlixEnum.h"
@@ -45,7 +46,7 @@ public:
     platform::scene::Ref<ui::UiButton> _goldButton;
     platform::scene::Ref<ui::StateGroup> _buttonsStateGroup;
     // The no-ads-full banner: shown only while that product is on sale and not owned.
-    platform::scene::Ref<platform::scene::SceneObject> _noAdsFullBanner;
+    platform::scene::Ref<UiNoAdsFullBanner> _noAdsFullBanner;
     platform::scene::Ref<ui::UiButton> _dynamicRv_collectBtn;
     platform::scene::Ref<UiAdButton> _dynamicRv_RvBtn;
     platform::scene::Ref<platform::scene::Label> _dynamicRv_RvBtnText;

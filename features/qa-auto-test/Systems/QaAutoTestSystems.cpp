@@ -1,5 +1,6 @@
 #include "features/qa-auto-test/Systems/QaAutoTestSystems.h"
 
+#include <stdexcept>
 
 #include "features/ad-boosts/Services/AdBoostsService.h"
 #include "features/area/Services/AreaService.h"
@@ -20,6 +21,7 @@
 #include "game/shell/screens/ScreenType.h"
 #include "game/shell/services/ServicesContext.h"
 #include "platform/frame/FrameHost.h"
+#include "game/shell/types/OfferIdExtensions.h"
 #include "platform/random/Random.h"
 
 namespace tapcast::features {
@@ -250,7 +252,27 @@ void QaAutoTestSuppliesPurchaseSystem::OnRun() {
 
 void QaAutoTestDonatePurchaseSystem::OnInit(shell::IContextForSystems&) {}
 void QaAutoTestBoostsSystem::OnInit(shell::IContextForSystems&) {}
-void QaAutoTestAdOffersPickupSystem::OnInit(shell::IContextForSystems&) {}
+QaAutoTestAdOffersPickupSystem::QaAutoTestAdOffersPickupSystem() : _random(&platform::Random::Shared()) {}
+
+void QaAutoTestAdOffersPickupSystem::OnRun() {
+    QaAutoTest& settings = Settings();
+    if (!settings.UseAdOffersPickup) return;
+    for (const ShortOfferCreatedEvent& created : _offerCreatedEvent) {
+        for (const OfferProbabilityData& entry : settings.AdOffersPickupProbabilities) {
+            if (entry.OfferId != created.Id || !(entry.Probability > 0)) continue;
+            if (_random->Value() <= entry.Probability) {
+                try {
+                    const shell::EAdId ad = shell::OfferIdExtensions::ToAd(created.Id);
+                    _adWatchedEvent->AddNextFrame().Id = ad;
+                    _offerRemoveCmd->AddNextFrame().Id = created.Id;
+                } catch (const std::out_of_range&) {
+                    // An offer without a video is not taken here.
+                }
+            }
+            break;
+        }
+    }
+}
 
 // ---- tasks ----
 

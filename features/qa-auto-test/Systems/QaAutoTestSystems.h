@@ -1,8 +1,8 @@
 #pragma once
 // The autoplay bot's kinds, each taking over one kind of player action by adding the signals
 // the player's widgets and the ad flows add. Their places in the main group are the order
-// table's. The kinds whose features are not in the game yet (purchase offers, ad offers,
-// gifts) sit in the group and add nothing.
+// table's. The kinds whose features are not in the game yet (purchase offers, gifts) sit in
+// the group and add nothing.
 
 #include <array>
 #include <functional>
@@ -14,6 +14,8 @@
 #include "features/area/Commands/AreaRelocateCmd.h"
 #include "features/offline-income/Commands/OfflineRewardTakeForAdCmd.h"
 #include "features/qa-auto-test/Systems/QaAutoTestBaseSystem.h"
+#include "features/short-offers/Commands/ShortOfferRemoveCmd.h"
+#include "features/short-offers/Events/ShortOfferCreatedEvent.h"
 #include "features/stuffs/Commands/StuffPurchaseCmd.h"
 #include "features/subscribers/Commands/SubsApplyStageRewardCmd.h"
 #include "features/subscribers/Commands/SubsNextStageCmd.h"
@@ -232,11 +234,23 @@ private:
     int _stageAskFrames = 0;
 };
 
-// Takes timed ad offers by chance; the offers come with their feature.
+// Takes timed ad offers by chance: each opened offer whose kind has a probability above 0 (the
+// first such entry of its kind) is taken, as its watched video, when a draw in [0, 1] falls at
+// or below it. Offers without a video (the gift) are left to their own kinds.
 class QaAutoTestAdOffersPickupSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestAdOffersPickupSystem();
+    explicit QaAutoTestAdOffersPickupSystem(platform::Random& random) : _random(&random) {}
+
 protected:
-    void OnInit(shell::IContextForSystems& context) override;
-    void OnRun() override {}
+    void OnInit(shell::IContextForSystems&) override {}
+    void OnRun() override;
+
+private:
+    plix::Pool<ShortOfferCreatedEvent, plix::Consume> _offerCreatedEvent{this};
+    plix::Pool<AdWatchedEvent, plix::ProduceNextFrame> _adWatchedEvent{this};
+    plix::Pool<ShortOfferRemoveCmd, plix::ProduceNextFrame> _offerRemoveCmd{this};
+    platform::Random* _random;
 };
 
 }  // namespace tapcast::features

@@ -9,7 +9,7 @@
 // The state lives in memory only: a new run whose request did not finish offers the gift
 // again.
 
-#include "features/ad-offers-core/Commands/ShortOfferCreateCmd.h"
+#include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/rewards/Events/RewardAppliedEvent.h"
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"

@@ -127,6 +127,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildPrivacyPolicyScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildTopPanelWidgets(scene, _mainPanels, dataRoot);
     GameSceneObjects::BuildGameRestart(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildAdOffers(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildTutorial(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);

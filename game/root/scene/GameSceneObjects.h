@@ -100,6 +100,11 @@ struct GameSceneObjects {
     // locker with its full-screen blocker and four panels, set on `ui` (Tutorial.json).
     static void BuildTutorial(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                               const std::filesystem::path& dataRoot);
+    // The money, gold and supply offers' screens and their icons on the right offers column of
+    // `panels`, the no-ads-full product's screen and the top panel's ticket notifier
+    // (AdOffers.json).
+    static void BuildAdOffers(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                              ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/ads-rewarded/UI/UiAdButton.h"
+#include "features/no-ads-full/UI/UiNoAdsFullBanner.h"
 #include "features/no-ads-full/UI/UiNoAdsSwitcher.h"
 #include "game/root/scene/SceneValues.h"
 #include "platform/localization/LocalizedTextComponent.h"
@@ -34,10 +35,16 @@ GameSceneParts::Popup GameSceneParts::BuildPopup(platform::scene::Scene& scene, 
     return popup;
 }
 
-SceneObject& GameSceneParts::AddNoAdsBanner(platform::scene::Scene& scene, SceneObject& root, const ConfigJsonReader& r) {
-    SceneObject& banner = SceneReads::AddImage(scene, root, r, "NoAdsFullBanner").Owner();
-    AddText(scene, banner, r.Object("NoAdsFullBanner"), "Text");
-    banner.SetActive(false);
+features::UiNoAdsFullBanner& GameSceneParts::AddNoAdsBanner(platform::scene::Scene& scene, SceneObject& root,
+                                                            const ConfigJsonReader& r) {
+    const ConfigJsonReader values = r.Object("NoAdsFullBanner");
+    SceneObject& object = SceneReads::AddImage(scene, root, r, "NoAdsFullBanner").Owner();
+    AddText(scene, object, values, "Text");
+    auto& button = object.AddComponent<ui::UiButton>();
+    SetSound(button, values);
+    auto& banner = object.AddComponent<features::UiNoAdsFullBanner>();
+    banner._showButton = &button;
+    object.SetActive(false);
     return banner;
 }
 

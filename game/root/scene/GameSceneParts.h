@@ -15,6 +15,7 @@
 
 namespace tapcast::features {
 class UiAdButton;
+class UiNoAdsFullBanner;
 class UiNoAdsSwitcher;
 }
 
@@ -47,9 +48,10 @@ struct GameSceneParts {
         AddCanvas(*popup.root, screen.Shower());
         return screen;
     }
-    // The no-ads-full banner below the window ("NoAdsFullBanner" with its "Text"), inactive:
-    // its screen shows it only while the product is on sale.
-    static platform::scene::SceneObject& AddNoAdsBanner(platform::scene::Scene& scene, platform::scene::SceneObject& root,
+    // The no-ads-full banner below the window ("NoAdsFullBanner" with its "Text"), a button
+    // that opens the product's screen, inactive: its screen shows it only while the product
+    // is on sale.
+    static features::UiNoAdsFullBanner& AddNoAdsBanner(platform::scene::Scene& scene, platform::scene::SceneObject& root,
                                                         const shell::ConfigJsonReader& r);
     // The buttons of an ad offer in the popup's window ("Close", the video button "Ad" and
     // "TakeFree"), the switcher that shows the video one while ads are on and the take-free
