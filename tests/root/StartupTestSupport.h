@@ -145,15 +145,4 @@ struct StartupLaunch {
     UiContext* ui = nullptr;
 };
 
-// A simulated ad network for scene tests: rewarded videos load at once and last 20 s, no
-// interstitial competes, the music is left alone.
-inline platform::AdNetworkSettings InstantRewardedNetwork() {
-    platform::AdNetworkSettings s;
-    s.rewarded.loadDelaySeconds = 0;
-    s.rewarded.lengthSeconds = 20;
-    s.interstitial.fills = false;
-    s.pauseGameMusic = false;
-    return s;
-}
-
 }  // namespace tapcast::root::test
