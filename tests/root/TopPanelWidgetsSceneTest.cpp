@@ -16,6 +16,9 @@
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "features/game-restart/UI/UiGameRestartScreen.h"
+#include "features/promo/Events/PromoResultEvent.h"
+#include "game/shell/configs/AbModesCollection.h"
+#include "game/shell/types/ConfigExtra.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/upgrades/Events/UpgradePurchasedEvent.h"
 #include "game/shell/models/ModelsContext.h"
@@ -389,6 +392,34 @@ TEST_F(TopPanelWidgetsSceneTest, TheRestartIsOfferedAfterTheLastAreaAndItsIconRe
     EXPECT_TRUE(run->Shown().IsNull()) << "shown by itself a second time";
     run->Context().PlixSignals().Get<ui::IconTappedEvent>().Add().Id = shell::EIconId::GameRestart;
     EXPECT_TRUE(run->StepUntil([&] { return run->Shown() == restart; }, 30)) << "the icon did not reopen it";
+}
+
+// With the promo on, the first offer waits for the promo's answer and then its delay.
+TEST(TopPanelWidgetsScenePromoTest, WithThePromoTheOfferWaitsForItsAnswerAndTheDelayAfterIt) {
+    tapcast::testing::TempDir dir;
+    SceneRun run(dir.path());
+    shell::ConfigExtra& extra = *run.launch.game->Modes().GetData(shell::EAbMode::Ab18Main).Configs.Extra;
+    extra.UsePromo = true;
+    extra.PromoDelayBeforeRestart = 5;
+    ASSERT_TRUE(run.Start());
+    const shell::ScreenType restart = shell::ScreenType::Of<features::UiGameRestartScreen>();
+    shell::ModelGame& game = *run.Context().Models().Game;
+    auto& area = run.Service<features::AreaService>();
+    game.NarrativeSceneIdx = 1 << 20;
+    game.Area = run.Context().Configs().Area->Count - 1;
+    game.Money = 1e30f;
+    area.ForceUpdateAll();
+    area.UpdateProgress();
+    run.Frames(60 * 4);
+    EXPECT_NE(run.Shown(), restart) << "offered without the promo's answer";
+    auto& icons = run.launch.game->MainPanels().OffersRightPanel.Require();
+    EXPECT_FALSE(icons.IsShown(shell::EIconId::GameRestart));
+
+    run.Context().PlixSignals().Get<features::PromoResultEvent>().Add().IsAccepted = false;
+    const double answeredAt = run.launch.host.Time();
+    ASSERT_TRUE(run.StepUntil([&] { return run.Shown() == restart; }, 60 * 8)) << "not offered after the delay";
+    EXPECT_GE(run.launch.host.Time() - answeredAt, 5 - 1e-6);
+    EXPECT_LT(run.launch.host.Time() - answeredAt, 5.5);
 }
 
 }  // namespace
