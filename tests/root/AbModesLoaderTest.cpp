@@ -120,6 +120,23 @@ TEST_F(AbModesLoaderTest, BrokenFileRefusesTheModeNamingFileAndField) {
     }
 }
 
+// The restart adds its gold and waits its delay after the promo: a negative one refuses the mode.
+TEST_F(AbModesLoaderTest, ANegativeRestartRewardOrDelayRefusesTheMode) {
+    const nlohmann::json shipped = nlohmann::json::parse(std::ifstream(Config("ConfigExtra.json")));
+    for (const char* field : {"GameRestartRewardGold", "PromoDelayBeforeRestart"}) {
+        SCOPED_TRACE(field);
+        modes.Modes.clear();
+        SetUp();
+        nlohmann::json edited = shipped;
+        edited[field] = -1;
+        Write("ConfigExtra.json", edited.dump());
+        const std::string error = Load();
+        EXPECT_NE(error.find("ConfigExtra.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(std::string("\"") + field + "\": must not be negative"), std::string::npos) << error;
+        EXPECT_TRUE(modes.Modes.empty());
+    }
+}
+
 // A world the game could not show refuses the mode with one line: areas that are not the
 // configured areas (naming both files), or an area, a pose or a reference it could not use.
 TEST_F(AbModesLoaderTest, WorldAssetsTheGameCouldNotShowRefuseTheMode) {

@@ -811,6 +811,18 @@ TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAnd
          "\"Area.Panel.Ad.TicketText.Format\"", "not a format of {0} and {1}"},
         {"AreaScreens.json", [](nlohmann::json& j) { j["Area"]["Panel"]["RelocateBar"]["Time"]["Format"] = "hh:mm:ss"; },
          "\"Area.Panel.RelocateBar.Time.Format\"", ""},
+        // The subscriber bar's start fill is a share of the bar; the piggy popup's count must
+        // fit in its show time.
+        {"TopPanelWidgets.json", [](nlohmann::json& j) { j["SubsBar"]["BarOffset"] = 1.2; }, "\"SubsBar.BarOffset\"",
+         "within 0 and 1"},
+        {"TopPanelWidgets.json", [](nlohmann::json& j) { j["SubsBar"]["BarOffset"] = -0.1; }, "\"SubsBar.BarOffset\"",
+         "within 0 and 1"},
+        {"TopPanelWidgets.json", [](nlohmann::json& j) { j["PiggyNotif"]["ShowSecs"] = 1; }, "\"PiggyNotif.ShowSecs\"",
+         "DelayAfterShow + DelayBeforeHide"},
+        {"TopPanelWidgets.json", [](nlohmann::json& j) { j["PiggyNotif"]["Ease"] = "Wobbly"; }, "\"PiggyNotif.Ease\"",
+         "InOutQuad"},
+        {"GameRestart.json", [](nlohmann::json& j) { j["Screen"]["Confirm"].erase("SpriteLocked"); },
+         "\"Screen.Confirm.SpriteLocked\"", "missing"},
         {"MoneyBubbles.json", [](nlohmann::json& j) { j["Mover"]["MinSpeed"] = 9; }, "\"Mover.MinSpeed\"",
          "must not be above MaxSpeed"},
         {"MoneyBubbles.json", [](nlohmann::json& j) { j["Mover"]["MinPos"] = {500, 0}; }, "\"Mover.MinPos\"",

@@ -12,7 +12,18 @@
 #include <memory>
 #include <vector>
 
+#include "features/area/Services/AreaService.h"
+#include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-shop/UI/UiDonateShopScreen.h"
+#include "features/game-restart/UI/UiGameRestartScreen.h"
+#include "features/promo/Events/PromoResultEvent.h"
+#include "game/shell/configs/AbModesCollection.h"
+#include "game/shell/types/ConfigExtra.h"
+#include "features/stuffs/Configs/ConfigArea.h"
+#include "features/upgrades/Events/UpgradePurchasedEvent.h"
+#include "game/shell/models/ModelsContext.h"
+#include "ui/icons/IconTappedEvent.h"
+#include "ui/icons/UiIconsPanel.h"
 #include "features/gold/Events/PiggyGoldChangedEvent.h"
 #include "features/gold/Services/GoldService.h"
 #include "features/gold/UI/UiPiggyNotif.h"
@@ -296,6 +307,119 @@ TEST_F(TopPanelWidgetsSceneTest, ThePiggyPopupCountsUpHidesItselfAndOpensTheDona
     piggy._tapButton.Require().OnClick().Invoke();
     ASSERT_TRUE(run->StepUntil([&] { return run->Shown() == shell::ScreenType::Of<features::UiDonateShopScreen>(); }, 30))
         << "the donation shop did not open";
+}
+
+}  // namespace
+}  // namespace tapcast::root::test
+
+namespace tapcast::root::test {
+namespace {
+
+// How many times the piggy popup was asked for over the frames, each frame's events put in by
+// `feed` as the systems before the popup's would add them.
+int PiggyShowsOver(SceneRun& run, int frames, const std::function<void()>& feed) {
+    UiPiggyNotif& piggy = run.Piggy();
+    int shows = 0;
+    for (int i = 0; i < frames; ++i) {
+        const double hideTime = piggy.HideTime();
+        feed();
+        run.Frames(1);
+        shows += piggy.HideTime() != hideTime ? 1 : 0;
+    }
+    return shows;
+}
+
+TEST_F(TopPanelWidgetsSceneTest, ThePopupIsPacedByOneCounterOverFillsAndOverPurchasesWhileFull) {
+    auto& piggyConfig = run->Context().Configs().Donates->Piggy;
+    auto& signals = run->Context().PlixSignals();
+    const auto fill = [&] { signals.Get<features::PiggyGoldChangedEvent>().Add(); };
+    const auto upgrade = [&] { signals.Get<features::UpgradePurchasedEvent>().Add(); };
+
+    piggyConfig.FillsBetweenNotif = 0;
+    EXPECT_EQ(PiggyShowsOver(*run, 4, fill), 4) << "every fill";
+    piggyConfig.FillsBetweenNotif = 2;
+    EXPECT_EQ(PiggyShowsOver(*run, 9, fill), 3) << "the 3rd, 6th and 9th";
+
+    // The piggy full: purchases count, every frame of them with PurchsBetweenNotifFull 0.
+    features::GoldService& gold = run->Service<features::GoldService>();
+    gold.AddGoldToPiggy(1 << 30, signals.Get<features::PiggyGoldChangedEvent>());
+    run->Frames(1);
+    ASSERT_TRUE(gold.IsPiggyFull());
+    piggyConfig.PurchsBetweenNotifFull = 0;
+    EXPECT_EQ(PiggyShowsOver(*run, 3, upgrade), 3);
+    EXPECT_TRUE(run->Piggy()._fullGO.Require().ActiveSelf());
+
+    // One counter: two fills counted, then a purchase while full is the third, and shows.
+    piggyConfig.PurchsBetweenNotifFull = 2;
+    EXPECT_EQ(PiggyShowsOver(*run, 2, fill), 0);
+    EXPECT_EQ(PiggyShowsOver(*run, 1, upgrade), 1);
+    EXPECT_EQ(PiggyShowsOver(*run, 2, upgrade), 0) << "the count starts again after a show";
+}
+
+// The restart is offered once the last area is complete with no story scene left, while no
+// other screen is shown; after its first showing the restart icon reopens it.
+TEST_F(TopPanelWidgetsSceneTest, TheRestartIsOfferedAfterTheLastAreaAndItsIconReopensIt) {
+    const shell::ScreenType restart = shell::ScreenType::Of<features::UiGameRestartScreen>();
+    shell::ModelGame& game = *run->Context().Models().Game;
+    auto& area = run->Service<features::AreaService>();
+    const auto complete = [&](int areaIdx) {
+        game.Area = areaIdx;
+        game.Money = 1e30f;
+        area.ForceUpdateAll();
+        area.UpdateProgress();
+    };
+    game.NarrativeSceneIdx = 1 << 20;  // no scene left
+    complete(run->Context().Configs().Area->Count - 2);
+    ASSERT_GE(area.CachedProgress(), 1);
+    run->Frames(60 * 3);
+    EXPECT_NE(run->Shown(), restart) << "offered before the last area";
+
+    // The last area complete, but another screen is up: the offer waits for it to go.
+    run->Context().PlixSignals().Get<shell::ScreenShowCmd>().Add().ScreenType = shell::ScreenType::Of<features::UiDonateShopScreen>();
+    ASSERT_TRUE(run->StepUntil([&] { return !run->Shown().IsNull(); }, 30));
+    complete(run->Context().Configs().Area->Count - 1);
+    run->Frames(60 * 3);
+    EXPECT_NE(run->Shown(), restart) << "offered over another screen";
+    run->Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = shell::ScreenType::Of<features::UiDonateShopScreen>();
+    ASSERT_TRUE(run->StepUntil([&] { return run->Shown() == restart; }, 60 * 3)) << "not offered";
+
+    auto& icons = run->launch.game->MainPanels().OffersRightPanel.Require();
+    EXPECT_TRUE(icons.IsShown(shell::EIconId::GameRestart));
+    auto& screen = run->launch.ui->Get<features::UiGameRestartScreen>();
+    screen._closeButton.Require().OnClick().Invoke();
+    ASSERT_TRUE(run->StepUntil([&] { return run->Shown().IsNull(); }, 30));
+    run->Frames(60 * 3);
+    EXPECT_TRUE(run->Shown().IsNull()) << "shown by itself a second time";
+    run->Context().PlixSignals().Get<ui::IconTappedEvent>().Add().Id = shell::EIconId::GameRestart;
+    EXPECT_TRUE(run->StepUntil([&] { return run->Shown() == restart; }, 30)) << "the icon did not reopen it";
+}
+
+// With the promo on, the first offer waits for the promo's answer and then its delay.
+TEST(TopPanelWidgetsScenePromoTest, WithThePromoTheOfferWaitsForItsAnswerAndTheDelayAfterIt) {
+    tapcast::testing::TempDir dir;
+    SceneRun run(dir.path());
+    shell::ConfigExtra& extra = *run.launch.game->Modes().GetData(shell::EAbMode::Ab18Main).Configs.Extra;
+    extra.UsePromo = true;
+    extra.PromoDelayBeforeRestart = 5;
+    ASSERT_TRUE(run.Start());
+    const shell::ScreenType restart = shell::ScreenType::Of<features::UiGameRestartScreen>();
+    shell::ModelGame& game = *run.Context().Models().Game;
+    auto& area = run.Service<features::AreaService>();
+    game.NarrativeSceneIdx = 1 << 20;
+    game.Area = run.Context().Configs().Area->Count - 1;
+    game.Money = 1e30f;
+    area.ForceUpdateAll();
+    area.UpdateProgress();
+    run.Frames(60 * 4);
+    EXPECT_NE(run.Shown(), restart) << "offered without the promo's answer";
+    auto& icons = run.launch.game->MainPanels().OffersRightPanel.Require();
+    EXPECT_FALSE(icons.IsShown(shell::EIconId::GameRestart));
+
+    run.Context().PlixSignals().Get<features::PromoResultEvent>().Add().IsAccepted = false;
+    const double answeredAt = run.launch.host.Time();
+    ASSERT_TRUE(run.StepUntil([&] { return run.Shown() == restart; }, 60 * 8)) << "not offered after the delay";
+    EXPECT_GE(run.launch.host.Time() - answeredAt, 5 - 1e-6);
+    EXPECT_LT(run.launch.host.Time() - answeredAt, 5.5);
 }
 
 }  // namespace
