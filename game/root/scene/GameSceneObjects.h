@@ -79,6 +79,9 @@ struct GameSceneObjects {
     // The subscriber stage's reward screen, added to `ui`'s screens (SubsStageRewardScreen.json).
     static void BuildSubsStageRewardScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
                                            UiContext& ui, const std::filesystem::path& dataRoot);
+    // The tasks screen (TasksScreen.json), one row per task slot.
+    static void BuildTasksScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                 const std::filesystem::path& dataRoot);
     // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
