@@ -21,6 +21,7 @@
 
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "features/tasks/Commands/TaskChangeProgressCmd.h"
+#include "features/tasks/Commands/TaskTakeRewardCmd.h"
 #include "features/tasks/Services/TasksService.h"
 #include "features/tasks/UI/TasksHelper.h"
 #include "features/tasks/UI/UiTasksScreen.h"
@@ -649,6 +650,51 @@ TEST_F(GameSceneLayoutTest, TheTasksScreenShowsEverySlotAndItsTakeRewardPaysACom
         << "the row shows the slot's new task";
     Press(Find("Ui/TasksScreen/Window/Close"));
     EXPECT_NE(ShownScreen(), shell::ScreenType::Of<features::UiTasksScreen>());
+}
+
+// The rows follow their slots: progress and completion only while the screen is shown (a
+// showing catches up), a new task at once, shown or not.
+TEST_F(GameSceneLayoutTest, TheTasksRowsFollowProgressWhileShownAndNewTasksAlways) {
+    Start();
+    auto& tasks = Context().Services().Get<features::TasksService>();
+    auto& screen = launch->ui->Get<features::UiTasksScreen>();
+    const auto fill = [&](int slot) {
+        const ui::UiProgressBar& bar = screen.GetItem(slot)->_progressBar.Require();
+        return bar.MaxWidth() > 0 ? bar._fillerRT.Require().Width() / bar.MaxWidth() : 0.0f;
+    };
+    const auto progress = [&](int slot, float delta) {
+        auto& cmd = Context().PlixSignals().Get<features::TaskChangeProgressCmd>().Add();
+        cmd.Slot = slot;
+        cmd.ProgressDelta = delta;
+        launch->host.StepFrames(1);
+    };
+    const auto grey = [&](int slot) {
+        return Find("Ui/TasksScreen/Window/Task" + std::to_string(slot) + "/TakeReward")
+                   .GetComponent<platform::scene::Image>()
+                   ->Sprite() == "ui_button_grey";
+    };
+    ASSERT_TRUE(grey(1) || tasks.IsCompleted(1));
+    const float target = tasks.GetTargetProgress(1);
+    ASSERT_GT(target, 0);
+    const float before = fill(1);
+    progress(1, target / 2);
+    EXPECT_FLOAT_EQ(fill(1), before) << "hidden: the row waits";
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiTasksScreen>()));
+    EXPECT_NEAR(fill(1), 0.5f, 0.01f) << "the showing catches up";
+    progress(1, target);
+    EXPECT_NEAR(fill(1), 1.0f, 0.01f);
+    EXPECT_FALSE(grey(1)) << "complete: the button can be pressed";
+
+    Press(Find("Ui/TasksScreen/Window/Close"));
+    ASSERT_NE(ShownScreen(), shell::ScreenType::Of<features::UiTasksScreen>());
+    // Taken while hidden (as the bot or a second tap would): the new task shows at once.
+    Context().PlixSignals().Get<features::TaskTakeRewardCmd>().Add().Slot = 1;
+    launch->host.StepFrames(2);
+    EXPECT_EQ(screen.GetItem(1)->_nameText.Require().Text(),
+              shell::LocalizationHelper::GetString(
+                  features::TasksHelper::GetNameKey(tasks.GetTaskType(1), tasks.GetAdditionalInfoStuffType(1))));
+    EXPECT_FLOAT_EQ(screen.GetItem(1)->TargetProgress(), tasks.GetTargetProgress(1));
+    EXPECT_EQ(grey(1), !tasks.IsCompleted(1));
 }
 
 TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAndTheField) {
