@@ -1,5 +1,7 @@
 #include "features/tasks/RegisterTasks.h"
 
+#include <memory>
+
 #include "features/tasks/Services/TasksService.h"
 #include "features/tasks/Systems/TaskKindSystems.h"
 #include "features/tasks/Systems/TasksSystems.h"
@@ -8,7 +10,8 @@
 
 namespace tapcast::features {
 
-void RegisterTasks(shell::SystemsRegistry& systems, shell::ServicesRegistry& services) {
+void RegisterTasks(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                   const UiTasksScreenSystem::ScreensAccess& screens) {
     services.Register<TasksService>();
     systems.Register<TasksCreateSystem>("TasksCreateSystem");
     systems.Register<TasksRewardSystem>("TasksRewardSystem");
@@ -27,6 +30,9 @@ void RegisterTasks(shell::SystemsRegistry& systems, shell::ServicesRegistry& ser
     systems.Register<TaskUpIncomeTapSystem>("TaskUpIncomeTapSystem");
     systems.Register<TaskUpIncomePassiveSystem>("TaskUpIncomePassiveSystem");
     systems.Register<TaskUnlockStuffSystem>("TaskUnlockStuffSystem");
+    systems.Register("UiTasksScreenSystem", [screens] {
+        return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiTasksScreenSystem>(screens));
+    });
 }
 
 }  // namespace tapcast::features

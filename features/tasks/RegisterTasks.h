@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/tasks/Systems/UiTasksScreenSystem.h"
+
 namespace tapcast::shell {
 class ServicesRegistry;
 class SystemsRegistry;
@@ -7,7 +9,9 @@ class SystemsRegistry;
 
 namespace tapcast::features {
 
-// The task slots' service, their three systems and the fourteen kind systems.
-void RegisterTasks(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
+// The task slots' service, their three systems, the fourteen kind systems and the tasks
+// screen's system.
+void RegisterTasks(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                   const UiTasksScreenSystem::ScreensAccess& screens);
 
 }  // namespace tapcast::features

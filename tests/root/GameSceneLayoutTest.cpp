@@ -32,6 +32,12 @@
 #include "features/subscribers/Events/SubsChangedEvent.h"
 #include "features/subscribers/Services/SubsService.h"
 #include "features/subscribers/UI/UiSubsBar.h"
+#include "features/tasks/Commands/TaskChangeProgressCmd.h"
+#include "features/tasks/Commands/TaskTakeRewardCmd.h"
+#include "features/tasks/Services/TasksService.h"
+#include "features/tasks/UI/TasksHelper.h"
+#include "features/tasks/UI/UiTasksScreen.h"
+#include "game/shell/helpers/LocalizationHelper.h"
 #include "features/boosters-shop/UI/UiBoostersShopScreen.h"
 #include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "features/fireboost/UI/UiAdFireboostScreen.h"
@@ -761,6 +767,107 @@ std::filesystem::path EditedData(const std::filesystem::path& folder, const std:
     edit(json);
     std::ofstream(path) << json.dump(2);
     return root;
+}
+
+// The tasks screen over the running game's three tasks: each row shows its task, only a
+// complete task's take-reward button can be pressed, a press pays the task in the next run
+// and the row shows the slot's new task a frame later; close hides the screen.
+TEST_F(GameSceneLayoutTest, TheTasksScreenShowsEverySlotAndItsTakeRewardPaysACompleteTask) {
+    Start();
+    auto& tasks = Context().Services().Get<features::TasksService>();
+    auto& money = Context().Services().Get<features::MoneyService>();
+    auto& screen = launch->ui->Get<features::UiTasksScreen>();
+    ASSERT_EQ(screen._tasks.size(), 3u);
+    // Slot 0 complete before the screen shows: the showing refreshes its state.
+    const float target = tasks.GetTargetProgress(0);
+    auto& progress = Context().PlixSignals().Get<features::TaskChangeProgressCmd>().Add();
+    progress.Slot = 0;
+    progress.ProgressDelta = target + 1;
+    launch->host.StepFrames(1);
+    ASSERT_TRUE(tasks.IsCompleted(0));
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiTasksScreen>()));
+    launch->host.StepFrames(2);
+    Shoot("tasks_screen");
+    const Box window = BoxOf(Find("Ui/TasksScreen/Window"));
+    EXPECT_TRUE(window.Inside(Canvas())) << window;
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        features::UiTaskItem& item = *screen.GetItem(slot);
+        EXPECT_TRUE(BoxOf(item.Owner()).Inside(window)) << BoxOf(item.Owner());
+        const shell::ETaskType kind = tasks.GetTaskType(slot);
+        const shell::EStuffType type = tasks.GetAdditionalInfoStuffType(slot);
+        EXPECT_EQ(item._nameText.Require().Text(),
+                  shell::LocalizationHelper::GetString(features::TasksHelper::GetNameKey(kind, type)));
+        EXPECT_FALSE(item._nameText.Require().Text().empty());
+        EXPECT_FALSE(item._rewardText.Require().Text().empty());
+        const SceneObject& take = Find("Ui/TasksScreen/Window/Task" + std::to_string(slot) + "/TakeReward");
+        EXPECT_EQ(take.GetComponent<platform::scene::Image>()->Sprite(),
+                  tasks.IsCompleted(slot) ? "ui_button_green" : "ui_button_grey");
+    }
+    ExpectButtonsApartAndReachable(VisibleButtons(Find("Ui/TasksScreen")), window);
+
+    const float before = money.Money();
+    bool isGold = false;
+    float paid = 0;
+    int gold = 0;
+    tasks.GetRewardUpgraded(0, isGold, paid, gold);
+    const shell::ETaskType paidKind = tasks.GetTaskType(0);
+    Press(Find("Ui/TasksScreen/Window/Task0/TakeReward"));
+    EXPECT_EQ(tasks.GetTaskLvl(paidKind), 1) << "paid";
+    if (!isGold) {
+        EXPECT_GT(money.Money(), before);
+    }
+    EXPECT_EQ(screen.GetItem(0)->_nameText.Require().Text(),
+              shell::LocalizationHelper::GetString(
+                  features::TasksHelper::GetNameKey(tasks.GetTaskType(0), tasks.GetAdditionalInfoStuffType(0))))
+        << "the row shows the slot's new task";
+    Press(Find("Ui/TasksScreen/Window/Close"));
+    EXPECT_NE(ShownScreen(), shell::ScreenType::Of<features::UiTasksScreen>());
+}
+
+// The rows follow their slots: progress and completion only while the screen is shown (a
+// showing catches up), a new task at once, shown or not.
+TEST_F(GameSceneLayoutTest, TheTasksRowsFollowProgressWhileShownAndNewTasksAlways) {
+    Start();
+    auto& tasks = Context().Services().Get<features::TasksService>();
+    auto& screen = launch->ui->Get<features::UiTasksScreen>();
+    const auto fill = [&](int slot) {
+        const ui::UiProgressBar& bar = screen.GetItem(slot)->_progressBar.Require();
+        return bar.MaxWidth() > 0 ? bar._fillerRT.Require().Width() / bar.MaxWidth() : 0.0f;
+    };
+    const auto progress = [&](int slot, float delta) {
+        auto& cmd = Context().PlixSignals().Get<features::TaskChangeProgressCmd>().Add();
+        cmd.Slot = slot;
+        cmd.ProgressDelta = delta;
+        launch->host.StepFrames(1);
+    };
+    const auto grey = [&](int slot) {
+        return Find("Ui/TasksScreen/Window/Task" + std::to_string(slot) + "/TakeReward")
+                   .GetComponent<platform::scene::Image>()
+                   ->Sprite() == "ui_button_grey";
+    };
+    ASSERT_TRUE(grey(1) || tasks.IsCompleted(1));
+    const float target = tasks.GetTargetProgress(1);
+    ASSERT_GT(target, 0);
+    const float before = fill(1);
+    progress(1, target / 2);
+    EXPECT_FLOAT_EQ(fill(1), before) << "hidden: the row waits";
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiTasksScreen>()));
+    EXPECT_NEAR(fill(1), 0.5f, 0.01f) << "the showing catches up";
+    progress(1, target);
+    EXPECT_NEAR(fill(1), 1.0f, 0.01f);
+    EXPECT_FALSE(grey(1)) << "complete: the button can be pressed";
+
+    Press(Find("Ui/TasksScreen/Window/Close"));
+    ASSERT_NE(ShownScreen(), shell::ScreenType::Of<features::UiTasksScreen>());
+    // Taken while hidden (as the bot or a second tap would): the new task shows at once.
+    Context().PlixSignals().Get<features::TaskTakeRewardCmd>().Add().Slot = 1;
+    launch->host.StepFrames(2);
+    EXPECT_EQ(screen.GetItem(1)->_nameText.Require().Text(),
+              shell::LocalizationHelper::GetString(
+                  features::TasksHelper::GetNameKey(tasks.GetTaskType(1), tasks.GetAdditionalInfoStuffType(1))));
+    EXPECT_FLOAT_EQ(screen.GetItem(1)->TargetProgress(), tasks.GetTargetProgress(1));
+    EXPECT_EQ(grey(1), !tasks.IsCompleted(1));
 }
 
 TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAndTheField) {

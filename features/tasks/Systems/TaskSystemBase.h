@@ -10,6 +10,7 @@
 #include "features/tasks/Commands/TaskChangeProgressCmd.h"
 #include "features/tasks/Commands/TaskCreateCmd.h"
 #include "features/tasks/Events/TaskCreatedEvent.h"
+#include "features/tasks/Services/TasksService.h"
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"
 #include "game/shell/types/ETaskType.h"
@@ -23,7 +24,6 @@ namespace tapcast::features {
 
 class AreaService;
 class RewardsService;
-class TasksService;
 
 class TaskSystemBase : public plix::IPlixInitSystem, public plix::IPlixRunSystem {
 public:
@@ -68,7 +68,7 @@ private:
 
 template <class F>
 void TaskSystemBase::ForEachSlot(F&& f) const {
-    for (int slot = 0; slot < 3; ++slot)
+    for (int slot = 0; slot < TasksService::kSlotsCount; ++slot)
         if (IsOfKind(slot)) f(slot);
 }
 

@@ -105,6 +105,9 @@ struct GameSceneObjects {
     // (AdOffers.json).
     static void BuildAdOffers(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                               ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The tasks screen (TasksScreen.json), one row per task slot.
+    static void BuildTasksScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                 const std::filesystem::path& dataRoot);
     // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
