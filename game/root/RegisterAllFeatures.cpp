@@ -32,6 +32,7 @@
 #include "features/boosters-shop/RegisterBoostersShop.h"
 #include "features/donate-shop/RegisterDonateShop.h"
 #include "features/settings/RegisterSettings.h"
+#include "features/game-stats/RegisterGameStats.h"
 #include "features/random-offers/RegisterRandomOffers.h"
 #include "features/short-offers/RegisterShortOffers.h"
 #include "game/root/notifications/RegisterNotifications.h"
@@ -97,6 +98,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     // The timed side-icon offers and their random generator.
     features::RegisterShortOffers(systems, panels.MainPanels);
     features::RegisterRandomOffers(systems);
+    // The game time of the last watched ad.
+    features::RegisterGameStats(systems, services);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }
