@@ -39,6 +39,7 @@
 #include "features/rate/RegisterRate.h"
 #include "features/privacy-policy/RegisterPrivacyPolicy.h"
 #include "game/root/startup/ILoadingSplash.h"
+#include "features/game-stats/RegisterGameStats.h"
 #include "features/random-offers/RegisterRandomOffers.h"
 #include "features/short-offers/RegisterShortOffers.h"
 #include "game/root/notifications/RegisterNotifications.h"
@@ -124,6 +125,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     // The timed side-icon offers and their random generator.
     features::RegisterShortOffers(systems, panels.MainPanels);
     features::RegisterRandomOffers(systems);
+    // The game time of the last watched ad.
+    features::RegisterGameStats(systems, services);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -22,7 +23,11 @@
 #include "features/ad-skip-tickets/UI/UiAdSkipTicketNotif.h"
 #include "features/ads-rewarded/Commands/AdRewardedStopCmd.h"
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
+#include "features/fireboost/Services/FireboostService.h"
 #include "features/fireboost/UI/UiAdFireboostScreen.h"
+#include "features/narrative/Services/NarrativeService.h"
+#include "features/no-ads-full/Events/NoAdsFullPurchasedEvent.h"
+#include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
 #include "features/donate-shop/Commands/DonateShopExtendedAdSkipTicketScrollCmd.h"
 #include "features/rewards/Commands/RewardApplyCmd.h"
 #include "features/rewards/Services/RewardsService.h"
@@ -65,6 +70,7 @@ struct FrameRecord {
     std::vector<features::EExtendedShopScroll> scrolls;
     std::vector<int> goldDeltas;
     std::vector<EOfferId> timeouts;
+    std::vector<EOfferId> creates;
     void Clear() { *this = {}; }
 };
 
@@ -78,6 +84,7 @@ public:
         for (const auto& e : _scroll) _record->scrolls.push_back(e.Target);
         for (const auto& e : _gold) _record->goldDeltas.push_back(e.Delta);
         for (const auto& e : _timeout) _record->timeouts.push_back(e.Id);
+        for (const auto& e : _create) _record->creates.push_back(e.Id);
     }
 
 private:
@@ -87,6 +94,7 @@ private:
     plix::Pool<features::DonateShopExtendedAdSkipTicketScrollCmd> _scroll{this};
     plix::Pool<shell::GoldChangedEvent> _gold{this};
     plix::Pool<features::ShortOfferTimeoutEvent> _timeout{this};
+    plix::Pool<features::ShortOfferCreateCmd> _create{this};
     FrameRecord* _record;
 };
 
@@ -362,6 +370,77 @@ TEST_F(AdOffersSceneTest, TimedOffersCountDownInWholeSecondsOfFrameTime) {
     record.Clear();
     ASSERT_TRUE(StepUntil([&] { return !record.timeouts.empty(); }, 60 * 4));
     EXPECT_EQ(record.timeouts, std::vector<EOfferId>{EOfferId::AdFireboost});
+}
+
+// An offer kind without a side icon, or one whose icon the column lacks, is not opened: the
+// frame goes on and a line says why (an error for the first, a warning for the second).
+TEST_F(AdOffersSceneTest, AnOfferWithoutAnIconInTheColumnIsDroppedAndTheFrameGoesOn) {
+    for (const EOfferId id : {EOfferId::DonateSpecial, EOfferId::Gift, EOfferId::AdGold}) {
+        auto& cmd = Signals().Get<features::ShortOfferCreateCmd>().Add();
+        cmd.Id = id;
+        cmd.Duration = 30;
+    }
+    Step(2);
+    EXPECT_TRUE(Column().IsShown(shell::EIconId::AdGold)) << "a later offer of the same frame was not opened";
+    EXPECT_EQ(launch->LoggedCount("[Error][DM_LOG:: Mixed] ShortOffersSystem: DonateSpecial has no side icon; not opened"), 1);
+    // The permission flow may offer its gift too.
+    EXPECT_GE(launch->LoggedCount("[Warning][DM_LOG:: Mixed] ShortOffersSystem: the offers column has no Gift icon; Gift not opened"),
+              1);
+}
+
+// The random offers wait while a narrative scene plays, and a fireboost drawn while one runs
+// is replaced by the next draw.
+TEST_F(AdOffersSceneTest, RandomOffersPauseForNarrativeAndSkipTheFireboostWhileOneRuns) {
+    const auto drawn = [&] {
+        int n = 0;
+        for (EOfferId id : record.creates)
+            n += id == EOfferId::AdMoney || id == EOfferId::AdGold || id == EOfferId::AdSupply || id == EOfferId::AdFireboost;
+        return n;
+    };
+    auto& narrative = Service<features::NarrativeService>();
+    narrative.SetIsGoing(true);
+    record.Clear();
+    Step(60 * 200);
+    EXPECT_EQ(drawn(), 0) << "an offer came during a narrative scene";
+    narrative.SetIsGoing(false);
+    Step(60 * 200);
+    EXPECT_GE(drawn(), 1);
+
+    auto& fireboost = Service<features::FireboostService>();
+    fireboost.SetGiftActivated();
+    fireboost.SetCurrentMult(2);
+    fireboost.SetCurrentSecsLeft(1e6f);
+    fireboost.SetState(features::FireboostService::EState::Going);
+    record.Clear();
+    Step(60 * 60 * 20);
+    ASSERT_TRUE(fireboost.IsGoing());
+    EXPECT_GE(drawn(), 15) << "draws went missing";
+    EXPECT_EQ(std::count(record.creates.begin(), record.creates.end(), EOfferId::AdFireboost), 0);
+}
+
+// The banner system gives the three offer screens the banner while the product is on sale, and
+// the take-free path once it is bought; the banner opens the product's screen.
+TEST_F(AdOffersSceneTest, TheOfferScreensShowTheBannerUntilNoAdsFullIsOwnedThenTakeFree) {
+    std::vector<features::UiAdOfferScreenBase*> screens = {&Screen<UiAdMoneyScreen>(), &Screen<UiAdGoldScreen>(),
+                                                           &Screen<UiAdSupplyScreen>()};
+    for (features::UiAdOfferScreenBase* screen : screens) {
+        EXPECT_TRUE(screen->_noAdsFullBanner.Require().Owner().ActiveSelf());
+        EXPECT_TRUE(screen->_adButton.Require().Owner().ActiveSelf());
+        EXPECT_FALSE(screen->_takeFreeButton.Require().Owner().ActiveSelf());
+    }
+    Screen<UiAdGoldScreen>()._noAdsFullBanner.Require()._showButton.Require().OnClick().Invoke();
+    Step(3);
+    EXPECT_TRUE(Screen<features::UiNoAdsFullScreen>().IsShown());
+    CloseAnyScreen();
+
+    Game().IsNoAdsFullPurchased = true;
+    Signals().Get<features::NoAdsFullPurchasedEvent>().Add();
+    Step(1);
+    for (features::UiAdOfferScreenBase* screen : screens) {
+        EXPECT_FALSE(screen->_noAdsFullBanner.Require().Owner().ActiveSelf());
+        EXPECT_FALSE(screen->_adButton.Require().Owner().ActiveSelf());
+        EXPECT_TRUE(screen->_takeFreeButton.Require().Owner().ActiveSelf());
+    }
 }
 
 // Buying packs for gold: the first pack of the id whose cost is strictly below the gold.

@@ -19,6 +19,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/ad-skip-tickets/Events/AdSkipTicketUsedEvent.h"
+#include "features/ad-skip-tickets/UI/UiAdSkipTicketNotif.h"
+#include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
@@ -466,6 +469,37 @@ TEST_F(GameSceneLayoutTest, TheSubscriberBarThePiggyPopupAndTheRestartMessageAre
 
 // A regular bubble wandering, its popup after a tap, and the golden bubble screen of a coffee:
 // each drawn and written, the bubble inside the area between the panels.
+// The three timed ad offers' icons stacked on the right column with the fireboost gift's, and
+// the ticket notifier under the top panel while it counts a spent ticket.
+TEST_F(GameSceneLayoutTest, TheTimedOfferIconsAndTheTicketNotifierAreDrawn) {
+    Start();
+    plix::PlixSignalsContext& signals = Context().PlixSignals();
+    for (const shell::EOfferId id : {shell::EOfferId::AdMoney, shell::EOfferId::AdGold, shell::EOfferId::AdSupply,
+                                     shell::EOfferId::AdFireboost}) {
+        auto& cmd = signals.Get<features::ShortOfferCreateCmd>().Add();
+        cmd.Id = id;
+        cmd.Duration = 300;
+    }
+    Context().Models().Game->AdSkipTicket = 3;
+    signals.Get<features::AdSkipTicketUsedEvent>().Add().Id = shell::EAdId::AdMoney;
+    launch->host.StepFrames(40);
+    Shoot("ad_offer_icons_and_ticket_notifier");
+    ui::UiIconsPanel& column = Panels().OffersRightPanel.Require();
+    std::vector<Box> icons;
+    for (const shell::EIconId id : {shell::EIconId::AdMoney, shell::EIconId::AdGold, shell::EIconId::AdSupply, shell::EIconId::Fireboost}) {
+        ASSERT_TRUE(column.IsShown(id)) << plix::EnumToString(id);
+        const Box box = BoxOf(column.Get(id).Owner());
+        EXPECT_TRUE(box.Inside(Canvas())) << plix::EnumToString(id) << " " << box;
+        for (const Box& other : icons) EXPECT_FALSE(box.Overlaps(other)) << plix::EnumToString(id);
+        icons.push_back(box);
+    }
+    const auto& notif = Panels().TopPanel.Require().AdSkipTicketNotif.As<features::UiAdSkipTicketNotif>();
+    ASSERT_TRUE(notif.Owner().ActiveInHierarchy());
+    const Box box = BoxOf(notif.Owner());
+    EXPECT_TRUE(box.Inside(Canvas())) << box;
+    EXPECT_GT(LightPixelsIn(BoxOf(notif._numb.Require().Owner())), 0) << "the count is not drawn";
+}
+
 TEST_F(GameSceneLayoutTest, AWanderingBubbleItsPopupAndTheGoldenScreenAreDrawn) {
     Start();
     features::ConfigMoneyBubble& config = *Context().Configs().MoneyBubble;
