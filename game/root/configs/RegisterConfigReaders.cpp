@@ -33,7 +33,7 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     });
     readers.Set("Donates", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
-        c.Donates = features::ConfigDonates::FromJson(json, file, c.Area->Count);
+        c.Donates = features::ConfigDonates::FromJson(json, file, c.Area->Count, &features::RewardAssets::Of(c));
     });
     readers.Set("DonatesProducts", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.DonatesProducts = features::ConfigDonatesProducts::FromJson(json, file);
