@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
-#include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/donate/Configs/ConfigDonatesProducts.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "game/shell/models/RewardCombined.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"

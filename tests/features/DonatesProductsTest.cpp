@@ -1,7 +1,7 @@
 // The product list of the purchases: what start-up hands the payments module, the lookups,
 // the JSON form and the shipped file of the default mode.
 
-#include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/donate/Configs/ConfigDonatesProducts.h"
 
 #include <algorithm>
 #include <cstdlib>

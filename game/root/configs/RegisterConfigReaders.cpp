@@ -5,7 +5,7 @@
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/area/Configs/IdleLoopConfigCheck.h"
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
-#include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/donate/Configs/ConfigDonatesProducts.h"
 #include "features/money/Configs/ConfigMoney.h"
 #include "features/money-bubble/Configs/ConfigMoneyBubble.h"
 #include "features/narrative/Configs/ConfigNarrative.h"
