@@ -78,7 +78,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdSkipTickets(services);
     features::RegisterWorldStuffsSwitch(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
-    features::RegisterDonate(services);
+    features::RegisterDonate(systems, services);
     features::RegisterTriggers(systems, services);
     features::RegisterMoneyBubble(systems, services, panels.MainPanels, screens);
     features::RegisterNoAdsFullBanner(systems, screens);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "features/donate/Configs/ConfigDonatesProducts.h"
-#include "features/donate/RegisterDonate.h"
 #include "features/donate/Services/DonateService.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelGame.h"
@@ -43,7 +42,7 @@ TEST(DonateServiceTest, PurchasesAreRecordedEachTimeAndSavedNamesThatAreNoProduc
                              plix::SafeEnum(EDonateId::ShopGoldA)};
     game.DonatedUsdTotal = 2.98;
     shell::ServicesRegistry registry;
-    RegisterDonate(registry);
+    registry.Register<DonateService>();
     tapcast::testing::TagLogLines log(plix::ELogTag::Donates);
     shell::ServicesContext services(registry, shell::ServiceConstructionArgs{}, configs, models);
     DonateService& donates = services.Get<DonateService>();

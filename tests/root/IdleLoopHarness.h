@@ -432,6 +432,8 @@ private:
         for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",
                                        "UiDonateShopSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
+        // No store to buy from: the purchase flow is left out.
+        if (_systems.IsRegistered("DonateSystem")) _systems.Unregister("DonateSystem");
         _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());
         _context.audio->Init();
         _context.vibration = &_vibration;
