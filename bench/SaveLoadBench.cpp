@@ -71,12 +71,13 @@ tapcast::shell::ModelsContext LateGameState() {
     multi.Rewards = rewards;
     multi.RewardsTakenStatus.assign(rewards.size(), true);
     for (const auto& e : plix::EnumEntries<EDonateId>()) g.DonatesPurchased.emplace_back(e.value);
+    auto& offers = g.DonateOffers.emplace();
     for (int i = 0; i < 6; ++i) {
         ModelDonateOffer offer;
         offer.OfferId = EOfferId::DonateSpecial;
         offer.DonateId = plix::SafeEnum<EDonateId>(EDonateId::NoAdsFullNew);
         offer.TriggerToken = i;
-        g.DonateOffers.push_back(offer);
+        offers.push_back(offer);
     }
     for (int i = 0; i < kTriggers; ++i) g.TriggerByToken[i] = {i * 0.5, 1000.0};
     g.TriggerNextToken = kTriggers;

@@ -2,10 +2,12 @@
 
 namespace tapcast::shell {
 class ServicesRegistry;
+class SystemsRegistry;
 }
 
 namespace tapcast::features {
 
-void RegisterDonate(shell::ServicesRegistry& services);
+// The purchases service and the purchase flow's system.
+void RegisterDonate(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
 
 }  // namespace tapcast::features

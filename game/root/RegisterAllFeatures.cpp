@@ -42,6 +42,7 @@
 #include "features/game-stats/RegisterGameStats.h"
 #include "features/random-offers/RegisterRandomOffers.h"
 #include "features/short-offers/RegisterShortOffers.h"
+#include "features/donate-offers-core/RegisterDonateOffersCore.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -89,7 +90,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdSkipTickets(systems, services, panels.MainPanels);
     features::RegisterWorldStuffs(systems);
     features::RegisterTapHold(systems, services, panels.MainPanels);
-    features::RegisterDonate(services);
+    features::RegisterDonate(systems, services);
     features::RegisterTriggers(systems, services);
     features::RegisterMoneyBubble(systems, services, panels.MainPanels, screens);
     features::RegisterNoAdsFullBanner(systems, screens);
@@ -127,6 +128,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterRandomOffers(systems);
     // The game time of the last watched ad.
     features::RegisterGameStats(systems, services);
+    features::RegisterDonateOffersCore(services);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

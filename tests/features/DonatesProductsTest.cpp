@@ -1,7 +1,7 @@
 // The product list of the purchases: what start-up hands the payments module, the lookups,
 // the JSON form and the shipped file of the default mode.
 
-#include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/donate/Configs/ConfigDonatesProducts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/values/PlixEnum.h"
+#include "platform/store/StoreCatalog.h"
 
 namespace tapcast::features {
 namespace {
@@ -164,6 +165,33 @@ TEST(DonatesProducts, TheShippedListHasEveryProductOnceWithAPriceAndTheCheapestI
     const std::vector<GameProduct> products = config->BuildGameProducts();
     ASSERT_EQ(products.size(), ids.size());
     EXPECT_EQ(products.front().Id, plix::EnumToString(config->Products().front().Id));
+}
+
+// The simulated store sells each product at the dollar price the game counts for it, and the
+// no-ads product's discounted price is half its full one, as its shown discount says.
+TEST(DonatesProducts, TheStoreAndTheProductListAgreeOnEveryDollarPrice) {
+    const char* source = std::getenv("TAPCAST_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::filesystem::path root(source);
+    const std::filesystem::path file = root / "data/configs/Ab18Main" / std::string(ConfigDonatesProducts::kFileName);
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    const auto config = ConfigDonatesProducts::FromJson(nlohmann::json::parse(in), file.string());
+    const auto catalog = platform::StoreCatalog::LoadFile(root / "data/store" / std::string(platform::StoreCatalog::FILE_NAME));
+    EXPECT_EQ(catalog.Products().size(), config->Products().size());
+    for (const DonateProduct& entry : config->Products()) {
+        const std::string id = plix::EnumToString(entry.Id);
+        const platform::StoreProduct* sold = catalog.Find(id);
+        ASSERT_NE(sold, nullptr) << id;
+        const auto usd = sold->prices.find("USD");
+        ASSERT_NE(usd, sold->prices.end()) << id;
+        EXPECT_EQ(usd->second, platform::StoreDecimal::FromDouble(entry.Product.FallbackPrice)) << id;
+    }
+    double discounted = 0;
+    double full = 0;
+    ASSERT_TRUE(config->TryGetFallbackPriceUsd(EDonateId::NoAdsFullNew, discounted));
+    ASSERT_TRUE(config->TryGetFallbackPriceUsd(EDonateId::NoAdsFullNoDiscountNew, full));
+    EXPECT_NEAR(discounted / full, 0.5, 0.001);
 }
 
 }  // namespace

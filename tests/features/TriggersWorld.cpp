@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "features/area/Systems/AreaProgressSystem.h"
-#include "features/donate/RegisterDonate.h"
+#include "features/donate/Services/DonateService.h"
 #include "features/triggers/RegisterTriggers.h"
 #include "features/triggers/Systems/TriggerClockSystems.h"
 #include "features/triggers/Systems/TriggerCompositeSystems.h"
@@ -63,7 +63,7 @@ TriggersWorld::TriggersWorld() : host(Frames()) {
     SetSmallStuffsConfigs(Configs());
     Configs().Upgrades = NeutralUpgradesConfig();
     RegisterStuffsWithNeighbours(registry);
-    RegisterDonate(registry);
+    registry.Register<DonateService>();
     RegisterTriggers(registry);
     plix::PlixLogger::Init(plix::PlixLoggerConfig{});
     const std::string tag = plix::PlixLogger::TagToStr(plix::ELogTag::Triggers);

@@ -209,7 +209,7 @@ TEST(EconomyConfigsJsonTest, TheTicketPacksReadInShopOrderAndRefuseWhatCannotBeS
         const ConfigAdSkipTicket& pack = config->GetShopAdSkipTickets()[i];
         EXPECT_EQ(static_cast<std::size_t>(pack.AdSkipTicketId.Val()), i) << "the pack at position i carries id i";
         EXPECT_GT(pack.Cost, 0);
-        EXPECT_GT(pack.Reward.TicketCount, 0);
+        EXPECT_GT(pack.Reward->TicketCount, 0);
     }
     ExpectRefused(ReadShipped("ConfigDonates.json"), "ConfigDonates.json",
                   [areas](const json& j) { ConfigDonates::FromJson(j, "ConfigDonates.json", areas); },
@@ -221,7 +221,7 @@ TEST(EconomyConfigsJsonTest, TheTicketPacksReadInShopOrderAndRefuseWhatCannotBeS
                       {"a negative cost", [](json& j) { j["_shopAdSkipTickets"][2]["Cost"] = -5; },
                        "\"_shopAdSkipTickets[2].Cost\": must be positive"},
                       {"a pack of no tickets", [](json& j) { j["_shopAdSkipTickets"][3]["Reward"]["TicketCount"] = 0; },
-                       "\"_shopAdSkipTickets[3].Reward.TicketCount\": must be positive"},
+                       "\"_shopAdSkipTickets[3].Reward->TicketCount\": must be positive"},
                       {"a whole discount", [](json& j) { j["_shopAdSkipTickets"][3]["Discount"] = 1; },
                        "\"_shopAdSkipTickets[3].Discount\": must be below 1"},
                       {"no packs field", [](json& j) { j.erase("_shopAdSkipTickets"); }, "\"_shopAdSkipTickets\": missing"},

@@ -474,7 +474,7 @@ TEST_F(AdOffersSceneTest, TicketPacksAreBoughtOnlyWithMoreGoldThanTheirCost) {
         for (const platform::SdkRecord& r : launch->sdk.Records("event"))
             if (r.name.rfind("adSkipTicket_", 0) == 0) events.push_back(r.name);
         if (c.bought) {
-            const int tickets = pack.Reward.TicketCount;
+            const int tickets = pack.Reward->TicketCount;
             EXPECT_EQ(Game().Gold, c.gold - pack.Cost);
             EXPECT_EQ(record.goldDeltas, std::vector<int>{-pack.Cost});
             EXPECT_EQ(Game().AdSkipTicket, 2 + tickets);

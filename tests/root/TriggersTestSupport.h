@@ -17,6 +17,7 @@
 #include "platform/prefs/Preferences.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/IdleLoopHarness.h"
+#include "tests/support/TagLogLines.h"
 
 namespace tapcast::root::test {
 
@@ -52,29 +53,10 @@ inline shell::ModelsContext SavedAndLoaded(const shell::ModelsContext& models) {
     return *loaded;
 }
 
-// The Triggers log lines while it lives (it starts the logger afresh, so one at a time).
-class TriggerLogLines {
+// The Triggers log lines while it lives.
+class TriggerLogLines : public tapcast::testing::TagLogLines {
 public:
-    TriggerLogLines() {
-        plix::PlixLogger::Init(plix::PlixLoggerConfig{});
-        _id = plix::PlixLogger::EvLog.Subscribe([this](const plix::LogItem& item) {
-            if (item.Tag.ends_with(plix::PlixLogger::TagToStr(plix::ELogTag::Triggers))) _items.push_back(item);
-        });
-    }
-    ~TriggerLogLines() { plix::PlixLogger::EvLog.Unsubscribe(_id); }
-    TriggerLogLines(const TriggerLogLines&) = delete;
-    TriggerLogLines& operator=(const TriggerLogLines&) = delete;
-
-    std::vector<std::string> Lines(plix::ELogType type) const {
-        std::vector<std::string> lines;
-        for (const plix::LogItem& item : _items)
-            if (item.Type == type) lines.push_back(item.Msg);
-        return lines;
-    }
-
-private:
-    std::vector<plix::LogItem> _items;
-    std::uint64_t _id = 0;
+    TriggerLogLines() : TagLogLines(plix::ELogTag::Triggers) {}
 };
 
 }  // namespace tapcast::root::test

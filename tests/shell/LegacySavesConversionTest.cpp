@@ -147,7 +147,7 @@ TEST_F(LegacySavesConversionTest, OlderGameIsCarriedFieldByFieldAndWrittenAtOnce
     EXPECT_EQ(g.AdProgressiveRewardLastArea, 2);
     EXPECT_EQ(g.PiggyGoldBase, 150);
     EXPECT_EQ(g.PiggyNumber, 2);
-    EXPECT_TRUE(g.DonateOffers.empty());
+    EXPECT_FALSE(g.DonateOffers.has_value()) << "the older offers are not carried: the first fill is due";
     EXPECT_FALSE(g.IsNoAdsInterPurchased);
     EXPECT_EQ(g.NoAdsFullOfferSecsLeft, 86400);
     EXPECT_TRUE(g.IsNoAdsFullShown);

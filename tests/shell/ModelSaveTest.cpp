@@ -97,8 +97,8 @@ ModelsContext FullModel() {
     offer.TriggerToken = 7;
     offer.State = EDonateOfferState::LastChance;
     offer.SecsLeft = 59.5f;
-    g.DonateOffers = {offer, offer};
-    g.DonateOffers[1].State = EDonateOfferState::Going;
+    g.DonateOffers = std::vector<ModelDonateOffer>{offer, offer};
+    (*g.DonateOffers)[1].State = EDonateOfferState::Going;
     g.IsNoAdsInterPurchased = true;
     g.NoAdsFullOfferSecsLeft = 10;
     g.IsNoAdsFullShown = true;
@@ -307,7 +307,7 @@ TEST(ModelSave, OlderSaveLoadsWithDefaultsForWhatItLacks) {
     EXPECT_FALSE(restored.Game->IsNarrativeAutoPlayEnabled.has_value());
     EXPECT_TRUE(restored.Game->Notifications.empty());
     EXPECT_EQ(restored.Game->CompetitionLosses, 0);
-    EXPECT_TRUE(restored.Game->DonateOffers.empty());
+    EXPECT_FALSE(restored.Game->DonateOffers.has_value()) << "a save without the list has none";
     EXPECT_EQ(restored.Game->Stuffs[0].Lvl, 0);
     EXPECT_EQ(restored.Game->Stuffs[1], full.Game->Stuffs[1]);
     EXPECT_TRUE(restored.Game->AdMultiRv->Rewards.empty());
@@ -335,7 +335,7 @@ TEST(ModelSave, PurchaseNamesThatNoLongerParseSurvive) {
     EXPECT_TRUE(purchased[0].IsValid());
     EXPECT_EQ(purchased[0].Val(), EDonateId::Money2B);
     EXPECT_FALSE(purchased[1].IsValid());
-    EXPECT_FALSE(restored.Game->DonateOffers[1].DonateId.IsValid());
+    EXPECT_FALSE((*restored.Game->DonateOffers)[1].DonateId.IsValid());
     EXPECT_EQ(json(restored)["Game"]["DonatesPurchased"], stored["Game"]["DonatesPurchased"]);
     EXPECT_EQ(json(restored)["Game"]["DonateOffers"][1]["DonateId"], "RetiredPack");
 }
@@ -376,9 +376,9 @@ TEST(ModelSave, StoredEnumsThatAreNoMembersTakeTheirDefaultsAndTheRestLoads) {
     EXPECT_EQ(r.Stuffs[3].Lvl, full.Game->Stuffs[3].Lvl);
     EXPECT_EQ(r.Supplies[2].Id, ESupplyId{});
     EXPECT_EQ(r.Supplies[2].Count, full.Game->Supplies[2].Count);
-    EXPECT_EQ(r.DonateOffers[0].State, EDonateOfferState{});
-    EXPECT_EQ(r.DonateOffers[0].SecsLeft, full.Game->DonateOffers[0].SecsLeft);
-    EXPECT_EQ(r.DonateOffers[1].OfferId, EOfferId{});
+    EXPECT_EQ((*r.DonateOffers)[0].State, EDonateOfferState{});
+    EXPECT_EQ((*r.DonateOffers)[0].SecsLeft, (*full.Game->DonateOffers)[0].SecsLeft);
+    EXPECT_EQ((*r.DonateOffers)[1].OfferId, EOfferId{});
     EXPECT_EQ(r.ModelRace->State, ERaceState{});
     EXPECT_EQ(r.ModelRace->RaceID, full.Game->ModelRace->RaceID);
     EXPECT_EQ(r.PrevGlobalState, ERaceState{});

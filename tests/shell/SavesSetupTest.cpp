@@ -93,7 +93,7 @@ TEST_F(SavesSetupTest, CurrentSaveOfTheOfferModeLosesItsOffersAndLogsThePatch) {
     const Loaded loaded = Load();
     EXPECT_EQ(loaded.result, ELoadResult::MainLoaded);
     EXPECT_FALSE(loaded.isSavesLost);
-    EXPECT_TRUE(loaded.root->Game->DonateOffers.empty());
+    EXPECT_FALSE(loaded.root->Game->DonateOffers.has_value()) << "the first offer fill is due again";
     EXPECT_EQ(loaded.root->Game->AbMode, EAbMode::Ab18Support);
     EXPECT_EQ(loaded.root->Game->Money, 12345);
     EXPECT_TRUE(HasLogged(ELogType::Info, "patch; applied ab17-ab18; done; "));

@@ -40,11 +40,11 @@ void AdSkipTicketSystem::Purchase(const AdSkipTicketPurchaseCmd& cmd) {
         if (!pack.AdSkipTicketId.IsValid() || pack.AdSkipTicketId.Val() != cmd.Id) continue;
         if (pack.Cost >= _gold->Gold()) continue;
         _gold->Change(-pack.Cost, shell::ESource::Shop, *_goldChangedEvent);
-        _tickets->Change(pack.Reward.TicketCount, shell::ESource::Shop, *_changedEvent);
+        _tickets->Change(pack.Reward->TicketCount, shell::ESource::Shop, *_changedEvent);
         _audioPlayCmd->Add().SoundType = shell::ESoundType::StuffsScreenPurchase;
         const int area = _area->Area();
         const int gameMinutes = static_cast<int>(std::floor(_time->GameSecsFromGameStart() / 60));
-        _analytics->LogAdSkipTicketPurchased(cmd.Id, shell::ESource::Shop, pack.Reward.TicketCount, pack.Cost, gameMinutes,
+        _analytics->LogAdSkipTicketPurchased(cmd.Id, shell::ESource::Shop, pack.Reward->TicketCount, pack.Cost, gameMinutes,
                                              area);
         _analytics->LogAdSkipTicketUsed(std::nullopt, _analyticsService->AdSkipTicketUsedTotal(), area,
                                         _analyticsService->AdSkipTicketCurrentBalance(), false,

@@ -5,7 +5,7 @@
 
 #include "features/audio/Services/AudioManager.h"
 #include "features/bug-catcher/BugCatcher.h"
-#include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/donate/Configs/ConfigDonatesProducts.h"
 #include "features/narrative/Localization/LocalizationNarrative.h"
 #include "features/qa/QaSetup.h"
 #include "features/vibration/Services/VibrationManager.h"

@@ -74,7 +74,9 @@ struct ModelGame {
     double DonatedUsdTotal = 0;
     int32_t PiggyGoldBase = 0;
     int32_t PiggyNumber = 0;
-    std::vector<ModelDonateOffer> DonateOffers;
+    // The active purchase offers; nothing until the first offers are filled (a new game, a
+    // save whose offers a patch dropped), while a saved empty list means there are none.
+    std::optional<std::vector<ModelDonateOffer>> DonateOffers;
     bool IsNoAdsInterPurchased = false;
     float NoAdsFullOfferSecsLeft = 0;
     bool IsNoAdsFullShown = false;

@@ -231,8 +231,8 @@ bool SavesSetup::PatchAb17ToAb18(plix::IPlixSaveModel& model) {
             game->AbMode = EAbMode::Ab18SupTrailer;
             return true;
         case EAbMode::Ab17Offer:
-            // That mode's offers do not exist later; the offers service builds them anew.
-            game->DonateOffers.clear();
+            // That mode's offers do not exist later: the offers are filled anew.
+            game->DonateOffers.reset();
             game->AbMode = EAbMode::Ab18Support;
             return true;
         case EAbMode::Ab17Support:

@@ -1,4 +1,4 @@
-#include "features/donate-offers-core/Configs/ConfigDonatesProducts.h"
+#include "features/donate/Configs/ConfigDonatesProducts.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,0 +1,118 @@
+// The purchase flow in the game's own Main group over the shipped data: each store answer the
+// payments module queues becomes its effects, one answer a frame.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/donate-offers-core/Configs/ConfigDonates.h"
+#include "features/donate/Commands/DonateRequestCmd.h"
+#include "features/donate/Services/DonateService.h"
+#include "features/gold/Services/GoldService.h"
+#include "features/rewards/Services/RewardsService.h"
+#include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/models/ModelsContext.h"
+#include "game/shell/models/RewardKinds.h"
+#include "game/shell/services/ServicesContext.h"
+#include "modules/payments/PaymentsManager.h"
+#include "modules/payments/PurchaseResult.h"
+#include "tests/root/ShippedLaunchSupport.h"
+
+namespace tapcast::root::test {
+namespace {
+
+using modules::PurchaseResult;
+using shell::EDonateId;
+
+PurchaseResult Answer(std::string id, PurchaseResult::EStatus status, bool restored = false) {
+    PurchaseResult r;
+    r.ProductId = std::move(id);
+    r.Status = status;
+    r.IsRestoredPurchase = restored;
+    return r;
+}
+
+TEST(DonateFlowTest, EachAnswerGrantsAndRecordsOnlyWhatASuccessfulNewPurchaseBrings) {
+    struct Case {
+        const char* name;
+        std::vector<PurchaseResult> answers;
+        std::vector<EDonateId> purchased;  // recorded, in order
+        double dollars;
+        bool paysPackGold;
+        const char* logged;  // a line the game logs, or empty
+    };
+    const Case cases[] = {
+        {"a pack bought", {Answer("ShopGoldA", PurchaseResult::EStatus::Succeed)}, {EDonateId::ShopGoldA}, 0.99, true, ""},
+        {"cancelled", {Answer("ShopGoldA", PurchaseResult::EStatus::Canceled)}, {}, 0, false, ""},
+        {"failed", {Answer("ShopGoldA", PurchaseResult::EStatus::Failed)}, {}, 0, false, ""},
+        {"restored", {Answer("ShopGoldA", PurchaseResult::EStatus::Succeed, true)}, {}, 0, false, ""},
+        {"bought twice",
+         {Answer("ShopGoldA", PurchaseResult::EStatus::Succeed), Answer("ShopGoldA", PurchaseResult::EStatus::Succeed)},
+         {EDonateId::ShopGoldA, EDonateId::ShopGoldA},
+         2 * 0.99,
+         true,
+         ""},
+        {"an unreadable id", {Answer("RetiredPack", PurchaseResult::EStatus::Succeed)}, {}, 0, false,
+         "failed to parse RetiredPack"},
+        {"the no-ads product", {Answer("NoAdsFullNew", PurchaseResult::EStatus::Succeed)}, {EDonateId::NoAdsFullNew}, 11.99,
+         false, "No standard reward needed for NoAds product: NoAdsFullNew"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tapcast::testing::TempDir dir;
+        ShippedLaunch run(dir.path());
+        StartupLaunch& launch = run.launch;
+        ASSERT_TRUE(Started(launch));
+        GameContext& context = launch.startup->Context();
+        shell::ModelGame& game = *context.Models().Game;
+        const auto& goldService = context.Services().Get<features::GoldService>();
+        const int goldBefore = goldService.Gold();
+        std::shared_ptr<shell::RewardBase> pack;
+        ASSERT_TRUE(context.Configs().Donates->TryGetReward(EDonateId::ShopGoldA, pack));
+        const int packGold = context.Services().Get<features::RewardsService>().ExtractGold(pack.get());
+        ASSERT_GT(packGold, 0);
+        for (const PurchaseResult& answer : c.answers) launch.startup->PaymentsManager()->PurchaseResultReceived(answer);
+        PlaySeconds(launch, 1);
+        EXPECT_EQ(launch.startup->PaymentsManager()->QueuedResultCount(), 0u) << "one answer a frame, all handled";
+        std::vector<EDonateId> recorded;
+        for (const auto& id : game.DonatesPurchased) recorded.push_back(id.Val());
+        EXPECT_EQ(recorded, c.purchased);
+        EXPECT_NEAR(game.DonatedUsdTotal, c.dollars, 1e-9);
+        const int packs = c.paysPackGold ? static_cast<int>(c.purchased.size()) : 0;
+        EXPECT_GE(goldService.Gold() - goldBefore, packs * packGold);
+        if (!c.paysPackGold) {
+            EXPECT_EQ(goldService.Gold(), goldBefore);
+        }
+        if (*c.logged != 0) {
+            EXPECT_TRUE(launch.Logged(c.logged)) << c.logged;
+        }
+    }
+}
+
+// Only the first request of a frame is tried; the others end their buttons' loading at once,
+// and the first ends it with its answer.
+TEST(DonateFlowTest, ARequestNotStartedEndsItsLoadingAndOnlyTheFirstOfAFrameIsTried) {
+    tapcast::testing::TempDir dir;
+    ShippedLaunch run(dir.path());
+    StartupLaunch& launch = run.launch;
+    ASSERT_TRUE(Started(launch));
+    auto& requests = launch.startup->Context().PlixSignals().Get<features::DonateRequestCmd>();
+    int ended = 0;
+    for (int i = 0; i < 3; ++i) {
+        features::DonateRequestCmd& cmd = requests.Add();
+        cmd.Id = EDonateId::ShopGoldB;
+        cmd.CbVisualLoadingEnd = [&ended] { ++ended; };
+    }
+    launch.host.Step();
+    EXPECT_EQ(ended, 2) << "the two behind the first are not started";
+    // The shipped store of the test process sells nothing: the first is answered as failed.
+    PlaySeconds(launch, 1);
+    EXPECT_EQ(ended, 3) << "its answer ends its loading";
+    EXPECT_TRUE(launch.startup->PaymentsManager()->IsPurchaseCanBeStarted());
+    EXPECT_TRUE(launch.startup->Context().Models().Game->DonatesPurchased.empty());
+}
+
+}  // namespace
+}  // namespace tapcast::root::test
