@@ -221,7 +221,7 @@ TEST(EconomyConfigsJsonTest, TheTicketPacksReadInShopOrderAndRefuseWhatCannotBeS
                       {"a negative cost", [](json& j) { j["_shopAdSkipTickets"][2]["Cost"] = -5; },
                        "\"_shopAdSkipTickets[2].Cost\": must be positive"},
                       {"a pack of no tickets", [](json& j) { j["_shopAdSkipTickets"][3]["Reward"]["TicketCount"] = 0; },
-                       "\"_shopAdSkipTickets[3].Reward->TicketCount\": must be positive"},
+                       "\"_shopAdSkipTickets[3].Reward.TicketCount\": must be positive"},
                       {"a whole discount", [](json& j) { j["_shopAdSkipTickets"][3]["Discount"] = 1; },
                        "\"_shopAdSkipTickets[3].Discount\": must be below 1"},
                       {"no packs field", [](json& j) { j.erase("_shopAdSkipTickets"); }, "\"_shopAdSkipTickets\": missing"},
