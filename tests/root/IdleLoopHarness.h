@@ -56,6 +56,10 @@
 #include "features/vibration/Services/IVibrationAgent.h"
 #include "features/vibration/Services/VibrationManager.h"
 #include "game/root/PlixContext.h"
+#include "features/world-stuffs/Events/WorldStuffSwitchStepEvent.h"
+#include "features/world-stuffs/Events/WorldStuffSwitchStepStartedEvent.h"
+#include "game/shell/signals/WorldStuffSwitchEndedEvent.h"
+#include "game/shell/signals/WorldStuffSwitchStartedEvent.h"
 #include "tests/world/WorldTestSupport.h"
 #include "game/root/PlixOrderedSystemsContainer.h"
 #include "game/root/RegisterAllFeatures.h"
@@ -158,6 +162,12 @@ struct IdleLoopFrame {
     std::vector<features::MoneyBubbleInteractEvent> bubbleInteracts;
     std::vector<features::EBubbleType> bubbleCatches;
     std::vector<features::EBubbleType> bubbleMisses;
+    // The world's equipment switch.
+    int switchStarted = 0;
+    int switchStepStarted = 0;
+    std::vector<shell::EStuffId> switchStep;
+    int switchEnded = 0;
+    std::optional<shell::EStuffId> lastIdWithReact;
 
     // Room for the busiest frames, so that keeping the events allocates nothing.
     IdleLoopFrame() {
@@ -168,6 +178,7 @@ struct IdleLoopFrame {
         holdInputs.reserve(kRoom);
         for (auto* list : {&bubbleSpawns, &bubbleCatches, &bubbleMisses}) list->reserve(kRoom);
         bubbleInteracts.reserve(kRoom);
+        switchStep.reserve(kRoom);
     }
     static constexpr std::size_t kRoom = 64;
 
@@ -187,6 +198,9 @@ struct IdleLoopFrame {
         bubbleInteracts.clear();
         bubbleCatches.clear();
         bubbleMisses.clear();
+        switchStarted = switchStepStarted = switchEnded = 0;
+        switchStep.clear();
+        lastIdWithReact.reset();
     }
 
     // The sum of the frame's money changes from one source.
@@ -464,6 +478,13 @@ private:
         _last.relocated = s.Get<shell::AreaRelocatedEvent>().Count();
         for (const auto& e : s.Get<features::AreaPostponedRelocateEvent>()) _last.postponedRelocate.push_back(e);
         _last.startupSwitchEnded = s.Get<shell::StartupSwitchEndedEvent>().Count();
+        _last.switchStarted = s.Get<shell::WorldStuffSwitchStartedEvent>().Count();
+        _last.switchStepStarted = s.Get<features::WorldStuffSwitchStepStartedEvent>().Count();
+        for (const auto& e : s.Get<features::WorldStuffSwitchStepEvent>()) _last.switchStep.push_back(e.Id);
+        for (const auto& e : s.Get<shell::WorldStuffSwitchEndedEvent>()) {
+            ++_last.switchEnded;
+            _last.lastIdWithReact = e.LastIdWithReact;
+        }
         for (const auto& e : s.Get<features::TapHoldInputEvent>()) _last.holdInputs.push_back(e.IsHolding);
         _last.holdStarted = s.Get<shell::TapHoldStartedEvent>().Count();
         _last.holdEnded = s.Get<shell::TapHoldEndedEvent>().Count();
