@@ -91,3 +91,67 @@ TEST(WorldOpeningSwitch, TheMainGroupBringsInTheNewGamesWorldStepByStep) {
 
 }  // namespace
 }  // namespace tapcast::root::test
+
+namespace tapcast::root::test {
+namespace {
+
+template <class Instances>
+std::size_t OfArea(const Instances& instances, int area) {
+    std::size_t n = 0;
+    for (const auto* list : {&instances.Loading(), &instances.Loaded(), &instances.Releasing()})
+        for (const auto& i : *list) n += i->Area == area ? 1 : 0;
+    return n;
+}
+
+// Eight relocations in a row from a new game: past 0.9 the next area loads; after each
+// relocation the world holds the new area and lets the old one go, with nothing warned.
+TEST(WorldThroughTheAreas, EightRelocationsInARow) {
+    shell::testing::LogCapture log;
+    IdleLoopHarness h;
+    h.Start();
+    h.RunUntilStartupSwitchEnded();
+    world::WorldStuffsHolder& holder = h.World().Holder();
+    const auto& scene = holder.SceneStuffs().Instances();
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            h.Step();
+            if (h.Screens().IsAnyScreenShown()) h.CloseShownScreen();
+        }
+    };
+    const int areas = h.Configs().Area->Count;
+    ASSERT_EQ(areas, 9);
+    for (int area = 0; area + 1 < areas; ++area) {
+        SCOPED_TRACE(area);
+        ASSERT_EQ(h.Area().Area(), area);
+        // Money for the whole area: progress 1, the next area preloads.
+        h.Add([&](plix::PlixSignalsContext& s) {
+            h.Money().Change(h.Area().TotalMoneyInArea() - h.Area().CurrSpentMoney(), true, shell::ESource::QA,
+                             s.Get<shell::MoneyChangedEvent>());
+        });
+        play(3);
+        ASSERT_TRUE(h.Area().IsRelocAvailable());
+        EXPECT_EQ(OfArea(scene, area + 1), h.World().Assets().EnumerateAllSceneStuffs(area + 1).size());
+        h.Relocate();
+        int relocatedIn = -1;
+        const int wait = h.Configs().Area->AreaRelocateDurations[static_cast<std::size_t>(area)];
+        for (int frame = 0; frame < (wait + 10) * 32 && relocatedIn < 0; ++frame) {
+            if (h.Step().relocated > 0) relocatedIn = frame;
+            if (h.Screens().IsAnyScreenShown()) h.CloseShownScreen();
+        }
+        ASSERT_GE(relocatedIn, 0) << "no relocation";
+        ASSERT_EQ(h.Area().Area(), area + 1);
+        play(32 * 25);  // the switch into the new area, then a release attempt
+        EXPECT_EQ(OfArea(scene, area), 0u);
+        EXPECT_EQ(OfArea(holder.SceneOthers().Instances(), area), 0u);
+        EXPECT_EQ(holder.TryGetShown(shell::EStuffId::House)->Area, area + 1);
+    }
+    std::vector<std::string> complaints;
+    for (const auto& line : log.Take())
+        if ((line.starts_with("Warning|DM_LOG:: Stuffs") || line.starts_with("Error|DM_LOG:: Stuffs")) &&
+            line.find("|Ui") == std::string::npos)
+            complaints.push_back(line);
+    EXPECT_EQ(complaints, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tapcast::root::test
