@@ -105,6 +105,13 @@ BENCHMARK(BM_IdleLoopMainFrame);
 BENCHMARK(BM_IdleLoopEngineFrame);
 TAPCAST_BENCH_BASELINE(BM_IdleLoopMainFrame, BM_IdleLoopEngineFrame);
 
+// A started game past its opening switch and warm.
+void StartWarm(IdleLoopHarness& game) {
+    game.Start();
+    game.RunUntilStartupSwitchEnded();
+    for (int i = 0; i < kWarmFrames; ++i) game.Step();
+}
+
 // The world's part of a frame: frames with no switch step running (the goal is 0
 // allocations), and one whole tier switch sequence of the house (a raise across its tier,
 // then every frame until the sequence ended), counted per sequence.
@@ -112,9 +119,7 @@ void BM_IdleLoopWorldQuietFrame(benchmark::State& state) {
     FindSourceData();
     const ReleaseLogLevel logLevel;
     IdleLoopHarness game(kFrame);
-    game.Start();
-    game.RunUntilStartupSwitchEnded();
-    for (int i = 0; i < kWarmFrames; ++i) game.Step();
+    StartWarm(game);
     long allocations = 0;
     for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { game.Step(); });
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
@@ -125,9 +130,7 @@ void BM_IdleLoopWorldTierSwitch(benchmark::State& state) {
     FindSourceData();
     const ReleaseLogLevel logLevel;
     IdleLoopHarness game(kFrame);
-    game.Start();
-    game.RunUntilStartupSwitchEnded();
-    for (int i = 0; i < kWarmFrames; ++i) game.Step();
+    StartWarm(game);
     const int tier = game.Configs().Area->LvlsInTier;
     long allocations = 0;
     long frames = 0;
