@@ -129,6 +129,29 @@ TEST(WorldStuffsErrors, AnItemTheWorldCannotShowIsSkippedWithOneError) {
         EXPECT_TRUE(world.Shown(id).has_value()) << plix::EnumToString(id);
 }
 
+// A damaged save with the road at level 0: the init logs the road's error and goes on; the
+// road shows once it is unlocked.
+TEST(WorldStuffsErrors, ARoadAtLevelZeroAtInitIsSkipped) {
+    shell::testing::LogCapture log;
+    AreaWorld world;
+    world.Game().Stuffs[static_cast<std::size_t>(EStuffId::Road)].Lvl = 0;
+    world.Start();
+    std::vector<std::string> errors;
+    for (const std::string& line : log.Take())
+        if (line.starts_with("Error|")) errors.push_back(line);
+    EXPECT_EQ(errors, std::vector<std::string>{"Error|DM_LOG:: Stuffs|WorldStuffsSwitchSystem: Road: no best desc for Road"});
+    EXPECT_TRUE(world.Shown(EStuffId::Clothes).has_value());
+    ASSERT_TRUE(UntilEnded(world));
+    EXPECT_FALSE(world.Shown(EStuffId::Road).has_value());
+    world.Frame([](plix::PlixSignalsContext& s) {
+        StuffPurchaseFreeCmd& cmd = s.Get<StuffPurchaseFreeCmd>().Add();
+        cmd.Id = EStuffId::Road;
+        cmd.TargetLvl = 5;
+    });
+    ASSERT_TRUE(UntilEnded(world));
+    EXPECT_EQ(world.Shown(EStuffId::Road), WorldStuffDesc(0, EStuffId::Road, 1, 0));
+}
+
 // ---- the next area's preload ----
 
 void SetProgress(AreaWorld& world, float progress) {
