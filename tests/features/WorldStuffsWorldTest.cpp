@@ -134,7 +134,13 @@ TEST(WorldStuffsErrors, AnItemTheWorldCannotShowIsSkippedWithOneError) {
 TEST(WorldStuffsErrors, ARoadAtLevelZeroAtInitIsSkipped) {
     shell::testing::LogCapture log;
     AreaWorld world;
-    world.Game().Stuffs[static_cast<std::size_t>(EStuffId::Road)].Lvl = 0;
+    // The save's items exist once the services are made, before the systems initialise.
+    world.PrepareWorld([&](world::testing::ShippedWorld&) {
+        std::vector<int> lvls;
+        for (const shell::ModelStuff& s : world.Game().Stuffs) lvls.push_back(s.Lvl);
+        lvls.at(static_cast<std::size_t>(EStuffId::Road)) = 0;
+        world.SetLevels(lvls);
+    });
     world.Start();
     std::vector<std::string> errors;
     for (const std::string& line : log.Take())
@@ -217,7 +223,7 @@ TEST(WorldStuffsPreload, StartsAtNinetyPercentAndTheRelocationSwitchesIntoIt) {
 TEST(WorldStuffsPreload, TheLastAreaPreloadsNothing) {
     AreaWorld world;
     world.Game().Area = 2;
-    for (shell::ModelStuff& s : world.Game().Stuffs) s.Lvl = 20;
+    world.PrepareWorld([&](world::testing::ShippedWorld&) { world.SetAllLevels(20); });
     world.Start();
     ASSERT_TRUE(UntilEnded(world));
     SetProgress(world, 1);
