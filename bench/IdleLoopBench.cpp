@@ -14,6 +14,7 @@
 #include "bench/BenchData.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
+#include "features/stuffs/Commands/StuffPurchaseFreeCmd.h"
 #include "tests/root/IdleLoopHarness.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -103,3 +104,52 @@ void BM_IdleLoopEngineFrame(benchmark::State& state) {
 BENCHMARK(BM_IdleLoopMainFrame);
 BENCHMARK(BM_IdleLoopEngineFrame);
 TAPCAST_BENCH_BASELINE(BM_IdleLoopMainFrame, BM_IdleLoopEngineFrame);
+
+// A started game past its opening switch and warm.
+void StartWarm(IdleLoopHarness& game) {
+    game.Start();
+    game.RunUntilStartupSwitchEnded();
+    for (int i = 0; i < kWarmFrames; ++i) game.Step();
+}
+
+// The world's part of a frame: frames with no switch step running (the goal is 0
+// allocations), and one whole tier switch sequence of the house (a raise across its tier,
+// then every frame until the sequence ended), counted per sequence.
+void BM_IdleLoopWorldQuietFrame(benchmark::State& state) {
+    FindSourceData();
+    const ReleaseLogLevel logLevel;
+    IdleLoopHarness game(kFrame);
+    StartWarm(game);
+    long allocations = 0;
+    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { game.Step(); });
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_IdleLoopWorldQuietFrame);
+
+void BM_IdleLoopWorldTierSwitch(benchmark::State& state) {
+    FindSourceData();
+    const ReleaseLogLevel logLevel;
+    IdleLoopHarness game(kFrame);
+    StartWarm(game);
+    const int tier = game.Configs().Area->LvlsInTier;
+    long allocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const int next = (game.Stuffs().GetStuffLvl(EStuffId::House) / tier + 1) * tier;
+        if (next >= game.Configs().Area->LvlsInArea) {
+            state.SkipWithError("the house reached its area's last tier");
+            break;
+        }
+        game.Add([next](plix::PlixSignalsContext& s) {
+            auto& cmd = s.Get<tapcast::features::StuffPurchaseFreeCmd>().Add();
+            cmd.Id = EStuffId::House;
+            cmd.TargetLvl = next;
+        });
+        bool ended = false;
+        for (int i = 0; i < 60 * 20 && !ended; ++i, ++frames)
+            allocations += tapcast::testing::AllocationsOf([&] { ended = game.Step().switchEnded > 0; });
+    }
+    state.counters["allocs_per_sequence"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["frames_per_sequence"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_IdleLoopWorldTierSwitch)->Iterations(3);

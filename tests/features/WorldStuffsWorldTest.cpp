@@ -129,6 +129,35 @@ TEST(WorldStuffsErrors, AnItemTheWorldCannotShowIsSkippedWithOneError) {
         EXPECT_TRUE(world.Shown(id).has_value()) << plix::EnumToString(id);
 }
 
+// A damaged save with the road at level 0: the init logs the road's error and goes on; the
+// road shows once it is unlocked.
+TEST(WorldStuffsErrors, ARoadAtLevelZeroAtInitIsSkipped) {
+    shell::testing::LogCapture log;
+    AreaWorld world;
+    // The save's items exist once the services are made, before the systems initialise.
+    world.PrepareWorld([&](world::testing::ShippedWorld&) {
+        std::vector<int> lvls;
+        for (const shell::ModelStuff& s : world.Game().Stuffs) lvls.push_back(s.Lvl);
+        lvls.at(static_cast<std::size_t>(EStuffId::Road)) = 0;
+        world.SetLevels(lvls);
+    });
+    world.Start();
+    std::vector<std::string> errors;
+    for (const std::string& line : log.Take())
+        if (line.starts_with("Error|")) errors.push_back(line);
+    EXPECT_EQ(errors, std::vector<std::string>{"Error|DM_LOG:: Stuffs|WorldStuffsSwitchSystem: Road: no best desc for Road"});
+    EXPECT_TRUE(world.Shown(EStuffId::Clothes).has_value());
+    ASSERT_TRUE(UntilEnded(world));
+    EXPECT_FALSE(world.Shown(EStuffId::Road).has_value());
+    world.Frame([](plix::PlixSignalsContext& s) {
+        StuffPurchaseFreeCmd& cmd = s.Get<StuffPurchaseFreeCmd>().Add();
+        cmd.Id = EStuffId::Road;
+        cmd.TargetLvl = 5;
+    });
+    ASSERT_TRUE(UntilEnded(world));
+    EXPECT_EQ(world.Shown(EStuffId::Road), WorldStuffDesc(0, EStuffId::Road, 1, 0));
+}
+
 // ---- the next area's preload ----
 
 void SetProgress(AreaWorld& world, float progress) {
@@ -194,7 +223,7 @@ TEST(WorldStuffsPreload, StartsAtNinetyPercentAndTheRelocationSwitchesIntoIt) {
 TEST(WorldStuffsPreload, TheLastAreaPreloadsNothing) {
     AreaWorld world;
     world.Game().Area = 2;
-    for (shell::ModelStuff& s : world.Game().Stuffs) s.Lvl = 20;
+    world.PrepareWorld([&](world::testing::ShippedWorld&) { world.SetAllLevels(20); });
     world.Start();
     ASSERT_TRUE(UntilEnded(world));
     SetProgress(world, 1);

@@ -61,6 +61,10 @@
 #include "features/vibration/Services/IVibrationAgent.h"
 #include "features/vibration/Services/VibrationManager.h"
 #include "game/root/PlixContext.h"
+#include "features/world-stuffs/Events/WorldStuffSwitchStepEvent.h"
+#include "features/world-stuffs/Events/WorldStuffSwitchStepStartedEvent.h"
+#include "game/shell/signals/WorldStuffSwitchEndedEvent.h"
+#include "game/shell/signals/WorldStuffSwitchStartedEvent.h"
 #include "tests/world/WorldTestSupport.h"
 #include "game/root/PlixOrderedSystemsContainer.h"
 #include "game/root/RegisterAllFeatures.h"
@@ -171,6 +175,12 @@ struct IdleLoopFrame {
     std::vector<int> taskCompleted;
     std::vector<int> taskRewarded;
     std::vector<shell::GoldChangedEvent> gold;
+    // The world's equipment switch.
+    int switchStarted = 0;
+    int switchStepStarted = 0;
+    std::vector<shell::EStuffId> switchStep;
+    int switchEnded = 0;
+    std::optional<shell::EStuffId> lastIdWithReact;
 
     // Room for the busiest frames, so that keeping the events allocates nothing.
     IdleLoopFrame() {
@@ -183,6 +193,7 @@ struct IdleLoopFrame {
         bubbleInteracts.reserve(kRoom);
         for (auto* list : {&taskCreated, &taskProgress, &taskCompleted, &taskRewarded}) list->reserve(kRoom);
         gold.reserve(kRoom);
+        switchStep.reserve(kRoom);
     }
     static constexpr std::size_t kRoom = 64;
 
@@ -204,6 +215,9 @@ struct IdleLoopFrame {
         bubbleMisses.clear();
         for (auto* list : {&taskCreated, &taskProgress, &taskCompleted, &taskRewarded}) list->clear();
         gold.clear();
+        switchStarted = switchStepStarted = switchEnded = 0;
+        switchStep.clear();
+        lastIdWithReact.reset();
     }
 
     // The sum of the frame's money changes from one source.
@@ -492,6 +506,13 @@ private:
         _last.relocated = s.Get<shell::AreaRelocatedEvent>().Count();
         for (const auto& e : s.Get<features::AreaPostponedRelocateEvent>()) _last.postponedRelocate.push_back(e);
         _last.startupSwitchEnded = s.Get<shell::StartupSwitchEndedEvent>().Count();
+        _last.switchStarted = s.Get<shell::WorldStuffSwitchStartedEvent>().Count();
+        _last.switchStepStarted = s.Get<features::WorldStuffSwitchStepStartedEvent>().Count();
+        for (const auto& e : s.Get<features::WorldStuffSwitchStepEvent>()) _last.switchStep.push_back(e.Id);
+        for (const auto& e : s.Get<shell::WorldStuffSwitchEndedEvent>()) {
+            ++_last.switchEnded;
+            _last.lastIdWithReact = e.LastIdWithReact;
+        }
         for (const auto& e : s.Get<features::TapHoldInputEvent>()) _last.holdInputs.push_back(e.IsHolding);
         _last.holdStarted = s.Get<shell::TapHoldStartedEvent>().Count();
         _last.holdEnded = s.Get<shell::TapHoldEndedEvent>().Count();

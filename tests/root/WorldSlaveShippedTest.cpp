@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/screens/ScreensService.h"
+#include "game/shell/services/ServicesContext.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/console/Console.h"
 #include "tests/root/StartupTestSupport.h"
@@ -84,6 +86,35 @@ TEST(WorldSlaveShippedTest, TheAssistantLoopsAndItsLightSwitchesOverFrames) {
     EXPECT_EQ(light(), "light_a0_t2");
 
     EXPECT_EQ(Warnings(launch, console, crumbsAtStart), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tapcast::root::test
+
+namespace tapcast::root::test {
+namespace {
+
+// The opening switch of a new game over the game's own scene and screens: every unlocked item
+// shown in area 0, the locked ones not, screens free once it ended, nothing of the world warned.
+TEST(WorldGameSceneOpening, TheNewGamesWorldIsShownAndTheScreensFreed) {
+    tapcast::testing::TempDir dir;
+    StartupLaunch launch(dir.path());
+    platform::SimulatedAdNetwork ads(launch.host);
+    ASSERT_TRUE(launch.RunStartup());
+    ASSERT_FALSE(launch.startup->HasFailed()) << launch.startup->Failure();
+    world::WorldStuffsHolder& holder = launch.game->World()->Stuffs.Require();
+    const auto& screens = launch.startup->Context().Services().Get<shell::ScreensService>();
+    ASSERT_TRUE(launch.host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 10));
+    for (EStuffId id : {EStuffId::House, EStuffId::Car, EStuffId::Road, EStuffId::Yard, EStuffId::Statue, EStuffId::Cam,
+                        EStuffId::Tripod, EStuffId::Clothes, EStuffId::Hair})
+        EXPECT_EQ(holder.TryGetShown(id), WorldStuffDesc(0, id, 0, 0)) << plix::EnumToString(id);
+    for (EStuffId id : {EStuffId::Mic, EStuffId::Light, EStuffId::Watch}) EXPECT_FALSE(holder.TryGetShown(id)) << plix::EnumToString(id);
+    std::vector<std::string> complaints;
+    for (const std::string& crumb : launch.sdk.Breadcrumbs())
+        if ((crumb.starts_with("[Warning]") || crumb.starts_with("[Error]")) && crumb.find("Stuffs") != std::string::npos &&
+            crumb.find("] Ui") == std::string::npos)
+            complaints.push_back(crumb);
+    EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -20,6 +20,13 @@ bool Holds(int32_t relation, int32_t current, int32_t recordTier) {
 
 }  // namespace
 
+std::string SwitchAnimName(const std::string& shortName, std::string_view suffix) {
+    std::string name = "SWITCH/";
+    name += shortName;
+    name += suffix;
+    return name;
+}
+
 bool RelationHolds(ESceneOtherRelation relation, int32_t current, int32_t recordTier) {
     return Holds(static_cast<int32_t>(relation), current, recordTier);
 }

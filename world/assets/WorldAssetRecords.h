@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/values/PlixEnum.h"
@@ -47,6 +48,10 @@ struct WorldPersonStuffAsset {
     std::string SpineItem;
     std::string SpineAnimShortName;
     std::string SwitchGoName;
+    // The switch animations, "SWITCH/" + short name + "_appear" and "_disappear", made once
+    // when the record is read.
+    std::string AppearAnimName;
+    std::string DisappearAnimName;
 };
 
 // An item carried by a side character.
@@ -58,6 +63,9 @@ struct WorldSlaveStuffAsset {
     std::string SpineItemHighlightA;
     std::string SpineItemHighlightB;
     std::string SpineAnimShortName;
+    // "SWITCH/" + short name + "_appear" and "_switch", made once when the record is read.
+    std::string AppearAnimName;
+    std::string SwitchAnimName;
 };
 
 struct WorldSlaveAsset {
@@ -82,6 +90,9 @@ struct PersonPoseItem {
     int32_t TripodTier = 0;
     bool IsFreePos = false;
 };
+
+// The name of a switch animation of a short name: "SWITCH/" + short name + suffix.
+std::string SwitchAnimName(const std::string& shortName, std::string_view suffix);
 
 // Whether `current` stands in `relation` to `recordTier`. Throws std::out_of_range for a
 // relation outside the enum.

@@ -87,17 +87,23 @@ WorldAreaAsset ReadArea(const JsonAt& at) {
         area._sceneOthers.push_back(std::move(other));
     }, true);
     at.ForEach("_personStuffs", [&](const JsonAt& r) {
-        area._personStuffs.push_back({r.Enum<EStuffId>("Id"), r.Int("Tier"), r.Int("Variant"), r.String("SpineItem"),
-                                      r.String("SpineAnimShortName"), r.String("SwitchGoName")});
+        WorldPersonStuffAsset stuff{r.Enum<EStuffId>("Id"), r.Int("Tier"), r.Int("Variant"), r.String("SpineItem"),
+                                    r.String("SpineAnimShortName"), r.String("SwitchGoName"), {}, {}};
+        stuff.AppearAnimName = SwitchAnimName(stuff.SpineAnimShortName, "_appear");
+        stuff.DisappearAnimName = SwitchAnimName(stuff.SpineAnimShortName, "_disappear");
+        area._personStuffs.push_back(std::move(stuff));
     }, true);
     at.ForEach("_slaves", [&](const JsonAt& r) {
         WorldSlaveAsset slave;
         slave.Id = r.String("Id");
         slave.Ref = r.String("Ref");
         r.ForEach("Stuffs", [&](const JsonAt& s) {
-            slave.Stuffs.push_back({s.Enum<EStuffId>("Id"), s.Int("Tier"), s.Int("Variant"), s.String("SpineItem"),
-                                    s.String("SpineItemHighlightA"), s.String("SpineItemHighlightB"),
-                                    s.String("SpineAnimShortName")});
+            WorldSlaveStuffAsset stuff{s.Enum<EStuffId>("Id"), s.Int("Tier"), s.Int("Variant"), s.String("SpineItem"),
+                                       s.String("SpineItemHighlightA"), s.String("SpineItemHighlightB"),
+                                       s.String("SpineAnimShortName"), {}, {}};
+            stuff.AppearAnimName = SwitchAnimName(stuff.SpineAnimShortName, "_appear");
+            stuff.SwitchAnimName = SwitchAnimName(stuff.SpineAnimShortName, "_switch");
+            slave.Stuffs.push_back(std::move(stuff));
         }, true);
         area._slaves.push_back(std::move(slave));
     }, true);

@@ -17,7 +17,7 @@ void WorldStuffsOnPerson::Show(const shell::WorldStuffDesc& desc, bool withAnim)
         return;
     }
     _person->PlayStuffShow(desc.Id, record.SpineItem, _tracks.Get(record.SpineAnimShortName),
-                           "SWITCH/" + record.SpineAnimShortName + "_appear", record.SwitchGoName);
+                           record.AppearAnimName, record.SwitchGoName);
 }
 
 void WorldStuffsOnPerson::Hide(const shell::WorldStuffDesc& desc, bool withAnim) {
@@ -27,7 +27,7 @@ void WorldStuffsOnPerson::Hide(const shell::WorldStuffDesc& desc, bool withAnim)
         return;
     }
     _person->PlayStuffHide(desc.Id, record.SpineItem, _tracks.Get(record.SpineAnimShortName),
-                           "SWITCH/" + record.SpineAnimShortName + "_disappear", record.SwitchGoName);
+                           record.DisappearAnimName, record.SwitchGoName);
 }
 
 }  // namespace tapcast::world

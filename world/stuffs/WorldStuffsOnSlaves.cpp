@@ -40,7 +40,7 @@ void WorldStuffsOnSlaves::Show(const shell::WorldStuffDesc& desc) {
     WorldSlave& slave = *instance->Slave();
     if (!slave.IsShownOrShowing()) slave.PlayShow();
     slave.PlayStuffShow(stuff->SpineItem, stuff->SpineItemHighlightA, _tracks.Get(stuff->SpineAnimShortName),
-                        "SWITCH/" + stuff->SpineAnimShortName + "_appear");
+                        stuff->AppearAnimName);
 }
 
 void WorldStuffsOnSlaves::Hide(const shell::WorldStuffDesc& desc) {
@@ -50,7 +50,7 @@ void WorldStuffsOnSlaves::Hide(const shell::WorldStuffDesc& desc) {
     if (instance == nullptr) return;
     WorldSlave& slave = *instance->Slave();
     slave.PlayStuffHide(stuff->SpineItem, stuff->SpineItemHighlightB, _tracks.Get(stuff->SpineAnimShortName),
-                        "SWITCH/" + stuff->SpineAnimShortName + "_switch");
+                        stuff->SwitchAnimName);
     if (_instances.IsReleasing(SameRecord(*slaveRecord)) && !slave.IsHiddenOrHiding()) slave.PlayHide();
 }
 
