@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -448,8 +450,10 @@ private:
         settings.simulatedDelta = delta;
         return settings;
     }
+    // One file per test process: ctest runs the cases side by side.
     static std::filesystem::path PrefsFile() {
-        return std::filesystem::temp_directory_path() / "tapcast-idleloop-prefs.json";
+        return std::filesystem::temp_directory_path() /
+               ("tapcast-idleloop-prefs-" + std::to_string(::getpid()) + ".json");
     }
 
     // The game's own registrations, less what needs the scene: the screen manager shows the
