@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "features/tasks/Commands/TaskChangeProgressCmd.h"
@@ -27,6 +28,7 @@
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
 #include "ui/panels/UiMainPanels.h"
+#include "ui/screens/UiMainPanelShower.h"
 
 namespace tapcast::root::test {
 namespace {
@@ -133,6 +135,11 @@ protected:
 };
 
 TEST_F(TasksPanelSceneTest, ACompletionCountsOnTheBadgePulsesAndShowsTheListForSixSeconds) {
+    // Slid in with the other main panels once the opening switch ended.
+    Frames(30);
+    ui::UiMainPanelShower& shower = Panel()._shower.Require();
+    EXPECT_EQ(shower.Shower().IsShown(), std::optional<bool>(true));
+    EXPECT_NEAR(shower.RT().AnchoredPosition().x, 22, 0.5f);
     EXPECT_EQ(Badge(), 0);
     EXPECT_FALSE(BadgeVisible()) << "no badge at 0";
     EXPECT_FALSE(List().ActiveSelf());
