@@ -5,13 +5,15 @@
 #include "features/tasks/Services/TasksService.h"
 #include "features/tasks/Systems/TaskKindSystems.h"
 #include "features/tasks/Systems/TasksSystems.h"
+#include "features/tasks/Systems/UiTasksPanelSystem.h"
 #include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
 
 namespace tapcast::features {
 
 void RegisterTasks(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
-                   const UiTasksScreenSystem::ScreensAccess& screens) {
+                   const UiTasksScreenSystem::ScreensAccess& screens,
+                   const ui::UiPanelsAccess::MainPanelsAccess& mainPanels) {
     services.Register<TasksService>();
     systems.Register<TasksCreateSystem>("TasksCreateSystem");
     systems.Register<TasksRewardSystem>("TasksRewardSystem");
@@ -32,6 +34,9 @@ void RegisterTasks(shell::SystemsRegistry& systems, shell::ServicesRegistry& ser
     systems.Register<TaskUnlockStuffSystem>("TaskUnlockStuffSystem");
     systems.Register("UiTasksScreenSystem", [screens] {
         return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiTasksScreenSystem>(screens));
+    });
+    systems.Register("UiTasksPanelSystem", [mainPanels] {
+        return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiTasksPanelSystem>(mainPanels));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tasks/Systems/UiTasksScreenSystem.h"
+#include "ui/panels/UiPanelsAccess.h"
 
 namespace tapcast::shell {
 class ServicesRegistry;
@@ -10,8 +11,9 @@ class SystemsRegistry;
 namespace tapcast::features {
 
 // The task slots' service, their three systems, the fourteen kind systems and the tasks
-// screen's system.
+// screen's and the HUD panel's systems.
 void RegisterTasks(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
-                   const UiTasksScreenSystem::ScreensAccess& screens);
+                   const UiTasksScreenSystem::ScreensAccess& screens,
+                   const ui::UiPanelsAccess::MainPanelsAccess& mainPanels);
 
 }  // namespace tapcast::features

@@ -122,7 +122,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterSubscribersBar(systems, panels.MainPanels);
     features::RegisterPiggyNotif(systems, panels.MainPanels);
     features::RegisterGameRestart(systems, services, panels.MainPanels, screens);
-    features::RegisterTasks(systems, services, screens);
+    features::RegisterTasks(systems, services, screens, panels.MainPanels);
     // The timed side-icon offers and their random generator.
     features::RegisterShortOffers(systems, panels.MainPanels);
     features::RegisterRandomOffers(systems);

@@ -39,6 +39,7 @@
 #include "features/tasks/Commands/TaskTakeRewardCmd.h"
 #include "features/tasks/Services/TasksService.h"
 #include "features/tasks/UI/TasksHelper.h"
+#include "features/tasks/UI/UiTasksPanel.h"
 #include "features/tasks/UI/UiTasksScreen.h"
 #include "game/shell/helpers/LocalizationHelper.h"
 #include "features/boosters-shop/UI/UiBoostersShopScreen.h"
@@ -857,6 +858,45 @@ TEST_F(GameSceneLayoutTest, TheTasksScreenShowsEverySlotAndItsTakeRewardPaysACom
         << "the row shows the slot's new task";
     Press(Find("Ui/TasksScreen/Window/Close"));
     EXPECT_NE(ShownScreen(), shell::ScreenType::Of<features::UiTasksScreen>());
+}
+
+// The HUD's tasks panel with a task complete: the button with its badge on the left edge
+// between the side columns, the short list slid out beside it inside the canvas, and a tap on
+// the button (or the list) opening the tasks screen.
+TEST_F(GameSceneLayoutTest, TheTasksPanelSitsBetweenTheColumnsAndItsListSlidesOutInside) {
+    Start();
+    auto& tasks = Context().Services().Get<features::TasksService>();
+    auto& progress = Context().PlixSignals().Get<features::TaskChangeProgressCmd>().Add();
+    progress.Slot = 0;
+    progress.ProgressDelta = tasks.GetTargetProgress(0) + 1;
+    launch->host.StepFrames(60);
+    ASSERT_TRUE(tasks.IsCompleted(0));
+    Shoot("tasks_panel");
+    const auto& panel = Panels().TasksPanel.As<features::UiTasksPanel>();
+    const SceneObject& button = Find("Ui/MainPanels/TasksPanel/TasksButton");
+    const SceneObject& list = panel.ShortList.Require().Owner();
+    ASSERT_TRUE(list.ActiveInHierarchy());
+    const Box buttonBox = BoxOf(button);
+    const Box listBox = BoxOf(list);
+    EXPECT_TRUE(buttonBox.Inside(Canvas())) << buttonBox;
+    EXPECT_TRUE(listBox.Inside(Canvas())) << listBox;
+    EXPECT_FALSE(listBox.Overlaps(buttonBox)) << listBox << " over " << buttonBox;
+    for (const SceneObject* column : {&Panels().OffersLeftPanel.Require().Owner(), &Panels().SuppliesPanel.Require().Owner()}) {
+        EXPECT_FALSE(BoxOf(*column).Overlaps(buttonBox)) << column->Name();
+        EXPECT_FALSE(BoxOf(*column).Overlaps(listBox)) << column->Name();
+    }
+    EXPECT_GE(std::min(buttonBox.Width(), buttonBox.Height()), 96) << "big enough for a finger";
+    EXPECT_TRUE(IsSelfOrBelow(HitAt(button), button)) << "the button is covered";
+    const SceneObject& badge = panel.Button.Require()._completedIndicator.Require().Owner();
+    EXPECT_TRUE(badge.ActiveInHierarchy());
+    EXPECT_EQ(badge.GetComponentInChildren<platform::scene::Label>()->Text(), "1");
+    for (const auto& item : panel.ShortList.Require()._items) {
+        const auto& label = *item.Require()._textLocalize.Require().Owner().GetComponent<platform::scene::Label>();
+        EXPECT_FALSE(label.Text().empty());
+        EXPECT_TRUE(BoxOf(label.Owner()).Inside(listBox));
+    }
+    Press(button);
+    EXPECT_EQ(ShownScreen(), shell::ScreenType::Of<features::UiTasksScreen>());
 }
 
 // The rows follow their slots: progress and completion only while the screen is shown (a

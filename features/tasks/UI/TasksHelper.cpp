@@ -7,7 +7,9 @@
 
 #include "framework/values/PlixEnum.h"
 #include "game/shell/assets/SpriteLookupAssets.h"
+#include "game/shell/helpers/LocalizationExtensions.h"
 #include "game/shell/helpers/LocalizationHelper.h"
+#include "platform/localization/LocalizedTextComponent.h"
 #include "game/shell/texts/StrHelper.h"
 #include "game/shell/texts/StrNumbExtension.h"
 
@@ -30,6 +32,13 @@ std::string TasksHelper::GetNameKey(shell::ETaskType kind, shell::EStuffType stu
 }
 
 std::string TasksHelper::GetDescKey(shell::ETaskType kind) { return fmt::format("task_{}_desc", KindName(kind)); }
+
+void TasksHelper::SetDescription(platform::LocalizedTextComponent& text, shell::ETaskType kind, float target,
+                                 shell::EStuffId stuffId, shell::EStuffType stuffType) {
+    text.SetEntry(GetDescKey(kind));
+    shell::LocalizationExtensions::SetString(text, "VAL", GetTaskDescription(kind, target, stuffId, stuffType));
+    shell::LocalizationExtensions::SetString(text, "gold_icon", std::string(shell::StrHelper::GoldIcon));
+}
 
 std::string TasksHelper::GetTaskDescription(shell::ETaskType kind, float target, shell::EStuffId stuffId,
                                             shell::EStuffType stuffType) {

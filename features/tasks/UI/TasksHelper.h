@@ -10,6 +10,10 @@
 #include "game/shell/types/EStuffType.h"
 #include "game/shell/types/ETaskType.h"
 
+namespace tapcast::platform {
+class LocalizedTextComponent;
+}
+
 namespace tapcast::features {
 
 class StuffsAssets;
@@ -25,6 +29,9 @@ public:
     // name, the type's head, or the whole target.
     static std::string GetTaskDescription(shell::ETaskType kind, float target, shell::EStuffId stuffId,
                                           shell::EStuffType stuffType);
+    // Sets the description entry of the kind on `text` with its "VAL" and "gold_icon" filled.
+    static void SetDescription(platform::LocalizedTextComponent& text, shell::ETaskType kind, float target,
+                               shell::EStuffId stuffId, shell::EStuffType stuffType);
     // The localised head of the type's stuffs screen ("style_head" for Style).
     static std::string GetUpStuffOfTypeDesc(shell::EStuffType stuffType);
     // The money or gold sprite tag followed by the amount.

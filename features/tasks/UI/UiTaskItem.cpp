@@ -5,9 +5,7 @@
 #include "game/shell/assets/SpriteLookupAssets.h"
 #include "game/shell/configs/AssetsContext.h"
 #include "game/shell/contexts/IContextForUi.h"
-#include "game/shell/helpers/LocalizationExtensions.h"
 #include "game/shell/helpers/LocalizationHelper.h"
-#include "game/shell/texts/StrHelper.h"
 #include "ui/widgets/UiButton.h"
 
 namespace tapcast::features {
@@ -28,11 +26,8 @@ void UiTaskItem::Set(shell::ETaskType kind, float target, shell::EStuffId stuffI
     _targetProgress = target;
     if (platform::scene::Label* name = _nameText.Get())
         name->SetText(shell::LocalizationHelper::GetString(TasksHelper::GetNameKey(kind, stuffType)));
-    if (platform::LocalizedTextComponent* desc = _descLocalize.Get()) {
-        desc->SetEntry(TasksHelper::GetDescKey(kind));
-        shell::LocalizationExtensions::SetString(*desc, "VAL", TasksHelper::GetTaskDescription(kind, target, stuffId, stuffType));
-        shell::LocalizationExtensions::SetString(*desc, "gold_icon", std::string(shell::StrHelper::GoldIcon));
-    }
+    if (platform::LocalizedTextComponent* desc = _descLocalize.Get())
+        TasksHelper::SetDescription(*desc, kind, target, stuffId, stuffType);
     if (platform::scene::Image* icon = _iconImage.Get(); icon != nullptr && _stuffsAssets && _tasksAssets)
         icon->SetSprite(TasksHelper::GetIcon(kind, stuffId, stuffType, *_stuffsAssets, *_tasksAssets));
     if (platform::scene::SceneObject* mark = _iconUnlockGo.Get()) mark->SetActive(TasksHelper::HasUnlockMark(kind));

@@ -26,6 +26,7 @@ class LocalizedTextComponent;
 namespace tapcast::ui {
 class UiButton;
 class UiCanvasShower;
+class UiIndicator;
 }  // namespace tapcast::ui
 
 namespace tapcast::root {
@@ -84,6 +85,10 @@ struct GameSceneParts {
                                              const shell::ConfigJsonReader& r, std::string_view name);
     // The sound kind of the button values `r` ("Sound"), when they name one.
     static void SetSound(ui::UiButton& button, const shell::ConfigJsonReader& r);
+    // A number badge over `parent`, inactive, from the image member "Badge" of `r` ("ShowSecs" and
+    // "ShakeSecs" its two clips, "SecsBetweenShakes", and the label member "Number").
+    static ui::UiIndicator& AddBadge(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                     const shell::ConfigJsonReader& r);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 };

@@ -1,13 +1,18 @@
+// The tasks panel of the HUD, laid out by data/scene/TasksPanel.json: the tasks button with
+// its badge on the left edge, and the two-entry short list that slides out from under it.
 // The tasks screen, laid out by data/scene/TasksScreen.json: a popup window with its head and
 // close button over one row per task slot. A row holds the task's icon with its unlock, level
 // up and plus marks, its name, description, progress bar and reward, and the take-reward
 // button, whose element state greys it and makes it unpressable while the task is not
 // complete.
 
+#include <stdexcept>
 #include <string>
 
 #include "features/tasks/Services/TasksService.h"
 #include "features/tasks/UI/UiTaskItem.h"
+#include "features/tasks/UI/UiTasksPanel.h"
+#include "features/tasks/UI/UiTasksPanelAnim.h"
 #include "features/tasks/UI/UiTasksScreen.h"
 #include "game/root/scene/GameSceneObjects.h"
 #include "game/root/scene/GameSceneParts.h"
@@ -16,6 +21,8 @@
 #include "platform/localization/LocalizedTextComponent.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Label.h"
+#include "ui/panels/UiMainPanels.h"
+#include "ui/screens/UiMainPanelShower.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiElementState.h"
 #include "ui/widgets/UiProgressBars.h"
@@ -90,6 +97,61 @@ void GameSceneObjects::BuildTasksScreen(platform::scene::Scene& scene, SceneObje
     for (int slot = 0; slot < features::TasksService::kSlotsCount; ++slot)
         screen._tasks.emplace_back(&BuildRow(scene, *popup.window, items, slot));
     ui.AddScreen(screen);
+}
+
+void GameSceneObjects::BuildTasksPanel(platform::scene::Scene& scene, ui::UiMainPanels& panels,
+                                       const std::filesystem::path& dataRoot) {
+    const SceneValues file(dataRoot, "TasksPanel");
+    const ConfigJsonReader& r = file.Root();
+    SceneObject* hud = panels.TopPanel.Require().Owner().Parent();
+    if (hud == nullptr) throw std::logic_error("The top panel is not under the main panels' object.");
+
+    SceneObject& object = SceneReads::Object(scene, *hud, "TasksPanel", r.Object("Panel"));
+    auto& shower = object.AddComponent<ui::UiMainPanelShower>();
+    shower.SetType(ui::EAnimType::TasksPanel);
+    GameSceneParts::AddCanvas(object, shower.Shower());
+    auto& panel = object.AddComponent<features::UiTasksPanel>();
+    panel._shower = &shower;
+    auto& anim = object.AddComponent<features::UiTasksPanelAnim>();
+
+    // The list lies under the button, which it slides out from.
+    const ConfigJsonReader listValues = r.Object("ShortList");
+    SceneObject& place = SceneReads::Object(scene, object, "ListPlace", r.Object("ListPlace"));
+    ui::UiButton& listButton = GameSceneParts::AddButton(scene, place, r, "ShortList");
+    SceneObject& listObject = listButton.Owner();
+    listObject.SetName("TasksShortList");
+    auto& list = listObject.AddComponent<features::UiTasksShortList>();
+    list._anim = &anim;
+    list._button = &listButton;
+    const ConfigJsonReader items = listValues.Object("Items");
+    const ConfigJsonReader itemValues = items.Object("Item");
+    for (std::size_t i = 0; i < list._items.size(); ++i) {
+        SceneObject& itemObject = SceneReads::Object(scene, listObject, "TasksShortItem" + std::to_string(i), itemValues);
+        auto* rt = itemObject.GetRectTransform();
+        rt->SetAnchoredPosition({rt->AnchoredPosition().x, items.Float("FirstY") - items.Float("StepY") * static_cast<float>(i)});
+        auto& item = itemObject.AddComponent<features::UiTasksShortItem>();
+        SceneObject& text = GameSceneParts::AddText(scene, itemObject, itemValues, "Text");
+        item._textLocalize = text.GetComponent<platform::LocalizedTextComponent>();
+        if (item._textLocalize.Get() == nullptr) itemValues.Object("Text").Fail("TextKey", "missing");
+        text.GetComponent<platform::scene::Label>()->SetRichTextEnabled(true);
+        item._completedGO = &AddMark(scene, itemObject, itemValues, "Completed");
+        list._items[i] = &item;
+    }
+    anim._listRT = listObject.GetRectTransform();
+    anim._listHiddenPosX = listValues.Float("ListHiddenPosX");
+    anim._ease = SceneReads::Ease(listValues, "Ease");
+
+    ui::UiButton& buttonWidget = GameSceneParts::AddButton(scene, object, r, "Button");
+    buttonWidget.Owner().SetName("TasksButton");
+    auto& button = buttonWidget.Owner().AddComponent<features::UiTasksButton>();
+    button._anim = &anim;
+    button._button = &buttonWidget;
+    button._completedIndicator = &GameSceneParts::AddBadge(scene, buttonWidget.Owner(), r.Object("Button"));
+    anim._buttonRT = buttonWidget.Owner().GetRectTransform();
+
+    panel.ShortList = &list;
+    panel.Button = &button;
+    panels.TasksPanel.Widget = &panel;
 }
 
 }  // namespace tapcast::root

@@ -35,20 +35,6 @@ SceneObject& Stretched(platform::scene::Scene& scene, SceneObject& parent, const
     return object;
 }
 
-platform::Ease ReadEase(const ConfigJsonReader& r, std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, platform::Ease>, 5> kEases{{
-        {"Linear", platform::Ease::Linear},
-        {"InOutQuad", platform::Ease::InOutQuad},
-        {"OutQuad", platform::Ease::OutQuad},
-        {"OutBack", platform::Ease::OutBack},
-        {"InOutSine", platform::Ease::InOutSine},
-    }};
-    const std::string& text = r.String(name);
-    for (const auto& [key, ease] : kEases)
-        if (key == text) return ease;
-    r.Fail(name, "one of Linear, InOutQuad, OutQuad, OutBack, InOutSine is expected");
-}
-
 void BuildSubsBar(platform::scene::Scene& scene, ui::UiTopPanel& top, const ConfigJsonReader& r) {
     SceneObject& object = SceneReads::Object(scene, top.Owner(), "SubsBar", r);
     ui::UiButton& button = object.AddComponent<ui::UiButton>();
@@ -89,7 +75,7 @@ void BuildPiggyNotif(platform::scene::Scene& scene, ui::UiTopPanel& top, const C
     notif._delayBeforeHide = r.NotNegativeFloat("DelayBeforeHide");
     if (notif._showSecs < notif._delayAfterShow + notif._delayBeforeHide)
         r.Fail("ShowSecs", "must be at least DelayAfterShow + DelayBeforeHide");
-    anim._ease = ReadEase(r, "Ease");
+    anim._ease = SceneReads::Ease(r, "Ease");
     // The touch area of the whole popup; the plate grows out to the right of the piggy.
     platform::scene::Image& hit = SceneReads::ImageOn(object, r);
     (void)hit;

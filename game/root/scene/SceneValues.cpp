@@ -13,6 +13,20 @@
 
 namespace tapcast::root {
 
+platform::Ease SceneReads::Ease(const shell::ConfigJsonReader& r, std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, platform::Ease>, 5> kEases{{
+        {"Linear", platform::Ease::Linear},
+        {"InOutQuad", platform::Ease::InOutQuad},
+        {"OutQuad", platform::Ease::OutQuad},
+        {"OutBack", platform::Ease::OutBack},
+        {"InOutSine", platform::Ease::InOutSine},
+    }};
+    const std::string& text = r.String(name);
+    for (const auto& [key, ease] : kEases)
+        if (key == text) return ease;
+    r.Fail(name, "one of Linear, InOutQuad, OutQuad, OutBack, InOutSine is expected");
+}
+
 using platform::scene::SceneObject;
 using shell::ConfigJsonReader;
 

@@ -10,6 +10,7 @@
 //              for a picture that lets touches through;
 //   label:     {"Rect": rectangle, "FontSize": n, "Color": colour, "Align": "Center" ...}.
 
+#include "platform/tween/Ease.h"
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -58,6 +59,8 @@ struct SceneReads {
     static platform::scene::Vector2 Vector2(const shell::ConfigJsonReader& r, std::string_view name);
     static platform::scene::Color Color(const shell::ConfigJsonReader& r, std::string_view name);
     static platform::scene::TextAlignment Alignment(const shell::ConfigJsonReader& r, std::string_view name);
+    // An easing curve by name: Linear, InOutQuad, OutQuad, OutBack or InOutSine.
+    static platform::Ease Ease(const shell::ConfigJsonReader& r, std::string_view name);
     // The rectangle member `name`, checked.
     static SceneRect ReadRect(const shell::ConfigJsonReader& r, std::string_view name);
     // The rectangle member `name` applied to `rt`.
