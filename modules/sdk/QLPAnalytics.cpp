@@ -12,7 +12,7 @@ void QLPAnalytics::LogEvent(std::string_view name, const QLPParams& params, bool
         return;
     }
     platform::SdkStandIn::Current().LogEvent(name, platform::SdkParamsToJson(params), platform::SdkStandIn::FIREBASE_TARGET,
-                                             timed, internal);
+                                             timed, internal, platform::SdkParamTypesToJson(params));
 }
 
 void QLPAnalytics::SetUserProperties(const QLPUserProperties& properties) {

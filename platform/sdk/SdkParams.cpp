@@ -53,4 +53,25 @@ std::string SdkParamsToJson(const SdkParams& params) {
     return out;
 }
 
+std::string SdkParamTypesToJson(const SdkParams& params) {
+    std::string out = "[";
+    bool first = true;
+    for (const SdkParam& param : params) {
+        if (!first) out += ',';
+        first = false;
+        std::visit(
+            [&out](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, bool>) out += "\"bool\"";
+                else if constexpr (std::is_same_v<V, std::string>) out += "\"text\"";
+                else if constexpr (std::is_same_v<V, std::int32_t>) out += "\"int\"";
+                else if constexpr (std::is_same_v<V, float>) out += "\"float\"";
+                else out += "\"double\"";
+            },
+            param.value);
+    }
+    out += ']';
+    return out;
+}
+
 }  // namespace tapcast::platform

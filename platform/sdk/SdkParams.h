@@ -37,6 +37,9 @@ using SdkParams = std::vector<SdkParam>;
 
 // One JSON object; a name given twice is written twice (the reader keeps the last).
 std::string SdkParamsToJson(const SdkParams& params);
+// The type of each value, in the parameters' order, as one JSON array: "int", "bool",
+// "float", "double" or "text". A whole float and an int read the same in the object above.
+std::string SdkParamTypesToJson(const SdkParams& params);
 
 // A JSON string literal of the text, quotes included; bytes that are not UTF-8 become U+FFFD.
 std::string JsonQuoted(std::string_view text);

@@ -58,6 +58,17 @@ void AppendParams(std::string& out, std::string_view paramsJson) {
     AppendJsonQuoted(out, paramsJson);
 }
 
+void AppendTypes(std::string& out, std::string_view typesJson) {
+    if (typesJson.empty()) return;
+    if (!nlohmann::json::accept(typesJson)) {
+        out += ",\"types_text\":";
+        AppendJsonQuoted(out, typesJson);
+        return;
+    }
+    out += ",\"types\":";
+    out += typesJson;
+}
+
 // Cuts at most `maxBytes` without splitting a UTF-8 sequence.
 std::string_view CutUtf8(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return text;
@@ -135,11 +146,13 @@ void SdkStandIn::Record(std::string_view kind, std::string_view name, std::strin
     while (records_.size() > settings_.recordCapacity) records_.pop_front();
 }
 
-void SdkStandIn::LogEvent(std::string_view name, std::string_view paramsJson, int target, bool timed, bool internal) {
+void SdkStandIn::LogEvent(std::string_view name, std::string_view paramsJson, int target, bool timed, bool internal,
+                          std::string_view typesJson) {
     std::string members = ",\"name\":";
     AppendJsonQuoted(members, name);
     members += fmt::format(",\"target\":{},\"timed\":{},\"internal\":{}", target, timed, internal);
     AppendParams(members, paramsJson);
+    AppendTypes(members, typesJson);
     Record("event", name, members);
 }
 
@@ -157,22 +170,25 @@ void SdkStandIn::SetUserProperties(const std::vector<std::pair<std::string, std:
     Record("user_properties", {}, members);
 }
 
-void SdkStandIn::LogAttribution(std::string_view token, std::string_view paramsJson) {
+void SdkStandIn::LogAttribution(std::string_view token, std::string_view paramsJson, std::string_view typesJson) {
     std::string members = ",\"token\":";
     AppendJsonQuoted(members, token);
     AppendParams(members, paramsJson);
+    AppendTypes(members, typesJson);
     Record("attribution", token, members);
 }
 
-void SdkStandIn::LogMissionStarted(std::int32_t missionId, std::string_view paramsJson) {
+void SdkStandIn::LogMissionStarted(std::int32_t missionId, std::string_view paramsJson, std::string_view typesJson) {
     std::string members = fmt::format(",\"mission\":{}", missionId);
     AppendParams(members, paramsJson);
+    AppendTypes(members, typesJson);
     Record("mission_started", {}, members);
 }
 
-void SdkStandIn::LogMissionComplete(std::string_view paramsJson) {
+void SdkStandIn::LogMissionComplete(std::string_view paramsJson, std::string_view typesJson) {
     std::string members;
     AppendParams(members, paramsJson);
+    AppendTypes(members, typesJson);
     Record("mission_complete", {}, members);
 }
 

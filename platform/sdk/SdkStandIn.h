@@ -97,11 +97,14 @@ public:
 
     // ---- analytics ----
     // `paramsJson` is one JSON object; other text is kept as a string member instead.
-    void LogEvent(std::string_view name, std::string_view paramsJson, int target, bool timed, bool internal);
+    // `typesJson`, when given, is the JSON array of the parameters' types (SdkParamTypesToJson),
+    // written as "types".
+    void LogEvent(std::string_view name, std::string_view paramsJson, int target, bool timed, bool internal,
+                  std::string_view typesJson = {});
     void SetUserProperties(const std::vector<std::pair<std::string, std::string>>& properties);
-    void LogAttribution(std::string_view token, std::string_view paramsJson);
-    void LogMissionStarted(std::int32_t missionId, std::string_view paramsJson);
-    void LogMissionComplete(std::string_view paramsJson);
+    void LogAttribution(std::string_view token, std::string_view paramsJson, std::string_view typesJson = {});
+    void LogMissionStarted(std::int32_t missionId, std::string_view paramsJson, std::string_view typesJson = {});
+    void LogMissionComplete(std::string_view paramsJson, std::string_view typesJson = {});
 
     // ---- remote configuration ----
     std::optional<std::string> GetRemoteValue(std::string_view key) const;

@@ -36,26 +36,36 @@ protected:
 TEST_F(SdkFacadesTest, AnalyticsEventsReachTheEventsFileWithTypedParamsInOrder) {
     QLPAnalytics::LogEvent("offer_shown", {{"offer", "welcome"}, {"area", 3}, {"discount", 0.5f}, {"first", true}});
     QLPAnalytics::LogEvent("game_start");
+    // A whole float and a whole double read as an int would: only the types tell them apart.
+    QLPAnalytics::LogEvent("game_restart", {{"secs", 60}, {"dollars", 2.0f}, {"value", 3.0}});
     QLPAnalytics::SetUserProperties({{"ab_mode", "Ab18Main"}});
     QLPAdjust::LogEvent("abc123", {{"area", 2}});
     QLPGameProgression::FirebaseEvents::MissionStarted(4);
     QLPGameProgression::FirebaseEvents::MissionComplete({{"secs", 12.25}});
 
     const auto lines = Lines();
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0]["name"], "offer_shown");
     EXPECT_EQ(lines[0]["target"], 4);
     EXPECT_EQ(lines[0]["timed"], false);
     EXPECT_EQ(lines[0]["internal"], false);
     EXPECT_EQ(lines[0]["params"].dump(), R"({"offer":"welcome","area":3,"discount":0.5,"first":true})");
+    EXPECT_EQ(lines[0]["types"].dump(), R"(["text","int","float","bool"])");
     EXPECT_EQ(lines[1]["name"], "game_start");
     EXPECT_EQ(lines[1]["params"].dump(), "{}");
-    EXPECT_EQ(lines[2]["properties"]["ab_mode"], "Ab18Main");
-    EXPECT_EQ(lines[3]["kind"], "attribution");
-    EXPECT_EQ(lines[3]["token"], "abc123");
-    EXPECT_EQ(lines[4]["mission"], 4);
-    EXPECT_EQ(lines[4]["params"].dump(), "{}");
-    EXPECT_EQ(lines[5]["params"].dump(), R"({"secs":12.25})");
+    EXPECT_EQ(lines[1]["types"].dump(), "[]");
+    EXPECT_EQ(lines[2]["params"].dump(), R"({"secs":60,"dollars":2,"value":3})");
+    EXPECT_EQ(lines[2]["types"].dump(), R"(["int","float","double"])");
+    EXPECT_EQ(lines[3]["properties"]["ab_mode"], "Ab18Main");
+    EXPECT_FALSE(lines[3].contains("types"));
+    EXPECT_EQ(lines[4]["kind"], "attribution");
+    EXPECT_EQ(lines[4]["token"], "abc123");
+    EXPECT_EQ(lines[4]["types"].dump(), R"(["int"])");
+    EXPECT_EQ(lines[5]["mission"], 4);
+    EXPECT_EQ(lines[5]["params"].dump(), "{}");
+    EXPECT_EQ(lines[5]["types"].dump(), "[]");
+    EXPECT_EQ(lines[6]["params"].dump(), R"({"secs":12.25})");
+    EXPECT_EQ(lines[6]["types"].dump(), R"(["double"])");
 }
 
 TEST_F(SdkFacadesTest, AdImpressionIsRefusedWithAWarning) {

@@ -18,6 +18,7 @@
 #include "game/shell/services/ServicesContext.h"
 #include "modules/payments/PaymentsManager.h"
 #include "modules/payments/PurchaseResult.h"
+#include "platform/store/SimulatedStore.h"
 #include "tests/root/ShippedLaunchSupport.h"
 
 namespace tapcast::root::test {
@@ -32,6 +33,13 @@ PurchaseResult Answer(std::string id, PurchaseResult::EStatus status, bool resto
     r.Status = status;
     r.IsRestoredPurchase = restored;
     return r;
+}
+
+// The gold a gold pack pays (0 when nothing sells it).
+int PackGold(GameContext& context, EDonateId id) {
+    std::shared_ptr<shell::RewardBase> pack;
+    if (!context.Configs().Donates->TryGetReward(id, pack)) return 0;
+    return context.Services().Get<features::RewardsService>().ExtractGold(pack.get());
 }
 
 TEST(DonateFlowTest, EachAnswerGrantsAndRecordsOnlyWhatASuccessfulNewPurchaseBrings) {
@@ -69,9 +77,7 @@ TEST(DonateFlowTest, EachAnswerGrantsAndRecordsOnlyWhatASuccessfulNewPurchaseBri
         shell::ModelGame& game = *context.Models().Game;
         const auto& goldService = context.Services().Get<features::GoldService>();
         const int goldBefore = goldService.Gold();
-        std::shared_ptr<shell::RewardBase> pack;
-        ASSERT_TRUE(context.Configs().Donates->TryGetReward(EDonateId::ShopGoldA, pack));
-        const int packGold = context.Services().Get<features::RewardsService>().ExtractGold(pack.get());
+        const int packGold = PackGold(context, EDonateId::ShopGoldA);
         ASSERT_GT(packGold, 0);
         for (const PurchaseResult& answer : c.answers) launch.startup->PaymentsManager()->PurchaseResultReceived(answer);
         PlaySeconds(launch, 1);
@@ -112,6 +118,85 @@ TEST(DonateFlowTest, ARequestNotStartedEndsItsLoadingAndOnlyTheFirstOfAFrameIsTr
     EXPECT_EQ(ended, 3) << "its answer ends its loading";
     EXPECT_TRUE(launch.startup->PaymentsManager()->IsPurchaseCanBeStarted());
     EXPECT_TRUE(launch.startup->Context().Models().Game->DonatesPurchased.empty());
+}
+
+// A purchase whose answer never matches it (an unreadable id, another product's result) no
+// longer blocks every later purchase: once the payments module is free and holds no answer,
+// it is cleared with a warning and its button's loading ends.
+TEST(DonateFlowTest, APurchaseLeftWithoutItsAnswerIsClearedOnceTheModuleIsFree) {
+    struct Case {
+        const char* name;
+        PurchaseResult answer;
+    };
+    const Case cases[] = {
+        {"an unreadable id", Answer("RetiredPack", PurchaseResult::EStatus::Succeed)},
+        {"another product's result", Answer("ShopGoldC", PurchaseResult::EStatus::Failed)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tapcast::testing::TempDir dir;
+        // The store's own answer comes long after the stray one.
+        platform::SimulatedStore store(platform::StoreCatalog::LoadFile(RepoData() / "store" / "products.json"));
+        store.ScriptPurchase("ShopGoldB", platform::StorePurchaseScript::Succeed().After(600));
+        ShippedLaunch run(dir.path(), {}, ESettingsPreset::Release, &store);
+        StartupLaunch& launch = run.launch;
+        ASSERT_TRUE(Started(launch));
+        modules::PaymentsManager& payments = *launch.startup->PaymentsManager();
+        auto& requests = launch.startup->Context().PlixSignals().Get<features::DonateRequestCmd>();
+        int ended = 0;
+        features::DonateRequestCmd& cmd = requests.Add();
+        cmd.Id = EDonateId::ShopGoldB;
+        cmd.CbVisualLoadingEnd = [&ended] { ++ended; };
+        launch.host.Step();
+        ASSERT_FALSE(payments.IsPurchaseCanBeStarted()) << "started";
+
+        payments.PurchaseResultReceived(c.answer);
+        launch.host.Step();
+        EXPECT_EQ(payments.QueuedResultCount(), 0u);
+        EXPECT_EQ(ended, 0) << "the answer is not the purchase's";
+        EXPECT_FALSE(launch.Logged("ended without its result"));
+        launch.host.Step();
+        EXPECT_EQ(ended, 1) << "cleared once the module is free with no answer waiting";
+        EXPECT_TRUE(launch.Logged("the purchase of ShopGoldB ended without its result; another may start"));
+
+        int endedSecond = 0;
+        features::DonateRequestCmd& next = requests.Add();
+        next.Id = EDonateId::ShopGoldC;
+        next.CbVisualLoadingEnd = [&endedSecond] { ++endedSecond; };
+        launch.host.Step();
+        EXPECT_EQ(endedSecond, 0) << "the next purchase starts";
+        EXPECT_FALSE(payments.IsPurchaseCanBeStarted());
+        EXPECT_TRUE(launch.startup->Context().Models().Game->DonatesPurchased.empty());
+    }
+}
+
+// A purchase is recorded in the frame its answer is handled and paid in the next: a quit in
+// between still saves the pack's gold with the purchase.
+TEST(DonateFlowTest, AQuitRightAfterThePurchaseSavesItsGold) {
+    tapcast::testing::TempDir dir;
+    int savedGold = 0;
+    {
+        ShippedLaunch run(dir.path());
+        StartupLaunch& launch = run.launch;
+        ASSERT_TRUE(Started(launch));
+        GameContext& context = launch.startup->Context();
+        const int goldBefore = context.Services().Get<features::GoldService>().Gold();
+        const int packGold = PackGold(context, EDonateId::ShopGoldA);
+        ASSERT_GT(packGold, 0);
+        launch.startup->PaymentsManager()->PurchaseResultReceived(Answer("ShopGoldA", PurchaseResult::EStatus::Succeed));
+        launch.host.Step();
+        ASSERT_EQ(context.Models().Game->DonatesPurchased.size(), 1u) << "recorded in this frame";
+        ASSERT_EQ(context.Services().Get<features::GoldService>().Gold(), goldBefore) << "paid in the next";
+        launch.startup->OnApplicationQuit();
+        savedGold = context.Services().Get<features::GoldService>().Gold();
+        EXPECT_GE(savedGold, goldBefore + packGold);
+    }
+    ShippedLaunch again(dir.path());
+    ASSERT_TRUE(Started(again.launch));
+    GameContext& context = again.launch.startup->Context();
+    EXPECT_EQ(context.Models().Game->DonatesPurchased.size(), 1u);
+    EXPECT_NEAR(context.Models().Game->DonatedUsdTotal, 0.99, 1e-9);
+    EXPECT_GE(context.Services().Get<features::GoldService>().Gold(), savedGold);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ private:
 // One launch with an ad network to talk to, as a device has.
 struct ShippedLaunch {
     explicit ShippedLaunch(const std::filesystem::path& folder, std::function<void(GameStartup&)> configure = {},
-                           ESettingsPreset preset = ESettingsPreset::Release)
-        : launch(folder, std::move(configure), preset), ads(launch.host) {}
+                           ESettingsPreset preset = ESettingsPreset::Release, platform::SimulatedStore* store = nullptr)
+        : launch(folder, std::move(configure), preset, store), ads(launch.host) {}
     ~ShippedLaunch() { launch.game.reset(); }  // the ads module leaves the network before it goes
     StartupLaunch launch;
     platform::SimulatedAdNetwork ads;

@@ -67,9 +67,10 @@ inline platform::AdNetworkSettings InstantRewardedNetwork() {
 
 // The game's own scene over the shipped data of the default mode.
 struct StartupLaunch {
-    // `configure` runs on the component before its first frame.
+    // `configure` runs on the component before its first frame; `store`, when given, is the
+    // store the payments module buys from (the test scripts its answers).
     StartupLaunch(const std::filesystem::path& folder, std::function<void(GameStartup&)> configure = {},
-                  ESettingsPreset preset = ESettingsPreset::Release)
+                  ESettingsPreset preset = ESettingsPreset::Release, platform::SimulatedStore* store = nullptr)
         : host(platform::FrameHostSettings{}),
           scene(host),
           sdk(SdkSettings(folder)),
@@ -85,6 +86,7 @@ struct StartupLaunch {
         options.SplashObserver = &splash;
         StartupEnvironment& env = options.Environment;
         env.FilesDirectory = folder;
+        env.Store = store;
         env.Prefs = &prefs;
         env.Package = &package;
         env.DeviceLocale = platform::DeviceLocaleInfo{"en", "us"};

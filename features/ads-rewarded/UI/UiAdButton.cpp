@@ -38,7 +38,7 @@ void UiAdButton::RemapReferences(const platform::scene::CloneMap& map) {
 
 void UiAdButton::OnDestroy() {
     *_self = nullptr;
-    if (_tweenEngine != nullptr && platform::TweenEngine::Current() == _tweenEngine) _tweenLoading.Kill();
+    _spinner.Kill();
     UiButton::OnDestroy();
 }
 
@@ -53,21 +53,9 @@ void UiAdButton::Init(const shell::IContextForUi& context, shell::EAdId id) {
     _requestStartCmd = &signals.Get<AdRewardedStartCmd>();
     _adSkipTicketClickedCmd = &signals.Get<AdSkipTicketClickedCmd>();
     _id = id;
-    BuildTweenLoading();
+    _spinner.Build(_loadingGO.Get(), platform::LoopType::Restart);
     _rvState = ERVState::None;
     UpdateOnClick([this] { OnTap(); });
-}
-
-void UiAdButton::BuildTweenLoading() {
-    if (!_loadingGO) return;
-    if (_tweenEngine != nullptr && platform::TweenEngine::Current() == _tweenEngine) _tweenLoading.Kill();
-    platform::TweenEngine& engine = platform::TweenEngine::Require();
-    _tweenLoading = engine.To(platform::LocalRotationZOf(_loadingGO->GetTransform()), kLoadingTurnDegrees, kLoadingTurnSecs)
-                        .SetRelative()
-                        .SetLoops(-1, platform::LoopType::Restart)
-                        .SetAutoKill(false);
-    _tweenLoading.Pause();
-    _tweenEngine = &engine;
 }
 
 void UiAdButton::UpdateButtonState() {
@@ -115,13 +103,7 @@ void UiAdButton::OnTapAdSkipTicketState() {
 }
 
 void UiAdButton::SetRvButtonLoading(bool isRvLoading) {
-    if (platform::scene::SceneObject* body = _bodyGO.Get()) shell::SceneObjectExtensions::SetActiveSafe(body, !isRvLoading);
-    if (platform::scene::SceneObject* loading = _loadingGO.Get()) shell::SceneObjectExtensions::SetActiveSafe(loading, isRvLoading);
-    if (!_tweenLoading.IsActive()) return;
-    if (isRvLoading)
-        _tweenLoading.Restart();
-    else
-        _tweenLoading.Pause();
+    _spinner.Show(_bodyGO.Get(), _loadingGO.Get(), isRvLoading);
 }
 
 void UiAdButton::OnLoadingEnd() {

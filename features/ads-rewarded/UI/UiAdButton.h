@@ -18,6 +18,7 @@
 #include "platform/scene/UiEvent.h"
 #include "platform/tween/Tween.h"
 #include "ui/widgets/UiButton.h"
+#include "ui/widgets/UiLoadingSpinner.h"
 
 namespace tapcast::shell {
 class IContextForSystems;
@@ -33,9 +34,6 @@ public:
     enum class EAdButtonState : int32_t { RV = 0, AdSkipTicket = 1 };
     // RvLoadingInitiator: this button started the request that is pending.
     enum class ERVState : int32_t { None = 0, RvLoadingInitiator = 1 };
-
-    static constexpr float kLoadingTurnDegrees = -359;
-    static constexpr double kLoadingTurnSecs = 1.5;
 
     UiAdButton() = default;
     UiAdButton(const UiAdButton& other);
@@ -67,7 +65,7 @@ public:
     shell::EAdId Id() const { return _id; }
     EAdButtonState State() const { return _state; }
     ERVState RvState() const { return _rvState; }
-    bool IsLoading() const { return _tweenLoading.IsActive() && _tweenLoading.IsPlaying(); }
+    bool IsLoading() const { return _spinner.IsTurning(); }
 
     std::unique_ptr<platform::scene::Component> Clone() const override;
     void RemapReferences(const platform::scene::CloneMap& map) override;
@@ -80,13 +78,11 @@ private:
     void OnTapRvState();
     void OnTapAdSkipTicketState();
     void OnLoadingEnd();
-    void BuildTweenLoading();
 
     plix::PlixSignal<AdRewardedStopCmd>* _requestStopCmd = nullptr;
     plix::PlixSignal<AdRewardedStartCmd>* _requestStartCmd = nullptr;
     plix::PlixSignal<AdSkipTicketClickedCmd>* _adSkipTicketClickedCmd = nullptr;
-    platform::Tween _tweenLoading;
-    platform::TweenEngine* _tweenEngine = nullptr;
+    ui::UiLoadingSpinner _spinner;
     shell::EAdId _id = shell::EAdId::Interstitial;
     EAdButtonState _state = EAdButtonState::RV;
     ERVState _rvState = ERVState::None;

@@ -10,6 +10,7 @@
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "features/analytics/AnalyticsManager.h"
+#include "features/rewards/Commands/RewardApplyCmd.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "framework/saves/PlixSaver.h"
 #include "game/root/PlixOrderedSystemsContainer.h"
@@ -100,7 +101,8 @@ void GameStartup::Guarded(const char* name, Step&& step) {
 void GameStartup::Pause() {
     // Every step runs on its own, so a failing one stops neither the save nor the others. The
     // save comes after the notification service has written its records into the model, so
-    // the save holds what this pause scheduled.
+    // the save holds what this pause scheduled; waiting rewards are paid before either.
+    Guarded("waiting rewards", [&] { ApplyWaitingRewards(); });
     Guarded("offline pause", [&] { _context.OfflineManager().OnGamePause(); });
     const std::vector<modules::Notification>* prepared = nullptr;
     Guarded("notifications prepare",
@@ -109,6 +111,15 @@ void GameStartup::Pause() {
         Guarded("notifications schedule", [&] { _context.NotificationManager().Schedule(*prepared); });
     if (_gameSettings.IsSavesOn) Guarded("save", [&] { _saver->SaveMain(_context.Models()); });
     Guarded("log file write", [] { PlixLogger::SaveToFile(); });
+}
+
+void GameStartup::ApplyWaitingRewards() {
+    if (!_context.HasPlix() || _inFrameStep) return;
+    const auto& waiting = _context.Plix().Signals().Get<features::RewardApplyCmd>();
+    if (waiting.IsEmpty()) return;
+    PlixLogger::Info(ELogTag::Startup, "GameStartup: {} waiting rewards are applied before the pause saves",
+                     waiting.Count());
+    Update();
 }
 
 void GameStartup::Resume() {

@@ -109,6 +109,10 @@ private:
     void SetSaveCallbacks();
     void ChooseAbMode();
     void Pause();
+    // Runs one more frame when reward commands wait for the next one (a purchase is recorded
+    // in the frame its answer is handled and paid at the start of the next), so the save
+    // holds what was paid for. Not from inside a frame.
+    void ApplyWaitingRewards();
     void Resume();
     // Runs one pause or resume step; its failure is logged and the next step still runs.
     template <class Step>
