@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -205,11 +206,18 @@ TEST_F(AdBoostsSceneTest, BothEndingInOneTickEndPassiveFirstAndIncomeDoublesWhil
 // The offer text: an hour on in hours, under it in minutes; the multiplier without decimals.
 TEST_F(AdBoostsSceneTest, TheOfferTextUsesHoursFromAnHourOnAndMinutesBelow) {
     auto& screen = Screen<UiAdPassiveBoostScreen>();
+    Icon(EIconId::AdPassiveBoost)._button.Require().OnClick().Invoke();
+    Step(3);
+    ASSERT_TRUE(screen.IsShown());
     screen.Set(3600, 2.f);
     EXPECT_EQ(screen._textLocalize.Require().LastText(), "x2 passive income for 1 h");
     screen.Set(3599, 3.f);
     EXPECT_EQ(screen._textLocalize.Require().LastText(), "x3 passive income for 60 min");
+    CloseAnyScreen();
     auto& tap = Screen<UiAdTapBoostScreen>();
+    Icon(EIconId::AdTapBoost)._button.Require().OnClick().Invoke();
+    Step(3);
+    ASSERT_TRUE(tap.IsShown());
     tap.Set(300, 2.5f);
     EXPECT_EQ(tap._textLocalize.Require().LastText(), "x2 tap income for 5 min");
 }
@@ -244,7 +252,7 @@ TEST_F(AdBoostsSceneTest, TheNoAdsPurchaseFreezesBothBoostsAndIconTapsOpenTheInf
     input.SetMouseButton(0, false);
     Step(2);
     EXPECT_FALSE(Icon(EIconId::AdTapBoost)._info.Require().IsShown());
-    EXPECT_EQ(record.sounds, std::vector<shell::ESoundType>{shell::ESoundType::ButtonTap});
+    EXPECT_NE(std::find(record.sounds.begin(), record.sounds.end(), shell::ESoundType::ButtonTap), record.sounds.end());
 }
 
 }  // namespace

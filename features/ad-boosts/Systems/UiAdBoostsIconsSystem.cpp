@@ -44,8 +44,9 @@ void UiAdBoostsIconsSystem::Init(plix::IPlixSystemsInitData& initData) {
     _nextTimerUpdateTime = 0;
     _infoShownIcon.reset();
     _uiPassiveIcon = _uiTapIcon = nullptr;
-    ui::UiIconsPanel* panel = _mainPanels ? _mainPanels(context).OffersLeftPanel.Get() : nullptr;
+    ui::UiIconsPanel* panel = nullptr;
     try {
+        panel = _mainPanels ? _mainPanels(context).OffersLeftPanel.Get() : nullptr;
         if (panel != nullptr) {
             _uiPassiveIcon = &panel->Get<UiAdBoostIcon>(EIconId::AdPassiveBoost);
             _uiTapIcon = &panel->Get<UiAdBoostIcon>(EIconId::AdTapBoost);
