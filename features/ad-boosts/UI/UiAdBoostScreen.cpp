@@ -42,7 +42,7 @@ void UiAdBoostScreen::Set(float duration, float mult) {
     const char* unitEntry = inHours ? "offer_long_boost_hour" : "offer_long_boost_min";
     const float time = inHours ? duration / kSecsInHour : duration / 60;
     platform::LocalizedTextComponent& text = _textLocalize.Require();
-    text.SetEntry(IsTapBoost() ? "offer_old_long_tap_boost" : "offer_old_long_passive_boost");
+    text.SetReference("TextTable", IsTapBoost() ? "offer_old_long_tap_boost" : "offer_old_long_passive_boost");
     text.SetString("MULT", fmt::format("{:.0f}", mult));
     text.SetFloat("TIME", time);
     text.SetString("TIME_KEY", platform::LocalizedString("TextTable", unitEntry).GetLocalizedString());
