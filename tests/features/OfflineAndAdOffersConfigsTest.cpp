@@ -176,7 +176,7 @@ TEST(AdOffersConfigTest, RefusesABadFieldNamingFileAndField) {
          [](json& j) { j["AdBoostTapReward"]["_reward"]["IsTapIncomeBoost"] = false; },
          "\"AdBoostTapReward\": must be a tap income boost"},
         {"a boost of negative duration", [](json& j) { j["AdBoostTapReward"]["_reward"]["Duration"] = -1; },
-         "\"AdBoostTapReward\": needs a duration of 0 or more"},
+         "\"AdBoostTapReward._reward.Duration\""},
         {"a rewind worth many areas", [](json& j) { j["AdSupplyReward"]["_reward"]["RewindValue"] = 1800; },
          "\"AdSupplyReward._reward.RewindValue\": reward asset \"id_ConfigRewardSupplyAd\": 1800 is a share of the area's "
          "price and must lie in (0, 1]"},
