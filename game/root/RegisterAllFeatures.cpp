@@ -129,6 +129,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     // The game time of the last watched ad.
     features::RegisterGameStats(systems, services);
     features::RegisterDonateOffersCore(services);
+    // The ad boosts' count-down, their side icons and offer screens.
+    features::RegisterAdBoostsSystems(systems, panels.MainPanels, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

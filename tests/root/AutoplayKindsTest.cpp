@@ -118,6 +118,7 @@ TEST(AutoplayKindsTest, AnEmptyPriorityListBuysNothing) {
     BotGame game;
     ASSERT_NE(game.bot, nullptr);
     game.bot->UseSuppliesPurchase = true;
+    game.bot->UseAdBoosts = false;  // the boosts' videos pay task rewards in gold
     game.bot->SuppliesPurchaseStrat = features::SuppliesPurchasingStrat::CustomPriorities;
     game.bot->SuppliesPriorityList.clear();
     game.Game().Gold = 100000;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "features/ad-boosts/Services/AdBoostsService.h"
 #include "features/area/Services/AreaService.h"
 #include "features/gold/Services/GoldService.h"
 #include "features/qa-auto-test/QaAutoTest.h"
@@ -68,6 +69,7 @@ void Autoplay(StartupLaunch& launch, double hours, bool needArea3) {
     shell::ServicesContext& services = launch.startup->Context().Services();
     auto& subs = services.Get<features::SubsService>();
     auto& area = services.Get<features::AreaService>();
+    auto& boosts = services.Get<features::AdBoostsService>();
     const int areaAtStart = area.Area();
     const int popupsAtStart = launch.sdk.RatePopupCount();
     float subsAtHour = subs.Subs();
@@ -83,6 +85,9 @@ void Autoplay(StartupLaunch& launch, double hours, bool needArea3) {
         ASSERT_GT(launch.host.TimeScale(), 0) << "the clock stopped at " << bot->Summary();
         ASSERT_LT(launch.host.FrameCount() - before, 600u * 60u) << "ten minutes did not pass: " << bot->Summary();
         if (area3At < 0 && area.Area() >= 3) area3At = bot->RunSecs();
+        // Both ad boosts run throughout: one that just ran out is watched again within frames.
+        const auto bothBoosts = [&] { return boosts.IsPassiveBoostGoing() && boosts.IsTapBoostGoing(); };
+        EXPECT_TRUE(bothBoosts() || launch.host.StepUntil(bothBoosts, 120)) << "an ad boost is off at " << bot->Summary();
         if (static_cast<long>(bot->RunSecs()) % static_cast<long>(kHour) < 600) {
             EXPECT_TRUE(subs.Subs() > subsAtHour || subs.Stage() > stageAtHour)
                 << "no subscriber came in the hour up to " << bot->Summary();

@@ -22,6 +22,9 @@
 #include "features/ad-skip-tickets/Events/AdSkipTicketUsedEvent.h"
 #include "features/ad-skip-tickets/UI/UiAdSkipTicketNotif.h"
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
+#include "features/ad-boosts/Commands/AdBoostStartCmd.h"
+#include "features/ad-boosts/UI/UiAdBoostIcon.h"
+#include "features/ad-boosts/UI/UiAdBoostScreen.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
@@ -399,6 +402,9 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
         {"gold offer", shell::ScreenType::Of<features::UiAdGoldScreen>(), "Ui/AdGoldScreen", -1, "Window/Close"},
         {"supply offer", shell::ScreenType::Of<features::UiAdSupplyScreen>(), "Ui/AdSupplyScreen", -1, "Window/Close"},
         {"no ads full", shell::ScreenType::Of<features::UiNoAdsFullScreen>(), "Ui/NoAdsFullScreen", -1, "Window/Close"},
+        {"passive boost offer", shell::ScreenType::Of<features::UiAdPassiveBoostScreen>(), "Ui/AdPassiveBoostScreen", -1,
+         "Window/Close"},
+        {"tap boost offer", shell::ScreenType::Of<features::UiAdTapBoostScreen>(), "Ui/AdTapBoostScreen", -1, "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,6 +505,28 @@ TEST_F(GameSceneLayoutTest, TheTimedOfferIconsAndTheTicketNotifierAreDrawn) {
     const Box box = BoxOf(notif.Owner());
     EXPECT_TRUE(box.Inside(Canvas())) << box;
     EXPECT_GT(LightPixelsIn(BoxOf(notif._numb.Require().Owner())), 0) << "the count is not drawn";
+}
+
+// The two ad boost icons on the left offers column, the passive one running with its timer,
+// the tap one off with its call to take it; apart and inside the canvas.
+TEST_F(GameSceneLayoutTest, TheAdBoostIconsAreDrawnOnTheLeftColumn) {
+    Start();
+    auto& cmd = Context().PlixSignals().Get<features::AdBoostStartCmd>().Add();
+    cmd.IsTapBoost = false;
+    cmd.Duration = 1800;
+    launch->host.StepFrames(40);
+    Shoot("ad_boost_icons");
+    ui::UiIconsPanel& column = Panels().OffersLeftPanel.Require();
+    std::vector<Box> icons;
+    for (const shell::EIconId id : {shell::EIconId::AdPassiveBoost, shell::EIconId::AdTapBoost}) {
+        ASSERT_TRUE(column.IsShown(id)) << plix::EnumToString(id);
+        const Box box = BoxOf(column.Get(id).Owner());
+        EXPECT_TRUE(box.Inside(Canvas())) << plix::EnumToString(id) << " " << box;
+        for (const Box& other : icons) EXPECT_FALSE(box.Overlaps(other)) << plix::EnumToString(id);
+        icons.push_back(box);
+    }
+    const auto& passive = column.Get<features::UiAdBoostIcon>(shell::EIconId::AdPassiveBoost);
+    EXPECT_GT(LightPixelsIn(BoxOf(passive._timer.Require().Owner())), 0) << "the timer is not drawn";
 }
 
 TEST_F(GameSceneLayoutTest, AWanderingBubbleItsPopupAndTheGoldenScreenAreDrawn) {

@@ -486,6 +486,8 @@ private:
         // over the restart screen, its icon and the narrative screen.
         for (const char* sceneBound : {"UiSubsBarSystem", "UiPiggyNotifSystem", "UiGameRestartOfferSystem", "GameRestartSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
+        // The ad boosts' side icons on the left offers column and their screens.
+        if (_systems.IsRegistered("UiAdBoostsIconsSystem")) _systems.Unregister("UiAdBoostsIconsSystem");
         // No store to buy from: the purchase flow is left out.
         if (_systems.IsRegistered("DonateSystem")) _systems.Unregister("DonateSystem");
         _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());

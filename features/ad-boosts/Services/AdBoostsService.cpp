@@ -14,5 +14,20 @@ void AdBoostsService::InitImpl(shell::ConfigsContext&, shell::ModelsContext& mod
 bool AdBoostsService::IsPassiveBoostGoing() const { return _game->AdPassiveBoostSecsLeft > 0; }
 bool AdBoostsService::IsTapBoostGoing() const { return _game->AdTapBoostSecsLeft > 0; }
 float AdBoostsService::PassiveBoostSecsLeft() const { return _game->AdPassiveBoostSecsLeft; }
+float AdBoostsService::TapBoostSecsLeft() const { return _game->AdTapBoostSecsLeft; }
+void AdBoostsService::StartOrExtendPassiveBoost(float duration) { _game->AdPassiveBoostSecsLeft += duration; }
+void AdBoostsService::StartOrExtendTapBoost(float duration) { _game->AdTapBoostSecsLeft += duration; }
+bool AdBoostsService::TryPopPassiveBoostSecs(float delta) { return TryPop(_game->AdPassiveBoostSecsLeft, delta); }
+bool AdBoostsService::TryPopTapBoostSecs(float delta) { return TryPop(_game->AdTapBoostSecsLeft, delta); }
+
+bool AdBoostsService::TryPop(float& secsLeft, float delta) {
+    const float left = secsLeft - delta;
+    if (left > 0) {
+        secsLeft = left;
+        return false;
+    }
+    secsLeft = 0;
+    return true;
+}
 
 }  // namespace tapcast::features

@@ -19,11 +19,19 @@ public:
     bool IsPassiveBoostGoing() const;
     bool IsTapBoostGoing() const;
     float PassiveBoostSecsLeft() const;
+    float TapBoostSecsLeft() const;
+    void StartOrExtendPassiveBoost(float duration);
+    void StartOrExtendTapBoost(float duration);
+    // Takes `delta` seconds off a running boost, down to 0; true when it reached 0 now.
+    bool TryPopPassiveBoostSecs(float delta);
+    bool TryPopTapBoostSecs(float delta);
 
 protected:
     void InitImpl(shell::ConfigsContext& configs, shell::ModelsContext& models, shell::ServicesContext& services) override;
 
 private:
+    static bool TryPop(float& secsLeft, float delta);
+
     shell::ModelGame* _game = nullptr;
 };
 

@@ -68,6 +68,16 @@ std::vector<ConfigAdOffers::OfferAndCountPair> ReadOffersPool(const ConfigJsonRe
     return pool;
 }
 
+// A boost's reward: a fixed ad boost of that kind, of 0 seconds or more.
+void NeedAdBoost(const ConfigJsonReader& r, std::string_view name, const std::shared_ptr<shell::ConfigReward>& asset,
+                 bool isTap) {
+    const std::shared_ptr<shell::RewardBase> inst = asset ? asset->GetInst() : nullptr;
+    const auto* boost = dynamic_cast<const shell::RewardAdBoostFixed*>(inst.get());
+    if (boost == nullptr) r.Fail(name, "must be a fixed ad boost reward");
+    if (boost->IsTapIncomeBoost != isTap) r.Fail(name, isTap ? "must be a tap income boost" : "must be a passive income boost");
+    if (!(boost->Duration >= 0)) r.Fail(name, "needs a duration of 0 or more");
+}
+
 }  // namespace
 
 std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& json, std::string_view file, int areasCount,
@@ -109,6 +119,8 @@ std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& j
     c->AdBoostTapMult = r.PositiveFloat("AdBoostTapMult");
     c->AdBoostPassiveReward = asset("AdBoostPassiveReward");
     c->AdBoostTapReward = asset("AdBoostTapReward");
+    NeedAdBoost(r, "AdBoostPassiveReward", c->AdBoostPassiveReward, false);
+    NeedAdBoost(r, "AdBoostTapReward", c->AdBoostTapReward, true);
     return c;
 }
 

@@ -2,7 +2,7 @@
 // Gives the ad-offer screens their no-ads state at the start and again when the no-ads-full
 // product is bought: the banner only while it is on sale and not owned, the take-free button
 // in place of the video for an owner. The screens are the money, gold and supply offers' and
-// the golden bubble's; a screen the scene lacks is skipped.
+// the golden bubble's, and the two ad boosts'; a screen the scene lacks is skipped.
 
 #include <array>
 
@@ -14,6 +14,7 @@
 namespace tapcast::features {
 
 class NoAdsFullService;
+class UiAdBoostScreen;
 class UiAdOfferScreenBase;
 
 class UiNoAdsFullBannerSystem final : public plix::IPlixInitSystem, public plix::IPlixRunSystem {
@@ -31,6 +32,7 @@ private:
     ui::UiPanelsAccess::ScreensAccess _screensAccess;
     NoAdsFullService* _noAdsFull = nullptr;
     std::array<UiAdOfferScreenBase*, 4> _screens{};
+    std::array<UiAdBoostScreen*, 2> _boostScreens{};
 };
 
 }  // namespace tapcast::features

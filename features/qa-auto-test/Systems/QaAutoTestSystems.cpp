@@ -251,7 +251,21 @@ void QaAutoTestSuppliesPurchaseSystem::OnRun() {
 // ---- the kinds whose features come later ----
 
 void QaAutoTestDonatePurchaseSystem::OnInit(shell::IContextForSystems&) {}
-void QaAutoTestBoostsSystem::OnInit(shell::IContextForSystems&) {}
+void QaAutoTestBoostsSystem::OnInit(shell::IContextForSystems& context) {
+    _adBoosts = &context.Services().Get<AdBoostsService>();
+}
+
+void QaAutoTestBoostsSystem::OnRun() {
+    if (!Settings().UseAdBoosts) return;
+    if (IsStarting()) {
+        if (!_adBoosts->IsPassiveBoostGoing()) _adWatchedEvent->AddNextFrame().Id = shell::EAdId::AdPassiveBoost;
+        if (!_adBoosts->IsTapBoostGoing()) _adWatchedEvent->AddNextFrame().Id = shell::EAdId::AdTapBoost;
+        return;
+    }
+    for (const AdBoostEndedEvent& ended : _endedEvent)
+        _adWatchedEvent->AddNextFrame().Id = ended.IsTapBoost ? shell::EAdId::AdTapBoost : shell::EAdId::AdPassiveBoost;
+}
+
 QaAutoTestAdOffersPickupSystem::QaAutoTestAdOffersPickupSystem() : _random(&platform::Random::Shared()) {}
 
 void QaAutoTestAdOffersPickupSystem::OnRun() {

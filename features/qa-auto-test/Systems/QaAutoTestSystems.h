@@ -207,11 +207,17 @@ private:
     bool _isAreaDone = false;
 };
 
-// Keeps both ad boosts running; the boosts' video flow comes with their feature.
+// Keeps both ad boosts running: at the start it watches the video of each boost that is
+// off, and afterwards that of each boost that runs out, next frame.
 class QaAutoTestBoostsSystem final : public QaAutoTestBaseSystem {
 protected:
     void OnInit(shell::IContextForSystems& context) override;
-    void OnRun() override {}
+    void OnRun() override;
+
+private:
+    plix::Pool<AdBoostEndedEvent, plix::Consume> _endedEvent{this};
+    plix::Pool<AdWatchedEvent, plix::ProduceNextFrame> _adWatchedEvent{this};
+    AdBoostsService* _adBoosts = nullptr;
 };
 
 // Takes the completed tasks' rewards and the subscriber stages (gifts come with their

@@ -300,20 +300,7 @@ void BuildSupplyIcons(const Builder& b, const ConfigJsonReader& r, ui::UiMainPan
         supplyIcon._timer = &timer;
         supplyIcon._multText = &SceneReads::AddLabel(b.scene, object, icon, "Mult");
 
-        const ConfigJsonReader infoValues = icon.Object("Info");
-        SceneObject& infoObject = b.Image(object, icon, "Info");
-        SceneObject& infoText = SceneReads::AddLabel(b.scene, infoObject, infoValues, "Text").Owner();
-        auto& localize = infoText.AddComponent<platform::LocalizedTextComponent>();
-        localize.SetReference("TextTable", own.String("InfoKey"));
-        auto& info = object.AddComponent<ui::UiIconInfo>();
-        info._infoRT = infoObject.GetRectTransform();
-        info._textLocalize = &localize;
-        info._shownPosX = infoValues.Float("ShownPosX");
-        info._hiddenPosX = infoValues.Float("HiddenPosX");
-        info._animDur = infoValues.NotNegativeFloat("AnimDur");
-        infoObject.GetRectTransform()->SetAnchoredPositionX(info._hiddenPosX);
-        infoObject.SetActive(false);
-        supplyIcon._info = &info;
+        supplyIcon._info = &GameSceneParts::AddIconInfo(b.scene, object, icon, own.String("InfoKey"));
         object.SetActive(false);
         column._iconDatas.push_back({kind.id, &supplyIcon});
     }

@@ -105,6 +105,10 @@ struct GameSceneObjects {
     // (AdOffers.json).
     static void BuildAdOffers(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                               ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The passive and tap ad boosts' screens and their icons on the left offers column of
+    // `panels` (AdBoosts.json).
+    static void BuildAdBoosts(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                              ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The tasks screen (TasksScreen.json), one row per task slot.
     static void BuildTasksScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                  const std::filesystem::path& dataRoot);

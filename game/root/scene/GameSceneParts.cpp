@@ -10,6 +10,7 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Label.h"
+#include "ui/icons/UiIconInfo.h"
 #include "ui/screens/UiCanvasShower.h"
 #include "platform/scene/ClipAnimation.h"
 #include "ui/widgets/UiButton.h"
@@ -48,6 +49,24 @@ features::UiNoAdsFullBanner& GameSceneParts::AddNoAdsBanner(platform::scene::Sce
     banner._showButton = &button;
     object.SetActive(false);
     return banner;
+}
+
+ui::UiIconInfo& GameSceneParts::AddIconInfo(platform::scene::Scene& scene, SceneObject& object, const ConfigJsonReader& iconValues,
+                                           const std::string& infoKey) {
+    const ConfigJsonReader infoValues = iconValues.Object("Info");
+    SceneObject& infoObject = SceneReads::AddImage(scene, object, iconValues, "Info").Owner();
+    SceneObject& infoText = SceneReads::AddLabel(scene, infoObject, infoValues, "Text").Owner();
+    auto& localize = infoText.AddComponent<platform::LocalizedTextComponent>();
+    localize.SetReference("TextTable", infoKey);
+    auto& info = object.AddComponent<ui::UiIconInfo>();
+    info._infoRT = infoObject.GetRectTransform();
+    info._textLocalize = &localize;
+    info._shownPosX = infoValues.Float("ShownPosX");
+    info._hiddenPosX = infoValues.Float("HiddenPosX");
+    info._animDur = infoValues.NotNegativeFloat("AnimDur");
+    infoObject.GetRectTransform()->SetAnchoredPositionX(info._hiddenPosX);
+    infoObject.SetActive(false);
+    return info;
 }
 
 features::UiNoAdsSwitcher& GameSceneParts::AddNoAdsSwitcher(SceneObject& root, features::UiAdButton& ad,

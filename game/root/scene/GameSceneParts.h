@@ -24,6 +24,7 @@ class LocalizedTextComponent;
 }
 
 namespace tapcast::ui {
+class UiIconInfo;
 class UiButton;
 class UiCanvasShower;
 class UiIndicator;
@@ -54,6 +55,11 @@ struct GameSceneParts {
     // is on sale.
     static features::UiNoAdsFullBanner& AddNoAdsBanner(platform::scene::Scene& scene, platform::scene::SceneObject& root,
                                                         const shell::ConfigJsonReader& r);
+    // The sliding info label of a side icon `object` from the icon values' "Info" (its
+    // "Text" showing the entry `infoKey`, the shown and hidden x and the slide's length),
+    // slid in and inactive.
+    static ui::UiIconInfo& AddIconInfo(platform::scene::Scene& scene, platform::scene::SceneObject& object,
+                                       const shell::ConfigJsonReader& iconValues, const std::string& infoKey);
     // The buttons of an ad offer in the popup's window ("Close", the video button "Ad" and
     // "TakeFree"), the switcher that shows the video one while ads are on and the take-free
     // one for owners of the no-ads product, and the banner, set on `screen`.
