@@ -31,6 +31,7 @@
 #include "features/boosters-shop/RegisterBoostersShop.h"
 #include "features/donate-shop/RegisterDonateShop.h"
 #include "features/settings/RegisterSettings.h"
+#include "features/race/RegisterRace.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -90,6 +91,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterTutorial(systems, services);
     features::RegisterSettings(systems, services, screens);
     features::RegisterQaAutoTest(systems);
+    features::RegisterRace(systems, services);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

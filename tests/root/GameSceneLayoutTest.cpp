@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/race/UI/UiRaceScreen.h"
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "features/boosters-shop/UI/UiBoostersShopScreen.h"
 #include "features/donate-shop/UI/UiDonateShopScreen.h"
@@ -319,6 +320,7 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
          "Window/Close"},
         {"stage reward", shell::ScreenType::Of<features::UiSubsStageRewardScreen>(), "Ui/SubsStageRewardScreen", -1,
          "Window/Close"},
+        {"race", shell::ScreenType::Of<features::UiRaceScreen>(), "Ui/RaceScreen", -1, "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
+#include "features/analytics/AnalyticsManager.h"
 #include "features/area/Commands/AreaRelocateCmd.h"
 #include "features/area/Events/AreaPostponedRelocateEvent.h"
 #include "features/area/Services/AreaService.h"
@@ -211,6 +212,7 @@ public:
         _context.offline = &_offline;
         _context.ads = &_ads;
         _context.notificationManager = &_notifications;
+        _context.analytics = &_analytics;
         _cultures.UpdateLanguage("en");
         _context.culturesManager = &_cultures;
         _driver = &_scene.CreateObject("Startup").AddComponent<Driver>();
@@ -352,6 +354,8 @@ private:
         modules::AdsManager* ads = nullptr;
         features::AudioManager* audio = nullptr;
         features::VibrationManager* vibration = nullptr;
+        features::AnalyticsManager* analytics = nullptr;
+        features::AnalyticsManager& AnalyticsManager() const override { return Need(analytics, "AnalyticsManager"); }
         ui::IScreenHelper& ScreenHelper() const override { return Need(screenHelper, "ScreenHelper"); }
         features::AudioManager& AudioManager() const override { return Need(audio, "AudioManager"); }
         features::VibrationManager& VibrationManager() const override { return Need(vibration, "VibrationManager"); }
@@ -476,6 +480,8 @@ private:
     features::test::FakeScreenHelper _screenHelper;
     features::test::OneScreen _screen;
     features::VibrationManager _vibration{std::make_unique<SilentVibration>()};
+    // Events go to whatever publisher SDK stand-in the test installed, or nowhere.
+    features::AnalyticsManager _analytics;
     NoGeoCode _geoCodes;
     modules::CulturesManager _cultures{_geoCodes, _prefs, platform::DeviceLocaleInfo{"en", "us"}};
     // Permission requests are noted in the harness's preferences.
