@@ -262,5 +262,49 @@ TEST(RaceScenarioTest, AreaLimitStopsNewRacesButNeverTheFirst) {
     }
 }
 
+TEST(RaceScenarioTest, RacesInARowAlternateTheirPrizesAndTheDifficultyStaysWithinItsBounds) {
+    // No Medium bot: a Medium race falls back to an Easy bot and leaves the difficulty as it is.
+    RaceRun run([](features::ConfigRace& c) {
+        std::erase_if(c.AvailableBots, [](const features::ConfigRaceBotItem& item) {
+            return item.Bot->Inst().Difficulty() == shell::BotDifficulty::Medium;
+        });
+    });
+    run.Start();
+    ASSERT_TRUE(run.UntilState(ERaceState::Start, 30));
+    struct Seen {
+        shell::BotDifficulty global;
+        shell::BotDifficulty bot;
+        shell::ERewardType prize;
+    };
+    std::vector<Seen> seen;
+    for (const bool win : {true, true, true, false, false, false, true}) {
+        seen.push_back({run.game.Game().GlobalBotDifficulty, run.Race().GetBotDifficulty(), run.Race().GetReward()->Type()});
+        run.Add<StartRaceCmd>();
+        run.Step();
+        if (win) run.Race().SetPlayerUpgrades(1000);
+        else run.Race().SetBotUpgrades(1000);
+        run.Add<RaceForceFinish>();
+        run.Step();
+        ASSERT_EQ(run.Race().GetState(), win ? ERaceState::Win : ERaceState::Lose);
+        if (win) run.Add<RaceWonCollectRewardCmd>();
+        else run.Add<RacePopupClosedCmd>();
+        run.Step();
+        ASSERT_EQ(run.Race().GetState(), ERaceState::Cooldown);
+        run.Add<features::RaceForceSkipCooldown>();
+        run.Step();
+        ASSERT_EQ(run.Race().GetState(), ERaceState::Start);
+    }
+    using D = shell::BotDifficulty;
+    const std::vector<D> global = {D::Easy, D::Medium, D::Hard, D::Hard, D::Medium, D::Easy, D::Easy};
+    const std::vector<D> bots = {D::Easy, D::Easy, D::Hard, D::Hard, D::Easy, D::Easy, D::Easy};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].global, global[i]) << "race " << i + 1;
+        EXPECT_EQ(seen[i].bot, bots[i]) << "race " << i + 1;
+        if (i > 0) {
+            EXPECT_NE(seen[i].prize, seen[i - 1].prize) << "race " << i + 1 << " repeats the prize before it";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tapcast::root::test
