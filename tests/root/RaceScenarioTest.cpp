@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "features/gold/Services/GoldService.h"
+#include "features/race/Commands/CreateFirstRaceCmd.h"
+#include "features/race/Commands/RaceForceSkipCooldown.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/RaceTestSupport.h"
 
@@ -304,6 +306,41 @@ TEST(RaceScenarioTest, RacesInARowAlternateTheirPrizesAndTheDifficultyStaysWithi
             EXPECT_NE(seen[i].prize, seen[i - 1].prize) << "race " << i + 1 << " repeats the prize before it";
         }
     }
+}
+
+TEST(RaceScenarioTest, ALateUnlockAPrizelessWinAndACatchUpAfterTheDecisionChangeNothingTheyShouldNot) {
+    RaceRun run;
+    run.Start();
+    ASSERT_TRUE(run.UntilState(ERaceState::Start, 30));
+    run.game.CloseShownScreen();
+    run.Add<StartRaceCmd>();
+    run.Step();
+    // An unlock rule made at a relocation before the first popup showed settles now.
+    run.Add<features::CreateFirstRaceCmd>();
+    run.Step();
+    EXPECT_EQ(run.Race().GetState(), ERaceState::ActiveRace);
+    EXPECT_EQ(run.Race().GetRaceID(), 1);
+
+    // Decided a win at 1 : 0; the time away reported next lifts the bot past the player.
+    run.Add<RaceForceFinish>();
+    run.Step();
+    ASSERT_EQ(run.Race().GetState(), ERaceState::Win);
+    run.Away(3600);
+    run.Step();
+    EXPECT_GT(run.Race().GetBotUpgrades(), run.Race().GetPlayerUpgrades());
+    EXPECT_EQ(run.Race().GetState(), ERaceState::Win);
+    run.Analytics();
+    // A save of older content without the prize: nothing is paid, the race cools down.
+    run.Model().RewardData = shell::RewardHolder();
+    run.Add<RaceWonCollectRewardCmd>();
+    run.Step();
+    EXPECT_EQ(run.frame.raceRewards, 0);
+    // Cooled down, and the hour away already made the next race.
+    EXPECT_EQ(run.Race().GetRaceID(), 2);
+    const std::vector<std::string> end = run.Analytics();
+    ASSERT_GE(end.size(), 1u);
+    EXPECT_TRUE(end[0].starts_with("raceEnd ")) << end[0];
+    EXPECT_NE(end[0].find("\"is_win\":1"), std::string::npos) << "the decision counts, not the counts after it: " << end[0];
 }
 
 }  // namespace
