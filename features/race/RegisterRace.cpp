@@ -1,5 +1,7 @@
 #include "features/race/RegisterRace.h"
 
+#include <memory>
+
 #include "features/race/Services/RaceService.h"
 #include "features/race/Systems/RaceBotSystem.h"
 #include "features/race/Systems/RaceSystem.h"
@@ -9,11 +11,15 @@
 
 namespace tapcast::features {
 
-void RegisterRace(shell::SystemsRegistry& systems, shell::ServicesRegistry& services) {
+void RegisterRace(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                  const UiRaceScreenSystem::ScreensAccess& screens) {
     services.Register<RaceService>();
     systems.Register<RaceTriggerSystem>("RaceTriggerSystem");
     systems.Register<RaceSystem>("RaceSystem");
     systems.Register<RaceBotSystem>("RaceBotSystem");
+    systems.Register("UiRaceScreenSystem", [screens] {
+        return std::unique_ptr<plix::IPlixSystem>(std::make_unique<UiRaceScreenSystem>(screens));
+    });
 }
 
 }  // namespace tapcast::features

@@ -1,5 +1,8 @@
 #pragma once
-// The race against a bot: its service and its three systems.
+// The race against a bot: its service and its systems. The popup's system needs the screens,
+// which only the composition root can reach; without them it does nothing.
+
+#include "features/race/Systems/UiRaceScreenSystem.h"
 
 namespace tapcast::shell {
 class ServicesRegistry;
@@ -8,6 +11,7 @@ class SystemsRegistry;
 
 namespace tapcast::features {
 
-void RegisterRace(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
+void RegisterRace(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                  const UiRaceScreenSystem::ScreensAccess& screens = {});
 
 }  // namespace tapcast::features

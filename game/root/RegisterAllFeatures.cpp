@@ -91,7 +91,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterTutorial(systems, services);
     features::RegisterSettings(systems, services, screens);
     features::RegisterQaAutoTest(systems);
-    features::RegisterRace(systems, services);
+    features::RegisterRace(systems, services, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

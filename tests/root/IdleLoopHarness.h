@@ -430,7 +430,7 @@ private:
                                        "UiTapHoldSystem", "UiFireboostScreenSystem", "UiFireboostEffectSystem",
                                        "UiFireboostIconSystem", "UiOfflineBoostScreenSystem", "UiOfflineIncomeScreenSystem",
                                        "UiAreaRewardScreenSystem", "UiAreaButtonSystem", "UiAreaScreenSystem",
-                                       "UiSettingsScreenSystem", "UiSubsStageRewardScreenSystem"})
+                                       "UiSettingsScreenSystem", "UiSubsStageRewardScreenSystem", "UiRaceScreenSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
         // The gold shops' systems draw on the bottom panel, the supplies column and their screens.
         for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",

@@ -53,11 +53,20 @@ TEST(RaceSceneTest, TheUnlockShowsTheScenesPopupAndARacePlayedThroughItsButtonsP
         << screens.ShownScreenType().Name();
     EXPECT_EQ(screens.ShownScreenType(), type);
     EXPECT_TRUE(popup.IsShown());
+    // One phase's button at a time.
+    const auto visible = [&] {
+        std::string out;
+        for (auto* b : {&popup._btn_start_race, &popup._btn_active_race, &popup._btn_win_race, &popup._btn_lose_race})
+            out += b->Get()->Owner().ActiveSelf() ? "1" : "0";
+        return out;
+    };
+    EXPECT_EQ(visible(), "1000");
 
     Click(popup._btn_start_race);
     launch.host.StepFrames(2);
     EXPECT_EQ(race.GetState(), ERaceState::ActiveRace);
     EXPECT_EQ(screens.ShownScreenType(), type) << "the popup stays for the race's start";
+    EXPECT_EQ(visible(), "0100");
     Click(popup._btn_active_race);
     ASSERT_TRUE(launch.host.StepUntil([&] { return screens.ShownScreenType().IsNull(); }, 60));
 
@@ -80,6 +89,7 @@ TEST(RaceSceneTest, TheUnlockShowsTheScenesPopupAndARacePlayedThroughItsButtonsP
     auto& show = signals.Get<shell::ScreenShowCmd>().Add();  // the race icon's tap
     show.ScreenType = type;
     ASSERT_TRUE(launch.host.StepUntil([&] { return popup.IsShown(); }, 60));
+    EXPECT_EQ(visible(), "0010");
     const int before = gold.Gold();
     Click(popup._btn_win_race);
     Click(popup._btn_win_race);  // the second tap of the hiding popup
@@ -87,6 +97,15 @@ TEST(RaceSceneTest, TheUnlockShowsTheScenesPopupAndARacePlayedThroughItsButtonsP
     launch.host.StepFrames(30);
     EXPECT_EQ(race.GetState(), ERaceState::Cooldown);
     EXPECT_EQ(gold.Gold(), before + 20);
+
+    // The next offer, left shown until it runs out: its cooldown closes the popup.
+    model.SecsUntilCooldown = 1;
+    ASSERT_TRUE(launch.host.StepUntil([&] { return race.GetState() == ERaceState::Start; }, 300));
+    ASSERT_TRUE(launch.host.StepUntil([&] { return popup.IsShown(); }, 60));
+    EXPECT_EQ(visible(), "1000");
+    context.Models().Game->ModelRace->SecsUntilStart = 1;
+    ASSERT_TRUE(launch.host.StepUntil([&] { return race.GetState() == ERaceState::Cooldown; }, 300));
+    EXPECT_TRUE(launch.host.StepUntil([&] { return screens.ShownScreenType().IsNull(); }, 120));
     EXPECT_EQ(troubles.Of(launch), std::vector<std::string>{});
 }
 

@@ -39,6 +39,11 @@ void UiRaceScreen::InitScreen(shell::IContextForUi& context) {
         Hide();
         _popupClosedCmd->Add();
     });
+    SetPhase(ERaceUiState::Start);
+}
+
+void UiRaceScreen::SetPhase(ERaceUiState state) {
+    if (ui::StateGroup* group = _buttonsStateGroup.Get()) group->SetState(static_cast<int>(state));
 }
 
 void UiRaceScreen::FreeScreen() { plix::PlixLogger::Verb(plix::ELogTag::Race, "UiRaceScreen:: FreeScreen"); }

@@ -1,15 +1,18 @@
 #pragma once
-// The race popup. Its buttons only add the race's commands and hide the popup: start (the
+// The race popup, laid out by phase (the start button in an offer, the keep-streaming button
+// in a race, collect after a win, next-time after a loss; close in every phase). Its buttons only add the race's commands and hide the popup: start (the
 // popup stays, the phase changes), hide during the race, collect a win, close a loss, and the
 // close button of every phase.
 
 #include "features/race/Commands/RacePopupClosedCmd.h"
 #include "features/race/Commands/RaceWonCollectRewardCmd.h"
 #include "features/race/Commands/StartRaceCmd.h"
+#include "features/race/UI/ERaceUiState.h"
 #include "framework/signals/PlixSignal.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "platform/scene/Object.h"
 #include "ui/screens/UiScreenBase.h"
+#include "ui/states/StateGroup.h"
 #include "ui/widgets/UiButton.h"
 
 namespace tapcast::features {
@@ -22,6 +25,10 @@ public:
     platform::scene::Ref<ui::UiButton> _btn_win_race;
     platform::scene::Ref<ui::UiButton> _btn_lose_race;
     platform::scene::Ref<ui::UiButton> _closeButton;
+    // Switched to the phase's index: which elements show in which phase is the layout's.
+    platform::scene::Ref<ui::StateGroup> _buttonsStateGroup;
+
+    void SetPhase(ERaceUiState state);
 
 protected:
     void InitScreen(shell::IContextForUi& context) override;
