@@ -43,6 +43,7 @@
 #include "features/random-offers/RegisterRandomOffers.h"
 #include "features/short-offers/RegisterShortOffers.h"
 #include "features/donate-offers-core/RegisterDonateOffersCore.h"
+#include "features/race/RegisterRace.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -129,6 +130,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     // The game time of the last watched ad.
     features::RegisterGameStats(systems, services);
     features::RegisterDonateOffersCore(services);
+    features::RegisterRace(systems, services, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -24,6 +24,7 @@
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
+#include "features/race/UI/UiRaceScreen.h"
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "features/rate/UI/UiRateScreen.h"
 #include "game/shell/screens/ScreenHideCmd.h"
@@ -398,6 +399,7 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
         {"gold offer", shell::ScreenType::Of<features::UiAdGoldScreen>(), "Ui/AdGoldScreen", -1, "Window/Close"},
         {"supply offer", shell::ScreenType::Of<features::UiAdSupplyScreen>(), "Ui/AdSupplyScreen", -1, "Window/Close"},
         {"no ads full", shell::ScreenType::Of<features::UiNoAdsFullScreen>(), "Ui/NoAdsFullScreen", -1, "Window/Close"},
+        {"race", shell::ScreenType::Of<features::UiRaceScreen>(), "Ui/RaceScreen", -1, "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -458,7 +458,7 @@ private:
                                        "UiAreaRewardScreenSystem", "UiAreaButtonSystem", "UiAreaScreenSystem",
                                        "UiSettingsScreenSystem", "UiSubsStageRewardScreenSystem",
                                        "UiTutorialStuffsBulkSwitchSystem", "UiTutorialHoldHintSystem", "ShortOffersSystem",
-                                       "UiAdSkipTicketNotifSystem", "UiTasksScreenSystem"})
+                                       "UiAdSkipTicketNotifSystem", "UiTasksScreenSystem", "UiRaceScreenSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
         // The gold shops' systems draw on the bottom panel, the supplies column and their screens.
         for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",
