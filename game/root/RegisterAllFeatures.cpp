@@ -130,7 +130,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     // The game time of the last watched ad.
     features::RegisterGameStats(systems, services);
     features::RegisterDonateOffersCore(services);
-    features::RegisterRace(systems, services, screens);
+    features::RegisterRace(systems, services, screens, panels.MainPanels);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -66,7 +66,8 @@ TEST(RaceSceneTest, TheUnlockShowsTheScenesPopupAndARacePlayedThroughItsButtonsP
     launch.host.StepFrames(2);
     EXPECT_EQ(race.GetState(), ERaceState::ActiveRace);
     EXPECT_EQ(screens.ShownScreenType(), type) << "the popup stays for the race's start";
-    EXPECT_EQ(visible(), "0100");
+    // The new phase shows once the popup has shrunk away.
+    EXPECT_TRUE(launch.host.StepUntil([&] { return visible() == "0100"; }, 120)) << visible();
     Click(popup._btn_active_race);
     ASSERT_TRUE(launch.host.StepUntil([&] { return screens.ShownScreenType().IsNull(); }, 60));
 

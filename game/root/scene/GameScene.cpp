@@ -130,7 +130,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildAdOffers(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildTasksScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildTutorial(scene, uiRoot, *_ui, dataRoot);
-    GameSceneObjects::BuildRaceScreen(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildRaceScreen(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);

@@ -265,35 +265,13 @@ void BuildBoostersShopScreen(const Builder& b, SceneObject& canvasRoot, UiContex
     ui.AddScreen(screen);
 }
 
-// A badge over `parent`: its number label, and the show and shake clips its component plays.
-ui::UiIndicator& BuildBadge(const Builder& b, SceneObject& parent, const ConfigJsonReader& r) {
-    const ConfigJsonReader values = r.Object("Badge");
-    SceneObject& object = b.Image(parent, r, "Badge");
-    auto& clips = object.AddComponent<platform::scene::ClipAnimation>();
-    for (const char* name : {"show", "shake"}) {
-        platform::scene::AnimationClipData clip;
-        clip.name = name;
-        clip.duration = values.PositiveFloat(name == std::string("show") ? "ShowSecs" : "ShakeSecs");
-        clips.AddClip(std::move(clip));
-    }
-    auto& badge = object.AddComponent<ui::UiIndicator>();
-    badge._anim = &clips;
-    badge._animShow = "show";
-    badge._animShake = "shake";
-    badge._secsBetweenShakes = values.NotNegativeFloat("SecsBetweenShakes");
-    badge._rt = object.GetRectTransform();
-    badge._text = &b.Label(object, values, "Number");
-    object.SetActive(false);
-    return badge;
-}
-
 void BuildShopButton(const Builder& b, const ConfigJsonReader& r, ui::UiMainPanels& panels) {
     ui::UiBotPanel& bot = panels.BotPanel.Require();
     ui::UiButton& button = b.Button(bot.Owner(), r, "ShopButton");
     button.Owner().SetName("BoostersShopButton");
     auto& shop = button.Owner().AddComponent<features::UiBoostersShopButton>();
     shop._button = &button;
-    shop._indicator = &BuildBadge(b, button.Owner(), r.Object("ShopButton"));
+    shop._indicator = &GameSceneParts::AddBadge(b.scene, button.Owner(), r.Object("ShopButton"));
     bot._boostersShopButton.Widget = &shop;
 }
 

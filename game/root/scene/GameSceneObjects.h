@@ -43,9 +43,10 @@ struct GameSceneObjects {
     // layouts, under `canvasRoot`, added to `ui`'s screens (OfflineScreens.json).
     static void BuildOfflineScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                     const std::filesystem::path& dataRoot);
-    // The race popup with its phase buttons, added to `ui`'s screens (RaceScreen.json).
+    // The race popup, added to `ui`'s screens, and the race icon on the bottom panel of
+    // `panels` (RaceScreen.json).
     static void BuildRaceScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
-                                const std::filesystem::path& dataRoot);
+                                ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The fireboost offer screen, added to `ui`'s screens (FireboostScreen.json).
     static void BuildFireboostScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                      const std::filesystem::path& dataRoot);

@@ -7,11 +7,14 @@
 #include "features/no-ads-full/UI/UiNoAdsSwitcher.h"
 #include "game/root/scene/SceneValues.h"
 #include "platform/localization/LocalizedTextComponent.h"
+#include "platform/scene/AnimationClip.h"
 #include "platform/scene/Canvas.h"
+#include "platform/scene/ClipAnimation.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Label.h"
 #include "ui/screens/UiCanvasShower.h"
 #include "ui/widgets/UiButton.h"
+#include "ui/widgets/UiIndicator.h"
 
 namespace tapcast::root {
 
@@ -79,6 +82,27 @@ SceneObject& GameSceneParts::AddText(platform::scene::Scene& scene, SceneObject&
     SceneObject& object = SceneReads::AddLabel(scene, parent, r, name).Owner();
     AddCaption(object, r.Object(name));
     return object;
+}
+
+ui::UiIndicator& GameSceneParts::AddBadge(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r) {
+    const ConfigJsonReader values = r.Object("Badge");
+    SceneObject& object = SceneReads::AddImage(scene, parent, r, "Badge").Owner();
+    auto& clips = object.AddComponent<platform::scene::ClipAnimation>();
+    for (const char* name : {"show", "shake"}) {
+        platform::scene::AnimationClipData clip;
+        clip.name = name;
+        clip.duration = values.PositiveFloat(name == std::string("show") ? "ShowSecs" : "ShakeSecs");
+        clips.AddClip(std::move(clip));
+    }
+    auto& badge = object.AddComponent<ui::UiIndicator>();
+    badge._anim = &clips;
+    badge._animShow = "show";
+    badge._animShake = "shake";
+    badge._secsBetweenShakes = values.NotNegativeFloat("SecsBetweenShakes");
+    badge._rt = object.GetRectTransform();
+    badge._text = AddText(scene, object, values, "Number").GetComponent<platform::scene::Label>();
+    object.SetActive(false);
+    return badge;
 }
 
 ui::UiButton& GameSceneParts::AddButton(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r,

@@ -26,6 +26,7 @@ class LocalizedTextComponent;
 namespace tapcast::ui {
 class UiButton;
 class UiCanvasShower;
+class UiIndicator;
 }  // namespace tapcast::ui
 
 namespace tapcast::root {
@@ -82,6 +83,10 @@ struct GameSceneParts {
                                    const shell::ConfigJsonReader& r, std::string_view name);
     static features::UiAdButton& AddAdButton(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                              const shell::ConfigJsonReader& r, std::string_view name);
+    // The number badge "Badge" of `r` over `parent` (image values with its "Number" label, the
+    // show and shake clips' "ShowSecs" and "ShakeSecs" and "SecsBetweenShakes"), inactive.
+    static ui::UiIndicator& AddBadge(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                     const shell::ConfigJsonReader& r);
     // The sound kind of the button values `r` ("Sound"), when they name one.
     static void SetSound(ui::UiButton& button, const shell::ConfigJsonReader& r);
     // The caption object of a button built above (its "Label"), null when it has none.
