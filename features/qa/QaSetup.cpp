@@ -5,6 +5,10 @@
 #include "features/game-restart/Commands/GameRestartCmd.h"
 #include "features/qa/QAFpsCounter.h"
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
+#include "features/race/Commands/RaceForceFinish.h"
+#include "features/race/Commands/RaceForceSkipCooldown.h"
+#include "features/race/Services/RaceService.h"
+#include "game/shell/services/ServicesContext.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/contexts/IPlixContext.h"
@@ -137,14 +141,6 @@ void QaSetup::ShowProgressiveGoldOffer() { NotAvailableYet("ShowProgressiveGoldO
 
 void QaSetup::ShowGiftOffer() { NotAvailableYet("ShowGiftOffer"); }
 
-void QaSetup::RaceWin() { NotAvailableYet("RaceWin"); }
-
-void QaSetup::RaceLose() { NotAvailableYet("RaceLose"); }
-
-void QaSetup::RaceFinish() { NotAvailableYet("RaceFinish"); }
-
-void QaSetup::RaceSkipCooldown() { NotAvailableYet("RaceSkipCooldown"); }
-
 void QaSetup::IconTapped() { NotAvailableYet("IconTapped"); }
 
 void QaSetup::ForceStart() { NotAvailableYet("ForceStart"); }
@@ -170,6 +166,47 @@ void QaSetup::ShowAdSupplyOffer() {
     ShortOfferCreateCmd& cmd = context->Plix().Signals().Get<ShortOfferCreateCmd>().Add();
     cmd.Id = shell::EOfferId::AdSupply;
     cmd.Duration = kQaOfferSecs;
+}
+
+// ---- the race ----
+
+RaceService* QaSetup::RaceIn(shell::ERaceState state, std::string_view action, shell::IContextForSystems*& context) {
+    context = Context(action);
+    if (context == nullptr) return nullptr;
+    auto& race = context->Services().Get<RaceService>();
+    if (race.GetState() != state) {
+        PlixLogger::Warn(ELogTag::Debug, "QaSetup: {0} -> the race is not in {1}", action, plix::EnumToString(state));
+        return nullptr;
+    }
+    return &race;
+}
+
+void QaSetup::RaceWin() {
+    shell::IContextForSystems* context = nullptr;
+    RaceService* race = RaceIn(shell::ERaceState::ActiveRace, "RaceWin", context);
+    if (race == nullptr) return;
+    race->SetPlayerUpgrades(race->GetTotalBotUpgrades() + 10);
+    context->Plix().Signals().Get<RaceForceFinish>().Add();
+}
+
+void QaSetup::RaceLose() {
+    shell::IContextForSystems* context = nullptr;
+    RaceService* race = RaceIn(shell::ERaceState::ActiveRace, "RaceLose", context);
+    if (race == nullptr) return;
+    race->SetBotUpgrades(race->GetPlayerUpgrades() + 10);
+    context->Plix().Signals().Get<RaceForceFinish>().Add();
+}
+
+void QaSetup::RaceFinish() {
+    shell::IContextForSystems* context = nullptr;
+    if (RaceIn(shell::ERaceState::ActiveRace, "RaceFinish", context) == nullptr) return;
+    context->Plix().Signals().Get<RaceForceFinish>().Add();
+}
+
+void QaSetup::RaceSkipCooldown() {
+    shell::IContextForSystems* context = nullptr;
+    if (RaceIn(shell::ERaceState::Cooldown, "RaceSkipCooldown", context) == nullptr) return;
+    context->Plix().Signals().Get<RaceForceSkipCooldown>().Add();
 }
 
 // ---- time ----

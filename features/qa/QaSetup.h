@@ -18,10 +18,14 @@
 
 #include "framework/console/PlixConsoleTabNotifications.h"
 #include "game/shell/contexts/IContextForSystems.h"
+#include "game/shell/models/ERaceState.h"
 #include "game/shell/services/ServicesContext.h"
 #include "platform/scene/Component.h"
 
 namespace tapcast::features {
+
+class RaceService;
+
 
 // The notifications page's three calls. The notification service sits above the features, so
 // whoever builds the game hands them in; Of<TService> makes them for a service type with the
@@ -92,6 +96,9 @@ private:
     // The context, or null after a warning naming the action.
     shell::IContextForSystems* Context(std::string_view action);
     static void NotAvailableYet(std::string_view action);
+    // The race service while the race is in `state` (the context set too), or null after a
+    // warning: each race action acts only in its own state.
+    RaceService* RaceIn(shell::ERaceState state, std::string_view action, shell::IContextForSystems*& context);
 
     ContextLookup _findContext;
     QaNotificationsHooks _notifications;

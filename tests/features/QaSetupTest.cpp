@@ -4,6 +4,10 @@
 
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/qa/QaSetup.h"
+#include "features/race/Commands/RaceForceFinish.h"
+#include "features/race/Commands/RaceForceSkipCooldown.h"
+#include "features/race/Services/RaceService.h"
+#include "game/shell/models/ModelRace.h"
 
 #include <algorithm>
 #include <array>
@@ -78,6 +82,7 @@ protected:
         scene.MakeCurrent();
         shell::RegisterShellServices(registry);
         registry.Register<FakeNotificationService>();
+        registry.Register<RaceService>();
         services = std::make_unique<shell::ServicesContext>(registry, shell::ServiceConstructionArgs{}, contexts.Configs(),
                                                             contexts.Models());
         context.services = services.get();
@@ -197,10 +202,6 @@ TEST_F(QaSetupTest, ActionsWithoutTheirFeatureWarnAndChangeNothing) {
         {"Actions", "Subs Force Stage Complete", "SubsForceStageComplete"},
         {"Offers", "Show progressive gold offer", "ShowProgressiveGoldOffer"},
         {"Offers", "Show gift offer", "ShowGiftOffer"},
-        {"Race", "Race Win", "RaceWin"},
-        {"Race", "Race Lose", "RaceLose"},
-        {"Race", "Race Finish", "RaceFinish"},
-        {"Race", "Race Skip Cooldown", "RaceSkipCooldown"},
         {"StreamerCompetition", "IconTapped", "IconTapped"},
         {"StreamerCompetition", "ForceStart", "ForceStart"},
         {"StreamerCompetition", "ForceEnd", "ForceEnd"},
@@ -232,6 +233,38 @@ TEST_F(QaSetupTest, TheSupplyOfferButtonOpensTheSupplyOfferForTwentySeconds) {
     ASSERT_EQ(created.Count(), 1);
     EXPECT_EQ(created.GetAny().Id, shell::EOfferId::AdSupply);
     EXPECT_FLOAT_EQ(created.GetAny().Duration, 20);
+TEST_F(QaSetupTest, TheRaceActionsActOnlyInTheirOwnStateAndDecideTheRaceAtOnce) {
+    ui::UiConsole& console = Console();
+    Qa().Setup();
+    auto& race = services->Get<RaceService>();
+    shell::ModelRace& model = *contexts.Models().Game->ModelRace;
+    struct Case {
+        const char* label;
+        shell::ERaceState state;
+        int player, bot;        // after the action
+        int finishes, skips;    // commands added
+    };
+    const Case cases[] = {
+        {"Race Win", shell::ERaceState::ActiveRace, 30, 12, 1, 0},
+        {"Race Lose", shell::ERaceState::ActiveRace, 4, 14, 1, 0},
+        {"Race Finish", shell::ERaceState::ActiveRace, 4, 12, 1, 0},
+        {"Race Skip Cooldown", shell::ERaceState::Cooldown, 4, 12, 0, 1},
+        {"Race Win", shell::ERaceState::Win, 4, 12, 0, 0},
+        {"Race Skip Cooldown", shell::ERaceState::ActiveRace, 4, 12, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        model.State = c.state;
+        model.TotalBotUpgrades = 20;
+        model.PlayerUpgrades = 4;
+        model.BotUpgrades = 12;
+        Click(console, "Race", c.label);
+        EXPECT_EQ(race.GetPlayerUpgrades(), c.player);
+        EXPECT_EQ(race.GetBotUpgrades(), c.bot);
+        EXPECT_EQ(plix.signals.Get<RaceForceFinish>().Count(), c.finishes);
+        EXPECT_EQ(plix.signals.Get<RaceForceSkipCooldown>().Count(), c.skips);
+        plix.signals.OnFrameEnd();
+    }
 }
 
 TEST_F(QaSetupTest, TheNotificationsPageGoesThroughTheNotificationService) {

@@ -27,6 +27,7 @@
 #include "features/ad-boosts/UI/UiAdBoostScreen.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
+#include "features/race/UI/UiRaceScreen.h"
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "features/rate/UI/UiRateScreen.h"
 #include "game/shell/screens/ScreenHideCmd.h"
@@ -405,6 +406,7 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
         {"passive boost offer", shell::ScreenType::Of<features::UiAdPassiveBoostScreen>(), "Ui/AdPassiveBoostScreen", -1,
          "Window/Close"},
         {"tap boost offer", shell::ScreenType::Of<features::UiAdTapBoostScreen>(), "Ui/AdTapBoostScreen", -1, "Window/Close"},
+        {"race", shell::ScreenType::Of<features::UiRaceScreen>(), "Ui/RaceScreen", -1, "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1096,6 +1098,52 @@ TEST(GameSceneValuesTest, AMissingSceneFileIsNamed) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("scene/OfflineScreens.json: cannot be read"), std::string::npos) << e.what();
     }
+}
+
+// The race popup in each phase, inside its window, and the race icon on the bottom panel.
+TEST_F(GameSceneLayoutTest, TheRacePopupIsDrawnInEachPhaseInsideItsWindowAndItsIconOnTheBottomPanel) {
+    Start();
+    const shell::ScreenType type = shell::ScreenType::Of<features::UiRaceScreen>();
+    auto& popup = launch->ui->Get<features::UiRaceScreen>();
+    ASSERT_TRUE(ShowScreen(type));
+    launch->host.StepFrames(30);
+    const struct {
+        const char* name;
+        features::ERaceUiState state;
+        int player, bot;
+    } cases[] = {
+        {"race_start", features::ERaceUiState::Start, 0, 0},
+        {"race_active", features::ERaceUiState::ActiveRace, 7, 3},
+        {"race_win", features::ERaceUiState::Win, 12, 9},
+        {"race_lose", features::ERaceUiState::Lose, 2, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        features::UiRaceScreen::Data data;
+        data.State = c.state;
+        data.PlayerUpgrades = c.player;
+        data.BotUpgrades = c.bot;
+        data.Reward = {shell::ESimpleRewardItemType::Gold, "25"};
+        popup.SetData(data);
+        popup.SetTimerUntilStart(3600);
+        popup.SetTimerUntilEnd(1800);
+        launch->host.StepFrames(60);
+        Shoot(c.name);
+        const Box window = BoxOf(Find("Ui/RaceScreen/Window"));
+        EXPECT_TRUE(window.Inside(Canvas())) << window;
+        for (const platform::scene::Graphic* g : Find("Ui/RaceScreen/Window").GetComponentsInChildren<platform::scene::Graphic>(false))
+            EXPECT_TRUE(BoxOf(*g).Inside(window)) << g->Owner().Name() << " " << BoxOf(*g);
+        const std::vector<ui::UiButton*> buttons = VisibleButtons(Find("Ui/RaceScreen"));
+        EXPECT_EQ(buttons.size(), 2u);
+        ExpectButtonsApartAndReachable(buttons, window);
+    }
+    Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = type;
+    ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen().IsNull(); }, 30));
+    Panels().BotPanel.Require().ShowIcon(shell::EIconId::Race, false);
+    launch->host.StepFrames(40);
+    Shoot("race_icon");
+    const Box icon = BoxOf(Panels().BotPanel.Require().GetIcon(shell::EIconId::Race).Owner());
+    EXPECT_TRUE(icon.Inside(Canvas())) << icon;
 }
 
 }  // namespace

@@ -476,7 +476,8 @@ private:
                                        "UiAreaRewardScreenSystem", "UiAreaButtonSystem", "UiAreaScreenSystem",
                                        "UiSettingsScreenSystem", "UiSubsStageRewardScreenSystem",
                                        "UiTutorialStuffsBulkSwitchSystem", "UiTutorialHoldHintSystem", "ShortOffersSystem",
-                                       "UiAdSkipTicketNotifSystem", "UiTasksScreenSystem", "UiTasksPanelSystem"})
+                                       "UiAdSkipTicketNotifSystem", "UiTasksScreenSystem", "UiTasksPanelSystem", "UiRaceScreenSystem",
+                                       "UiRaceIconSystem"})
             if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
         // The gold shops' systems draw on the bottom panel, the supplies column and their screens.
         for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",

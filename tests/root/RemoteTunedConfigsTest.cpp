@@ -140,6 +140,9 @@ TEST_F(RemoteTunedConfigsTest, TheReadersRulesDecideEachKey) {
          false},
         {"piggy_purchaseBetweenFill_tobrin", "0", [](C c) { return c.Donates->Piggy.PurchsBetweenFill; }, 3, true},
         {"race_durationSec_tobrin", "99999999999", [](C c) { return c.Race->RaceDurationSeconds; }, 600, true},
+        // A race or a cooldown of no length would never end.
+        {"race_durationSec_tobrin", "0", [](C c) { return c.Race->RaceDurationSeconds; }, 600, true},
+        {"race_cooldownSec_tobrin", "-30", [](C c) { return c.Race->RaceCooldownSeconds; }, 1200, true},
     };
     for (const Case& c : cases) {
         configs_ = MakeTunedConfigs();

@@ -12,6 +12,7 @@
 #include "features/narrative/Configs/ConfigNarrative.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
+#include "features/race/Configs/ConfigRace.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/subscribers/Configs/ConfigSubs.h"
@@ -95,6 +96,10 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Tutorial", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Tutorial = features::ConfigTutorial::FromJson(json, file);
         features::RequireIdleLoopConfigs(c);  // the hold hint within the full battery
+    });
+    readers.Set("Race", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.Race = features::ConfigRace::FromJson(json, file, &features::RewardAssets::Of(c),
+                                                c.Area != nullptr ? c.Area->Count : 0);
     });
 }
 

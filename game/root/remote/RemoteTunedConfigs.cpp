@@ -234,8 +234,8 @@ void RemoteTunedConfigs::ApplyRemoteKeys(const modules::DM_RemoteConfigHelper& r
             remote.GetFloat("race_triggerAreaMaxProgress_tobrin", race->RaceTriggerAreaMaxProgress, AREA_PROGRESS);
         if (TriggerAreaProgress* trigger = AsAreaProgress(race->Trigger()))
             trigger->Progress = remote.GetFloat("race_triggerAreaProgress_tobrin", trigger->Progress, AREA_PROGRESS);
-        race->RaceDurationSeconds = remote.GetInt("race_durationSec_tobrin", race->RaceDurationSeconds);
-        race->RaceCooldownSeconds = remote.GetInt("race_cooldownSec_tobrin", race->RaceCooldownSeconds);
+        race->RaceDurationSeconds = remote.GetInt("race_durationSec_tobrin", race->RaceDurationSeconds, AT_LEAST_ONE);
+        race->RaceCooldownSeconds = remote.GetInt("race_cooldownSec_tobrin", race->RaceCooldownSeconds, AT_LEAST_ONE);
     }
     if (donates) {
         donates->EnableDonateShopIcon = remote.GetBool("shopIconEnabled_tobrin", donates->EnableDonateShopIcon);

@@ -43,6 +43,10 @@ struct GameSceneObjects {
     // layouts, under `canvasRoot`, added to `ui`'s screens (OfflineScreens.json).
     static void BuildOfflineScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                     const std::filesystem::path& dataRoot);
+    // The race popup, added to `ui`'s screens, and the race icon on the bottom panel of
+    // `panels` (RaceScreen.json).
+    static void BuildRaceScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The fireboost offer screen, added to `ui`'s screens (FireboostScreen.json).
     static void BuildFireboostScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                      const std::filesystem::path& dataRoot);

@@ -7,7 +7,9 @@
 #include "features/no-ads-full/UI/UiNoAdsSwitcher.h"
 #include "game/root/scene/SceneValues.h"
 #include "platform/localization/LocalizedTextComponent.h"
+#include "platform/scene/AnimationClip.h"
 #include "platform/scene/Canvas.h"
+#include "platform/scene/ClipAnimation.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Label.h"
 #include "ui/icons/UiIconInfo.h"
@@ -102,6 +104,27 @@ SceneObject& GameSceneParts::AddText(platform::scene::Scene& scene, SceneObject&
     return object;
 }
 
+ui::UiIndicator& GameSceneParts::AddBadge(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r) {
+    const ConfigJsonReader values = r.Object("Badge");
+    SceneObject& object = SceneReads::AddImage(scene, parent, r, "Badge").Owner();
+    auto& clips = object.AddComponent<platform::scene::ClipAnimation>();
+    for (const char* name : {"show", "shake"}) {
+        platform::scene::AnimationClipData clip;
+        clip.name = name;
+        clip.duration = values.PositiveFloat(name == std::string("show") ? "ShowSecs" : "ShakeSecs");
+        clips.AddClip(std::move(clip));
+    }
+    auto& badge = object.AddComponent<ui::UiIndicator>();
+    badge._anim = &clips;
+    badge._animShow = "show";
+    badge._animShake = "shake";
+    badge._secsBetweenShakes = values.NotNegativeFloat("SecsBetweenShakes");
+    badge._rt = object.GetRectTransform();
+    badge._text = AddText(scene, object, values, "Number").GetComponent<platform::scene::Label>();
+    object.SetActive(false);
+    return badge;
+}
+
 ui::UiButton& GameSceneParts::AddButton(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r,
                                         std::string_view name) {
     const ConfigJsonReader values = r.Object(name);
@@ -148,27 +171,6 @@ SceneObject* GameSceneParts::CaptionOf(SceneObject& button) {
     if (SceneObject* found = button.FindChild(kCaptionName)) return found;
     if (SceneObject* body = button.FindChild("Body")) return body->FindChild(kCaptionName);
     return nullptr;
-}
-
-ui::UiIndicator& GameSceneParts::AddBadge(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r) {
-    const ConfigJsonReader values = r.Object("Badge");
-    SceneObject& object = SceneReads::AddImage(scene, parent, r, "Badge").Owner();
-    auto& clips = object.AddComponent<platform::scene::ClipAnimation>();
-    for (const char* name : {"show", "shake"}) {
-        platform::scene::AnimationClipData clip;
-        clip.name = name;
-        clip.duration = values.PositiveFloat(name == std::string("show") ? "ShowSecs" : "ShakeSecs");
-        clips.AddClip(std::move(clip));
-    }
-    auto& badge = object.AddComponent<ui::UiIndicator>();
-    badge._anim = &clips;
-    badge._animShow = "show";
-    badge._animShake = "shake";
-    badge._secsBetweenShakes = values.NotNegativeFloat("SecsBetweenShakes");
-    badge._rt = object.GetRectTransform();
-    badge._text = GameSceneParts::AddText(scene, object, values, "Number").GetComponent<platform::scene::Label>();
-    object.SetActive(false);
-    return badge;
 }
 
 }  // namespace tapcast::root

@@ -89,12 +89,12 @@ struct GameSceneParts {
                                    const shell::ConfigJsonReader& r, std::string_view name);
     static features::UiAdButton& AddAdButton(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                              const shell::ConfigJsonReader& r, std::string_view name);
-    // The sound kind of the button values `r` ("Sound"), when they name one.
-    static void SetSound(ui::UiButton& button, const shell::ConfigJsonReader& r);
-    // A number badge over `parent`, inactive, from the image member "Badge" of `r` ("ShowSecs" and
-    // "ShakeSecs" its two clips, "SecsBetweenShakes", and the label member "Number").
+    // The number badge "Badge" of `r` over `parent` (image values with its "Number" label, the
+    // show and shake clips' "ShowSecs" and "ShakeSecs" and "SecsBetweenShakes"), inactive.
     static ui::UiIndicator& AddBadge(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                      const shell::ConfigJsonReader& r);
+    // The sound kind of the button values `r` ("Sound"), when they name one.
+    static void SetSound(ui::UiButton& button, const shell::ConfigJsonReader& r);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 };

@@ -27,11 +27,13 @@ struct ModelRace {
     std::string BotName;
     int32_t BotUpgrades = 0;
     int32_t BotUpgradeIndex = 0;
-    std::vector<float> UpgradeScheduledTimes;
+    // Moments of the real clock, in double so that a clock months on keeps its seconds;
+    // saves that wrote them as floats read the same.
+    std::vector<double> UpgradeScheduledTimes;
     int32_t TotalBotUpgrades = 0;
     shell::BotDifficulty BotDifficulty{};
     RewardHolder RewardData;
-    float BotLastTimeUpgrade = 0;
+    double BotLastTimeUpgrade = 0;
 
     friend bool operator==(const ModelRace&, const ModelRace&) = default;
 };

@@ -1,0 +1,86 @@
+// A Main frame during an active race (the bot stepping through a long plan) against a frame
+// of the same game with the race off, and the planning of a 2000-upgrade race against that
+// frame too. Counter: heap allocations per frame (the goal is 0).
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/BenchBaselines.h"
+#include "bench/BenchData.h"
+#include "features/race/Commands/StartRaceCmd.h"
+#include "features/race/Systems/RaceBotSystem.h"
+#include "framework/logger/PlixLogger.h"
+#include "tests/root/RaceTestSupport.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+using tapcast::bench::FindSourceData;
+using tapcast::root::test::RaceRun;
+using tapcast::shell::ERaceState;
+
+constexpr int kWarmFrames = 600;
+
+// A race of ten hours against a bot of 1500 upgrades, running.
+void LongRace(tapcast::features::ConfigRace& c) {
+    c.RaceDurationSeconds = 36000;
+    for (auto& item : c.AvailableBots) item.Bot->Inst().MinUpgradeCount = item.Bot->Inst().MaxUpgradeCount = 1500;
+    c.BotUpgradeMultipliersPerArea.clear();
+}
+
+void Measure(benchmark::State& state, RaceRun& run) {
+    for (int i = 0; i < kWarmFrames; ++i) run.Step();
+    long allocations = 0;
+    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { run.Step(); });
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+void BM_RaceOffMainFrame(benchmark::State& state) {
+    FindSourceData();
+    plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = plix::ELogType::Info});
+    RaceRun run([](tapcast::features::ConfigRace& c) { c.IsEnabled = false; }, 1.0 / 60);
+    run.Start();
+    Measure(state, run);
+}
+
+void BM_RaceActiveMainFrame(benchmark::State& state) {
+    FindSourceData();
+    plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = plix::ELogType::Info});
+    RaceRun run(LongRace, 1.0 / 60);
+    run.Start();
+    run.UntilState(ERaceState::Start, 30);
+    run.game.CloseShownScreen();
+    run.Add<tapcast::features::StartRaceCmd>();
+    run.Step();
+    if (run.Race().GetState() != ERaceState::ActiveRace) state.SkipWithError("the race did not start");
+    Measure(state, run);
+    state.counters["bot_upgrades"] = run.Race().GetBotUpgrades();
+}
+
+void BM_RacePlan2000(benchmark::State& state) {
+    const tapcast::platform::scene::AnimationCurve curve({{0, 1.8f, std::nullopt, -0.5f}, {0.4f, 1}, {1, 0.3f, 0.0f, std::nullopt}});
+    std::vector<double> plan;
+    std::vector<float> weights;
+    std::vector<float> cumulative;
+    plan.reserve(2000);
+    weights.reserve(2000);
+    cumulative.reserve(2000);
+    long allocations = 0;
+    for (auto _ : state)
+        allocations += tapcast::testing::AllocationsOf([&] {
+            tapcast::features::RaceBotSystem::PlanUpgradeTimes(curve, 2000, 1e6, 599, plan, weights, cumulative);
+            benchmark::DoNotOptimize(plan.data());
+        });
+    state.counters["allocs_per_plan"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_RaceOffMainFrame);
+BENCHMARK(BM_RaceActiveMainFrame);
+BENCHMARK(BM_RacePlan2000);
+TAPCAST_BENCH_BASELINE(BM_RaceActiveMainFrame, BM_RaceOffMainFrame);
+TAPCAST_BENCH_BASELINE(BM_RacePlan2000, BM_RaceOffMainFrame);
