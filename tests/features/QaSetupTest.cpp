@@ -233,6 +233,8 @@ TEST_F(QaSetupTest, TheSupplyOfferButtonOpensTheSupplyOfferForTwentySeconds) {
     ASSERT_EQ(created.Count(), 1);
     EXPECT_EQ(created.GetAny().Id, shell::EOfferId::AdSupply);
     EXPECT_FLOAT_EQ(created.GetAny().Duration, 20);
+}
+
 TEST_F(QaSetupTest, TheRaceActionsActOnlyInTheirOwnStateAndDecideTheRaceAtOnce) {
     ui::UiConsole& console = Console();
     Qa().Setup();

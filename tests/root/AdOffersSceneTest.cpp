@@ -101,12 +101,7 @@ private:
 // The recorder takes the last place of the main order that this build leaves free: it runs
 // after the ticket, reward and timed-offer systems.
 void RegisterRecorder(shell::SystemsRegistry& registry, FrameRecord& record) {
-    for (auto it = kMainSystemsOrder.rbegin(); it != kMainSystemsOrder.rend(); ++it) {
-        if (registry.IsRegistered(*it)) continue;
-        registry.Register(*it, [&record] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<Recorder>(record)); });
-        return;
-    }
-    throw std::logic_error("no free place for the recorder");
+    RegisterAtLastFreeMainPlace(registry, [&record] { return std::make_unique<Recorder>(record); });
 }
 
 class AdOffersSceneTest : public ::testing::Test {

@@ -9,14 +9,17 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/root/SystemsOrder.h"
 #include "game/root/scene/GameScene.h"
 #include "game/root/startup/GameStartup.h"
 #include "game/root/startup/ILoadingSplash.h"
 #include "game/root/ui/UiContext.h"
+#include "game/shell/contexts/SystemsRegistry.h"
 #include "modules/notifications/NotificationAgentAndroid.h"
 #include "modules/remote/DM_RemoteConfigHelper.h"
 #include "modules/sdk/SdkFacades.h"
@@ -146,5 +149,17 @@ struct StartupLaunch {
     GameStartup* startup = nullptr;
     UiContext* ui = nullptr;
 };
+
+// Registers the system `make` builds at the last place of the main order that this build
+// leaves free, so it runs after every system of the game and sees each frame's signals.
+template <class Make>
+void RegisterAtLastFreeMainPlace(shell::SystemsRegistry& registry, Make make) {
+    for (auto it = kMainSystemsOrder.rbegin(); it != kMainSystemsOrder.rend(); ++it) {
+        if (registry.IsRegistered(*it)) continue;
+        registry.Register(*it, [make] { return std::unique_ptr<plix::IPlixSystem>(make()); });
+        return;
+    }
+    throw std::logic_error("no free place for the recorder");
+}
 
 }  // namespace tapcast::root::test
