@@ -42,23 +42,6 @@ TScreen& BuildOfferScreen(platform::scene::Scene& scene, SceneObject& canvasRoot
     return screen;
 }
 
-// A side icon of the right offers column, hidden until its offer opens.
-void BuildOfferIcon(platform::scene::Scene& scene, ui::UiIconsPanel& column, const ConfigJsonReader& values,
-                    const char* name, shell::EIconId id) {
-    const ConfigJsonReader r = values.Object(name);
-    SceneObject& object = SceneReads::Object(scene, column.Owner(), name, r);
-    SceneReads::ImageOn(object, r);
-    ui::UiButton& button = object.AddComponent<ui::UiButton>();
-    GameSceneParts::SetSound(button, r);
-    auto& icon = object.AddComponent<ui::UiIcon>();
-    icon._button = &button;
-    icon._rtMain = object.GetRectTransform();
-    icon._anim._rt = object.GetRectTransform();
-    GameSceneParts::AddText(scene, object, r, "Title");
-    object.SetActive(false);
-    column._iconDatas.push_back({id, &icon});
-}
-
 // The ticket notifier of the top panel: a back with the ticket icon and the count, the empty
 // mark for a spent last ticket; the whole of it opens the shop. Hidden until a ticket is spent.
 void BuildTicketNotif(platform::scene::Scene& scene, ui::UiMainPanels& panels, const ConfigJsonReader& r) {
@@ -113,9 +96,9 @@ void GameSceneObjects::BuildAdOffers(platform::scene::Scene& scene, SceneObject&
 
     ui::UiIconsPanel& column = panels.OffersRightPanel.Require();
     const ConfigJsonReader icons = values.Object("Icons");
-    BuildOfferIcon(scene, column, icons, "AdMoney", shell::EIconId::AdMoney);
-    BuildOfferIcon(scene, column, icons, "AdGold", shell::EIconId::AdGold);
-    BuildOfferIcon(scene, column, icons, "AdSupply", shell::EIconId::AdSupply);
+    GameSceneParts::AddSideIcon(scene, column, icons.Object("AdMoney"), "AdMoney", shell::EIconId::AdMoney);
+    GameSceneParts::AddSideIcon(scene, column, icons.Object("AdGold"), "AdGold", shell::EIconId::AdGold);
+    GameSceneParts::AddSideIcon(scene, column, icons.Object("AdSupply"), "AdSupply", shell::EIconId::AdSupply);
 
     BuildNoAdsFullScreen(scene, canvasRoot, ui, values.Object("NoAdsFullScreen"));
     BuildTicketNotif(scene, panels, values.Object("AdSkipTicketNotif"));

@@ -12,7 +12,9 @@
 #include "platform/scene/ClipAnimation.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Label.h"
+#include "ui/icons/UiIcon.h"
 #include "ui/icons/UiIconInfo.h"
+#include "ui/icons/UiIconsPanel.h"
 #include "ui/screens/UiCanvasShower.h"
 #include "platform/scene/ClipAnimation.h"
 #include "ui/widgets/UiButton.h"
@@ -171,6 +173,21 @@ SceneObject* GameSceneParts::CaptionOf(SceneObject& button) {
     if (SceneObject* found = button.FindChild(kCaptionName)) return found;
     if (SceneObject* body = button.FindChild("Body")) return body->FindChild(kCaptionName);
     return nullptr;
+}
+
+void GameSceneParts::AddSideIcon(platform::scene::Scene& scene, ui::UiIconsPanel& column, const ConfigJsonReader& r,
+                                 const char* name, shell::EIconId id) {
+    SceneObject& object = SceneReads::Object(scene, column.Owner(), name, r);
+    SceneReads::ImageOn(object, r);
+    ui::UiButton& button = object.AddComponent<ui::UiButton>();
+    SetSound(button, r);
+    auto& icon = object.AddComponent<ui::UiIcon>();
+    icon._button = &button;
+    icon._rtMain = object.GetRectTransform();
+    icon._anim._rt = object.GetRectTransform();
+    AddText(scene, object, r, "Title");
+    object.SetActive(false);
+    column._iconDatas.push_back({id, &icon});
 }
 
 }  // namespace tapcast::root

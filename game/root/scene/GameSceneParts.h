@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "game/shell/configs/ConfigJsonReader.h"
+#include "game/shell/types/EIconId.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -27,6 +28,7 @@ namespace tapcast::ui {
 class UiIconInfo;
 class UiButton;
 class UiCanvasShower;
+class UiIconsPanel;
 class UiIndicator;
 }  // namespace tapcast::ui
 
@@ -95,6 +97,10 @@ struct GameSceneParts {
                                      const shell::ConfigJsonReader& r);
     // The sound kind of the button values `r` ("Sound"), when they name one.
     static void SetSound(ui::UiButton& button, const shell::ConfigJsonReader& r);
+    // A side icon `name` of `column` from its values `r` (image, button sound, the "Title"
+    // text), hidden until its offer opens, and listed under `id`.
+    static void AddSideIcon(platform::scene::Scene& scene, ui::UiIconsPanel& column, const shell::ConfigJsonReader& r,
+                            const char* name, shell::EIconId id);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 };

@@ -50,21 +50,6 @@ void BuildRestartScreen(platform::scene::Scene& scene, SceneObject& canvasRoot, 
     ui.AddScreen(screen);
 }
 
-void BuildRestartIcon(platform::scene::Scene& scene, ui::UiMainPanels& panels, const ConfigJsonReader& r) {
-    ui::UiIconsPanel& column = panels.OffersRightPanel.Require();
-    SceneObject& object = SceneReads::Object(scene, column.Owner(), "GameRestartIcon", r);
-    SceneReads::ImageOn(object, r);
-    ui::UiButton& button = object.AddComponent<ui::UiButton>();
-    GameSceneParts::SetSound(button, r);
-    auto& icon = object.AddComponent<ui::UiIcon>();
-    icon._button = &button;
-    icon._rtMain = object.GetRectTransform();
-    icon._anim._rt = object.GetRectTransform();
-    GameSceneParts::AddText(scene, object, r, "Title");
-    object.SetActive(false);
-    column._iconDatas.push_back({shell::EIconId::GameRestart, &icon});
-}
-
 void BuildNarrativeScreen(platform::scene::Scene& scene, SceneObject& canvasRoot, UiContext& ui, const ConfigJsonReader& r) {
     SceneObject& root = SceneReads::Object(scene, canvasRoot, "NarrativeScreen", r);
     auto& screen = root.AddComponent<features::UiNarrativeScreen>();
@@ -97,7 +82,8 @@ void GameSceneObjects::BuildGameRestart(platform::scene::Scene& scene, SceneObje
     const SceneValues file(dataRoot, "GameRestart");
     const ConfigJsonReader& values = file.Root();
     BuildRestartScreen(scene, canvasRoot, ui, values.Object("Screen"));
-    BuildRestartIcon(scene, panels, values.Object("Icon"));
+    GameSceneParts::AddSideIcon(scene, panels.OffersRightPanel.Require(), values.Object("Icon"), "GameRestartIcon",
+                                shell::EIconId::GameRestart);
     BuildNarrativeScreen(scene, canvasRoot, ui, values.Object("Narrative"));
 }
 
