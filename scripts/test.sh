@@ -4,7 +4,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 
-jobs=$(nproc)
+# As many compiles as there are cores, and as the memory holds: the heaviest test units take
+# about 3 GB each when built with the sanitizers. TAPCAST_JOBS overrides.
+cores=$(nproc)
+mem_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
+by_mem=$(( mem_kb / (3 * 1024 * 1024) ))
+if (( by_mem < 1 )); then by_mem=1; fi
+jobs=${TAPCAST_JOBS:-$(( cores < by_mem ? cores : by_mem ))}
+# Test processes need far less each; the sanitized ones about 1 GB at the most.
+test_jobs=$(( mem_kb / (1024 * 1024) ))
+if (( test_jobs < 1 )); then test_jobs=1; fi
+if (( test_jobs > cores )); then test_jobs=$cores; fi
+echo "building with $jobs jobs, testing with $test_jobs"
 
 build() {  # build <dir> <extra cmake args...>
   local dir=$1; shift
@@ -25,9 +36,9 @@ fuzz_summary() {
 
 status=0
 echo "== tests (release) =="
-ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 600 || status=1
+ctest --test-dir build/release -j "$test_jobs" --output-on-failure --timeout 600 || status=1
 fuzz_summary build/release
 echo "== tests (address + undefined sanitizers) =="
-ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 900 || status=1
+ctest --test-dir build/asan -j "$test_jobs" --output-on-failure --timeout 900 || status=1
 fuzz_summary build/asan
 exit $status
