@@ -18,6 +18,7 @@
 // enum (PLIX_ENUM) for that check; a plain enum does not compile.
 
 #include <chrono>
+#include <concepts>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -36,6 +37,11 @@
 #include "framework/values/SafeEnum.h"
 
 namespace tapcast::shell::record_json {
+
+// The records' to_json / from_json are templates over this one type, so that a unit which
+// includes a record without reading or writing it does not build its JSON code.
+template <class J>
+concept Json = std::same_as<J, nlohmann::json>;
 
 template <class C, class M>
 struct Field {
@@ -267,17 +273,21 @@ void ReadAll(const nlohmann::json& in, R& record, const Fields& fields) {
     [[maybe_unused]] inline auto TapcastRecordFields(const T*) {                                  \
         return std::make_tuple(PLIX_DETAIL_FOR_EACH(TAPCAST_DETAIL_RECORD_FIELD, T, __VA_ARGS__)); \
     }                                                                                             \
-    [[maybe_unused]] inline void to_json(nlohmann::json& out, const T& record) {                  \
+    template <::tapcast::shell::record_json::Json J>                                              \
+    void to_json(J& out, const T& record) {                                                       \
         ::tapcast::shell::record_json::WriteAll(out, record, TapcastRecordFields(&record));       \
     }                                                                                             \
-    [[maybe_unused]] inline void from_json(const nlohmann::json& in, T& record) {                 \
+    template <::tapcast::shell::record_json::Json J>                                              \
+    void from_json(const J& in, T& record) {                                                      \
         ::tapcast::shell::record_json::ReadAll(in, record, TapcastRecordFields(&record));         \
     }
 
 // A record without stored fields.
 #define TAPCAST_RECORD_JSON_EMPTY(T)                                                              \
-    [[maybe_unused]] inline void to_json(nlohmann::json& out, const T&) { out = nlohmann::json::object(); } \
-    [[maybe_unused]] inline void from_json(const nlohmann::json& in, T&) {                        \
+    template <::tapcast::shell::record_json::Json J>                                              \
+    void to_json(J& out, const T&) { out = J::object(); }                                         \
+    template <::tapcast::shell::record_json::Json J>                                              \
+    void from_json(const J& in, T&) {                                                             \
         if (!in.is_object())                                                                      \
             throw nlohmann::json::type_error::create(302, "type must be object, but is " + std::string(in.type_name()), &in); \
     }
