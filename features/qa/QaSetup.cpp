@@ -2,7 +2,17 @@
 
 #include <utility>
 
+#include "features/area/Commands/AreaRelocateCmd.h"
+#include "features/area/Services/AreaService.h"
 #include "features/game-restart/Commands/GameRestartCmd.h"
+#include "features/money/Services/MoneyService.h"
+#include "features/narrative/Commands/QaNarrativeSkipCmd.h"
+#include "features/stuffs/Commands/StuffPurchaseCmd.h"
+#include "features/stuffs/Services/StuffsService.h"
+#include "features/subscribers/Commands/SubsForceStageCompleteCmd.h"
+#include "game/shell/signals/MoneyChangedEvent.h"
+#include "game/shell/types/StuffIdAndTypeExt.h"
+#include "ui/icons/IconTappedEvent.h"
 #include "features/qa/QAFpsCounter.h"
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/race/Commands/RaceForceFinish.h"
@@ -118,28 +128,82 @@ void QaSetup::NotAvailableYet(std::string_view action) {
     PlixLogger::Warn(ELogTag::Debug, "QaSetup: {0} -> {1}", action, NOT_AVAILABLE);
 }
 
-// ---- actions whose features are not in the game yet ----
+// ---- money and equipment ----
 
-void QaSetup::AddMoney(double fraction) {
-    (void)fraction;
-    NotAvailableYet("AddMoney");
+namespace {
+
+// The money of a QA action: the fraction of the current area's whole price, as a reward.
+void AddAreaMoney(shell::IContextForSystems& context, double fraction) {
+    auto& area = context.Services().Get<AreaService>();
+    const float money = static_cast<float>(fraction * area.GetTotalMoneyInArea(area.Area()));
+    context.Services().Get<MoneyService>().Change(money, true, shell::ESource::QA,
+                                                  context.Plix().Signals().Get<shell::MoneyChangedEvent>());
 }
 
-void QaSetup::BuyAllStuffsOnce() { NotAvailableYet("BuyAllStuffsOnce"); }
+// One purchase command per item, with the level count `count` gives it.
+template <class Count>
+void BuyEveryStuff(shell::IContextForSystems& context, Count count) {
+    plix::PlixSignal<StuffPurchaseCmd>& purchases = context.Plix().Signals().Get<StuffPurchaseCmd>();
+    for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i) {
+        const auto id = static_cast<shell::EStuffId>(i);
+        StuffPurchaseCmd& cmd = purchases.Add();
+        cmd.Id = id;
+        cmd.LvlCount = count(id);
+        cmd.isIAPPurchase = false;
+    }
+}
 
-void QaSetup::BuyAllStuffsToNextTier() { NotAvailableYet("BuyAllStuffsToNextTier"); }
+}  // namespace
 
-void QaSetup::ToNextArea() { NotAvailableYet("ToNextArea"); }
+void QaSetup::AddMoney(double fraction) {
+    if (shell::IContextForSystems* context = Context("AddMoney")) AddAreaMoney(*context, fraction);
+}
 
-void QaSetup::SkipGoingNarrative() { NotAvailableYet("SkipGoingNarrative"); }
+void QaSetup::BuyAllStuffsOnce() {
+    if (shell::IContextForSystems* context = Context("BuyAllStuffsOnce"))
+        BuyEveryStuff(*context, [](shell::EStuffId) { return 1; });
+}
 
-void QaSetup::SubsForceStageComplete() { NotAvailableYet("SubsForceStageComplete"); }
+void QaSetup::BuyAllStuffsToNextTier() {
+    shell::IContextForSystems* context = Context("BuyAllStuffsToNextTier");
+    if (context == nullptr) return;
+    const StuffsService& stuffs = context->Services().Get<StuffsService>();
+    BuyEveryStuff(*context, [&stuffs](shell::EStuffId id) {
+        return stuffs.GetStuffLvl(id) == 0 ? 1 : stuffs.GetStuffLvlCountToNextTier(id);
+    });
+}
 
+void QaSetup::ToNextArea() {
+    shell::IContextForSystems* context = Context("ToNextArea");
+    if (context == nullptr) return;
+    AddAreaMoney(*context, 1);
+    context->Plix().Signals().Get<AreaRelocateCmd>().Add();
+}
 
-void QaSetup::ShowProgressiveGoldOffer() { NotAvailableYet("ShowProgressiveGoldOffer"); }
+void QaSetup::SkipGoingNarrative() {
+    if (shell::IContextForSystems* context = Context("SkipGoingNarrative"))
+        context->Plix().Signals().Get<QaNarrativeSkipCmd>().Add();
+}
 
+void QaSetup::SubsForceStageComplete() {
+    if (shell::IContextForSystems* context = Context("SubsForceStageComplete"))
+        context->Plix().Signals().Get<SubsForceStageCompleteCmd>().Add();
+}
 
-void QaSetup::ShowGiftOffer() { NotAvailableYet("ShowGiftOffer"); }
+void QaSetup::ShowProgressiveGoldOffer() {
+    shell::IContextForSystems* context = Context("ShowProgressiveGoldOffer");
+    if (context == nullptr) return;
+    ShortOfferCreateCmd& cmd = context->Plix().Signals().Get<ShortOfferCreateCmd>().Add();
+    cmd.Id = shell::EOfferId::AdGoldProgressive;
+    cmd.Duration = kQaOfferSecs;
+}
+
+void QaSetup::ShowGiftOffer() {
+    if (shell::IContextForSystems* context = Context("ShowGiftOffer"))
+        context->Plix().Signals().Get<ui::IconTappedEvent>().Add().Id = shell::EIconId::Gift;
+}
+
+// ---- the competition (its feature is not in the game yet) ----
 
 void QaSetup::IconTapped() { NotAvailableYet("IconTapped"); }
 

@@ -10,8 +10,8 @@
 // Actions add the same signals the game's own widgets add (outside the systems' run; the
 // main group's next run sees them) or call the services, which they look up through the game
 // context at the moment they run, so after a restart they act on the rebuilt services. An
-// action whose feature is not in the game yet logs "QaSetup: <action> -> not available yet"
-// as a warning under the tag Debug and changes nothing.
+// action whose feature is not in the game yet (the competition's) logs
+// "QaSetup: <action> -> not available yet" as a warning under the tag Debug and changes nothing.
 
 #include <functional>
 #include <string_view>

@@ -1,5 +1,5 @@
 // The QA set-up over the debug console in a scene: its pages, buttons and hot keys, what the
-// actions do to the game context (and that the ones without their feature say so), the
+// actions add to the game context (and that the competition's, not in the game yet, say so), the
 // notifications page's hooks, the fps counter and the area progress readout.
 
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include "features/game-restart/Commands/GameRestartCmd.h"
+#include "features/narrative/Commands/QaNarrativeSkipCmd.h"
+#include "features/subscribers/Commands/SubsForceStageCompleteCmd.h"
+#include "ui/icons/IconTappedEvent.h"
 #include "features/qa/QAFpsCounter.h"
 #include "features/qa/QaAreaProgress.h"
 #include "framework/signals/PlixSignalsContext.h"
@@ -177,43 +181,53 @@ TEST_F(QaSetupTest, OfflineHotKeysAddOneOfflineTimeEventEach) {
     EXPECT_EQ(OfflineEvents(), (std::vector<float>{3600, 86400}));
 }
 
-TEST_F(QaSetupTest, AddGameDeltaAdvancesGameTimeAndSaysTheSubscriberStageIsNotThereYet) {
+TEST_F(QaSetupTest, AddGameDeltaCompletesTheSubscriberStageAndAdvancesGameTime) {
     ui::UiConsole& console = Console();
     Qa().Setup();
     Click(console, "Add Time", "Add Game Delta 3600 sec [1h]");
     EXPECT_DOUBLE_EQ(services->Get<shell::TimeService>().GameSecsFromGameStart(), 3600);
-    EXPECT_TRUE(Warned("SubsForceStageComplete"));
+    EXPECT_EQ(plix.signals.Get<SubsForceStageCompleteCmd>().Count(), 1);
 }
 
-TEST_F(QaSetupTest, ActionsWithoutTheirFeatureWarnAndChangeNothing) {
+TEST_F(QaSetupTest, SignalActionsAddWhatTheirWidgetsWouldAndOnlyTheCompetitionWaits) {
     ui::UiConsole& console = Console();
     Qa().Setup();
     struct Case {
         const char* page;
         const char* label;
-        const char* action;
+        std::function<bool(plix::PlixSignalsContext&)> added;
     };
     const Case cases[] = {
-        {"Actions", "+Money [0.5]", "AddMoney"},
-        {"Actions", "Purchase all stuffs once", "BuyAllStuffsOnce"},
-        {"Actions", "Purchase all stuffs tier", "BuyAllStuffsToNextTier"},
-        {"Actions", "Next area", "ToNextArea"},
-        {"Actions", "Skip going narrative", "SkipGoingNarrative"},
-        {"Actions", "Subs Force Stage Complete", "SubsForceStageComplete"},
-        {"Offers", "Show progressive gold offer", "ShowProgressiveGoldOffer"},
-        {"Offers", "Show gift offer", "ShowGiftOffer"},
-        {"StreamerCompetition", "IconTapped", "IconTapped"},
-        {"StreamerCompetition", "ForceStart", "ForceStart"},
-        {"StreamerCompetition", "ForceEnd", "ForceEnd"},
-        {"StreamerCompetition", "SkipCooldown", "SkipCooldown"},
+        {"Actions", "Skip going narrative", [](plix::PlixSignalsContext& s) { return s.Get<QaNarrativeSkipCmd>().Count() == 1; }},
+        {"Actions", "Subs Force Stage Complete",
+         [](plix::PlixSignalsContext& s) { return s.Get<SubsForceStageCompleteCmd>().Count() == 1; }},
+        {"Offers", "Show progressive gold offer",
+         [](plix::PlixSignalsContext& s) {
+             auto& created = s.Get<ShortOfferCreateCmd>();
+             return created.Count() == 1 && created.GetAny().Id == shell::EOfferId::AdGoldProgressive &&
+                    created.GetAny().Duration == 20;
+         }},
+        {"Offers", "Show gift offer",
+         [](plix::PlixSignalsContext& s) {
+             auto& tapped = s.Get<ui::IconTappedEvent>();
+             return tapped.Count() == 1 && tapped.GetAny().Id == shell::EIconId::Gift;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        log.lines.clear();
         Click(console, c.page, c.label);
-        EXPECT_TRUE(Warned(c.action));
+        EXPECT_TRUE(c.added(plix.signals));
+        plix.signals.OnFrameEnd();
     }
-    EXPECT_EQ(plix.signals.PoolsCount(), 0) << "no signal was added";
+
+    const int pools = plix.signals.PoolsCount();
+    for (const char* action : {"IconTapped", "ForceStart", "ForceEnd", "SkipCooldown"}) {
+        SCOPED_TRACE(action);
+        log.lines.clear();
+        Click(console, "StreamerCompetition", action);
+        EXPECT_TRUE(Warned(action));
+    }
+    EXPECT_EQ(plix.signals.PoolsCount(), pools) << "no signal was added";
 }
 
 TEST_F(QaSetupTest, RestartAsksForTheGameRestart) {
