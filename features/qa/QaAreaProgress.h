@@ -7,16 +7,18 @@
 #include "game/shell/contexts/IContextForUi.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Label.h"
+#include "ui/panels/IUiPanelWidget.h"
 
 namespace tapcast::features {
 
-class QaAreaProgress final : public platform::scene::Component {
+// Wears the top panel's progress face, so the panel's slot takes it.
+class QaAreaProgress final : public platform::scene::Component, public ui::IUiProgressWidget {
 public:
     explicit QaAreaProgress(platform::scene::Label* areaProgressText) : _areaProgressText(areaProgressText) {}
 
-    void Init(shell::IContextForUi& context) { (void)context; }
+    void Init(const shell::IContextForUi& context) override { (void)context; }
     // The fraction with exactly six decimals, locale-free: 0.5 shows "0.500000".
-    void SetProgress(float progress);
+    void SetProgress(float progress) override;
 
     static std::string Format(float progress);
 

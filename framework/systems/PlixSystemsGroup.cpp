@@ -1,5 +1,9 @@
 #include "framework/systems/PlixSystemsGroup.h"
 
+#include <typeinfo>
+
+#include "platform/frame/RunNote.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -54,7 +58,12 @@ void PlixSystemsGroup::PauseSystems() {
 void PlixSystemsGroup::RunSystems() {
     ThrowIfNotInited(_isInited);
     if (_isPaused) throw std::logic_error("Group is paused!");
-    for (std::size_t i = 0; i < _runSystems.size(); ++i) _runSystems[i]->Run();
+    for (std::size_t i = 0; i < _runSystems.size(); ++i) {
+        IPlixRunSystem& system = *_runSystems[i];
+        tapcast::platform::RunNote::Set(_name.c_str(), typeid(system));
+        system.Run();
+    }
+    tapcast::platform::RunNote::Clear();
 }
 
 }  // namespace plix

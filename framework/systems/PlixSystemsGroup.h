@@ -1,9 +1,12 @@
 #pragma once
 // Systems called in the order they were added: once for Init (on the group's first
 // activation), every frame for Run, and on each activation change for Resume / Pause.
-// A new group is paused and not initialised.
+// A new group is paused and not initialised. A run notes each system before it runs it
+// (platform::RunNote), so the report of a throw names the group and the system.
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/systems/IPlixSystem.h"
@@ -34,6 +37,10 @@ public:
     bool IsInited() const { return _isInited; }
     bool IsPaused() const { return _isPaused; }
 
+    // The name an exception report gives the group ("Main"); the groups context sets it.
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Name() const { return _name; }
+
 private:
     std::vector<IPlixSystem*> _allSystems;
     std::vector<IPlixInitSystem*> _initSystems;
@@ -41,6 +48,7 @@ private:
     std::vector<IPlixResumePauseSystem*> _resumePauseSystems;
     bool _isInited = false;
     bool _isPaused = true;
+    std::string _name;
     std::vector<std::unique_ptr<IPlixSystem>> _ownedSystems;
 };
 

@@ -50,6 +50,7 @@ public:
     PlixSystemsGroup& AddGroup(const TGroupId& groupId) {
         const auto [it, added] = _groupsMap.try_emplace(groupId);
         if (!added) detail::ThrowGroupExists(detail::GroupIdToString(groupId));
+        it->second.SetName(detail::GroupIdToString(groupId));
         return it->second;
     }
 

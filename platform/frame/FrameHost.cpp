@@ -1,4 +1,5 @@
 #include "platform/frame/FrameHost.h"
+#include "platform/frame/RunNote.h"
 
 #include <algorithm>
 #include <cmath>
@@ -334,11 +335,18 @@ void FrameHost::PostToMainThread(std::function<void()> call) {
 void FrameHost::SetExceptionHandler(ExceptionHandler handler) { exceptionHandler_ = std::move(handler); }
 
 void FrameHost::ReportException(std::exception_ptr error, std::string_view where) {
+    // A systems run that threw left its note: the trace names the group and the system first.
+    std::string trace;
+    if (RunNote::IsSet()) {
+        trace = "in " + RunNote::Describe() + "\n";
+        RunNote::Clear();
+    }
+    trace += "in " + std::string(where);
     if (exceptionHandler_) {
-        exceptionHandler_(error, where);
+        exceptionHandler_(error, std::string_view(trace).substr(3));
         return;
     }
-    Console::LogException(Describe(error), std::string("in ") + std::string(where));
+    Console::LogException(Describe(error), trace);
 }
 
 void FrameHost::SetTimeScale(double scale) { timeScale_ = scale > 0 ? scale : 0.0; }

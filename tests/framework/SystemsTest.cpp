@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/console/Console.h"
+#include "platform/frame/FrameHost.h"
+#include "platform/frame/RunNote.h"
 #include "tests/framework/SignalTestSupport.h"
 
 namespace systemstest {
@@ -303,6 +306,54 @@ TEST(SystemsContext, GroupMessagesForOtherIdTypes) {
     ExpectLogicError([&] { named.AddGroup("main"); }, "Group with id main already exists.");
     ExpectLogicError([&] { named.SwitchToGroup("other", plix::EGroupSwitchMode::SwitchBeforeNextRun); },
                      "Group with id other does not exists.");
+}
+
+}  // namespace
+
+namespace {
+
+// Throws from its run while `fail` is set, as a system refusing a signal does.
+class FailingSystem final : public plix::IPlixRunSystem {
+public:
+    void Run() override {
+        if (fail) throw std::runtime_error("refused");
+    }
+    bool fail = false;
+};
+
+// The start-up component: one groups run a frame.
+class GroupsRunner final : public tapcast::platform::IFrameComponent {
+public:
+    explicit GroupsRunner(plix::PlixSystemsGroupsContext<ETestGroup>& groups) : groups(groups) {}
+    void Update() override { groups.Run(); }
+    plix::PlixSystemsGroupsContext<ETestGroup>& groups;
+};
+
+TEST(SystemsRunReport, AThrowNamesTheGroupAndTheSystemAndAGoodRunLeavesNoNote) {
+    tapcast::platform::ConsoleRecorder console;
+    TestInitData data;
+    plix::PlixSystemsGroupsContext<ETestGroup> groups{data};
+    Log log;
+    RunOnlySystem before{"Before", log};
+    FailingSystem failing;
+    groups.AddGroup(ETestGroup::Main).AddSystem(before).AddSystem(failing);
+    groups.SwitchToGroup(ETestGroup::Main, plix::EGroupSwitchMode::SwitchNow);
+    GroupsRunner runner(groups);
+    tapcast::platform::FrameHost host;
+    host.SetStartupComponent(&runner);
+
+    host.StepFrames(1);
+    EXPECT_FALSE(tapcast::platform::RunNote::IsSet()) << "a run that went through clears its note";
+    failing.fail = true;
+    host.StepFrames(1);
+    host.SetStartupComponent(nullptr);
+
+    const std::vector<tapcast::platform::ConsoleMessage> messages = console.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, tapcast::platform::ConsoleKind::Exception);
+    EXPECT_EQ(messages[0].text, "refused");
+    EXPECT_EQ(messages[0].stackTrace, "in Main: FailingSystem\nin Update");
+    EXPECT_FALSE(tapcast::platform::RunNote::IsSet()) << "the report takes the note";
 }
 
 }  // namespace

@@ -65,6 +65,8 @@
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
 #include "features/money/Services/MoneyService.h"
+#include "features/stuffs/Commands/StuffPurchaseCmd.h"
+#include "platform/console/Console.h"
 #include "features/stuffs/Events/StuffPurchasedEvent.h"
 #include "features/tutorial/Configs/ConfigTutorial.h"
 #include "features/tutorial/UI/UiHoldHint.h"
@@ -1144,6 +1146,29 @@ TEST_F(GameSceneLayoutTest, TheRacePopupIsDrawnInEachPhaseInsideItsWindowAndItsI
     Shoot("race_icon");
     const Box icon = BoxOf(Panels().BotPanel.Require().GetIcon(shell::EIconId::Race).Owner());
     EXPECT_TRUE(icon.Inside(Canvas())) << icon;
+}
+
+// The error overlay after an exception escaped a systems run: its opaque backdrop over the
+// whole canvas, panels included, the apology above the message and where it was thrown.
+TEST_F(GameSceneLayoutTest, TheErrorOverlayCoversTheWholeGameWithItsTwoTexts) {
+    Start();
+    platform::ConsoleRecorder console;
+    Context().PlixSignals().Get<features::StuffPurchaseCmd>().Add().Id = static_cast<shell::EStuffId>(99);
+    launch->host.StepFrames(1);
+    const SceneObject& overlay = Find("Ui/BugCatcher");
+    ASSERT_TRUE(overlay.ActiveSelf());
+    launch->host.StepFrames(1);
+    Shoot("error_overlay");
+    EXPECT_TRUE(BoxOf(overlay).Inside(Canvas()));
+    for (const auto& [x, y] : {std::pair{20.0f, 20.0f}, std::pair{kCanvasWidth - 20, kCanvasHeight - 20},
+                               std::pair{kCanvasWidth / 2, kCanvasHeight - 60}})
+        EXPECT_TRUE(IsColorOf(PixelAt(x, y), "ui_bug_catcher")) << "not covered at " << x << ", " << y;
+    const Box info = BoxOf(Find("Ui/BugCatcher/InfoText"));
+    const Box stack = BoxOf(Find("Ui/BugCatcher/StackText"));
+    EXPECT_FALSE(info.Overlaps(stack)) << info << " " << stack;
+    EXPECT_GT(info.yMin, stack.yMax - kSlack) << "the apology stands above the trace";
+    EXPECT_GT(LightPixelsIn(info), 0);
+    EXPECT_GT(LightPixelsIn(stack), 0);
 }
 
 }  // namespace

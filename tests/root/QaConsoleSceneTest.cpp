@@ -23,6 +23,7 @@
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/ShippedLaunchSupport.h"
+#include "platform/scene/Label.h"
 #include "ui/console/UiConsole.h"
 
 namespace tapcast::root::test {
@@ -134,6 +135,32 @@ TEST(QaConsoleSceneTest, NextAreaPaysTheAreaAndRelocates) {
     game.Click("Next area");
     PlaySeconds(game.run.launch, 30);
     EXPECT_TRUE(area.Area() == 1 || area.IsPostponedRelocate()) << "area " << area.Area();
+}
+
+}  // namespace
+}  // namespace tapcast::root::test
+
+namespace tapcast::root::test {
+namespace {
+
+TEST(QaConsoleSceneTest, TheFpsCounterShowsOnlyInTheDebugPresetAndFirstAtItsSixtiethFrame) {
+    {
+        tapcast::testing::TempDir dir;
+        ShippedLaunch run(dir.path(), {}, ESettingsPreset::Release);
+        ASSERT_TRUE(Started(run.launch));
+        EXPECT_FALSE(run.launch.scene.Find("Ui/QaFps")->ActiveSelf());
+        EXPECT_EQ(run.launch.scene.FindComponent<ui::UiConsole>(true), nullptr) << "no console in a release build";
+        EXPECT_FALSE(run.launch.scene.Find("Ui/BugCatcher")->ActiveSelf());
+    }
+    QaGame game;
+    platform::scene::SceneObject* fps = game.run.launch.scene.Find("Ui/QaFps");
+    ASSERT_NE(fps, nullptr);
+    EXPECT_TRUE(fps->ActiveSelf());
+    const auto* text = fps->GetComponentInChildren<platform::scene::Label>(true);
+    ASSERT_NE(text, nullptr);
+    // Every frame of this host lasts 1/60 s: once 60 more are measured the text reads 60.
+    game.Frames(120);
+    EXPECT_EQ(text->Text(), "60 <color=red>0%</color>");
 }
 
 }  // namespace

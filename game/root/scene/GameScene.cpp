@@ -5,6 +5,7 @@
 
 #include "features/audio/Services/AudioManager.h"
 #include "features/bug-catcher/BugCatcher.h"
+#include "features/qa/QAFpsCounter.h"
 #include "features/donate/Configs/ConfigDonatesProducts.h"
 #include "features/narrative/Localization/LocalizationNarrative.h"
 #include "features/qa/QaSetup.h"
@@ -150,6 +151,12 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildMoneyBubbles(scene, uiRoot, _mainPanels, _world, dataRoot);
     SetStartupParts(root);
     GameSceneObjects::BuildQaAutoTest(scene, root, options.Preset == ESettingsPreset::Debug, *_startup, dataRoot);
+
+    // The fps counter of QA builds in a corner above the panels; the QA set-up activates it.
+    const shell::ConfigJsonReader fpsValues = values.Object("QaFps");
+    SceneObject& fpsObject = SceneReads::Object(scene, uiRoot, "QaFps", fpsValues);
+    fpsObject.AddComponent<features::QAFpsCounter>(&SceneReads::AddLabel(scene, fpsObject, fpsValues, "Text"));
+    fpsObject.SetActive(false);
 
     // The error overlay sits above the whole UI, inactive until the first exception.
     const shell::ConfigJsonReader catcherValues = values.Object("BugCatcher");

@@ -6,6 +6,7 @@
 
 #include "features/fireboost/UI/UiFireboostEffect.h"
 #include "features/fireboost/UI/UiFireboostIcon.h"
+#include "features/qa/QaAreaProgress.h"
 #include "features/tap-hold/UI/UiTapHoldBar.h"
 #include "game/root/scene/GameSceneObjects.h"
 #include "game/root/scene/GameSceneParts.h"
@@ -102,6 +103,12 @@ void BuildTopPanel(platform::scene::Scene& scene, SceneObject& hud, const Config
     bar._fillerImage = &filler;
     bar._trans = &back.Owner().GetTransform();
     panel.TapHoldBar.Widget = &bar;
+
+    // The precise area progress of QA builds, shown only when the panel's flag asks for it.
+    panel.ShowAreaProgressDebug = r.Bool("ShowAreaProgressDebug");
+    platform::scene::Label& progressText = SceneReads::AddLabel(scene, top, r, "QaAreaProgress");
+    panel.QaAreaProgress.Widget = &progressText.Owner().AddComponent<features::QaAreaProgress>(&progressText);
+    progressText.Owner().SetActive(false);
     panels.TopPanel = &panel;
 }
 
