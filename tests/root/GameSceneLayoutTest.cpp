@@ -128,8 +128,8 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 
 class GameSceneLayoutTest : public ::testing::Test {
 protected:
-    void Start() {
-        launch = std::make_unique<StartupLaunch>(dir.path());
+    void Start(ESettingsPreset preset = ESettingsPreset::Release) {
+        launch = std::make_unique<StartupLaunch>(dir.path(), std::function<void(GameStartup&)>{}, preset);
         launch->scene.GetScreen().SetSize(kShotWidth, kShotHeight);
         picture = std::make_unique<platform::render::SoftwareCanvas>(
             kShotWidth, kShotHeight, platform::render::RenderPalette::Load(RepoData() / "scene" / "sprites.json"));
@@ -1169,6 +1169,17 @@ TEST_F(GameSceneLayoutTest, TheErrorOverlayCoversTheWholeGameWithItsTwoTexts) {
     EXPECT_GT(info.yMin, stack.yMax - kSlack) << "the apology stands above the trace";
     EXPECT_GT(LightPixelsIn(info), 0);
     EXPECT_GT(LightPixelsIn(stack), 0);
+}
+
+// The debug preset's main screen: the fps counter in its corner above the bottom panel.
+TEST_F(GameSceneLayoutTest, TheDebugPresetShowsTheFpsCounterInItsCorner) {
+    Start(ESettingsPreset::Debug);
+    launch->host.StepFrames(120);
+    const SceneObject& fps = Find("Ui/QaFps");
+    ASSERT_TRUE(fps.ActiveInHierarchy());
+    Shoot("debug_main_fps");
+    EXPECT_TRUE(BoxOf(fps).Inside(Canvas())) << BoxOf(fps);
+    EXPECT_FALSE(BoxOf(fps).Overlaps(BoxOf(Panels().BotPanel.Require()))) << "the fps text covers the bottom panel";
 }
 
 }  // namespace

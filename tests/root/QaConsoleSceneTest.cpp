@@ -5,14 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "features/area/Services/AreaService.h"
 #include "features/money/Services/MoneyService.h"
 #include "features/qa-auto-test/QaAutoTest.h"
+#include "features/qa/QaAreaProgress.h"
 #include "features/stuffs/Commands/StuffPurchaseCmd.h"
 #include "features/stuffs/Services/StuffsService.h"
+#include <nlohmann/json.hpp>
+
 #include "framework/console/PlixConsoleTab.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/models/ModelGame.h"
@@ -161,6 +169,61 @@ TEST(QaConsoleSceneTest, TheFpsCounterShowsOnlyInTheDebugPresetAndFirstAtItsSixt
     // Every frame of this host lasts 1/60 s: once 60 more are measured the text reads 60.
     game.Frames(120);
     EXPECT_EQ(text->Text(), "60 <color=red>0%</color>");
+}
+
+}  // namespace
+}  // namespace tapcast::root::test
+
+namespace tapcast::root::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped data with the top panel's readout flag switched on, copied whole (assets must lie
+// inside their data folder), as a source folder the launch reads for the test's time.
+class ReadoutOnSource {
+public:
+    ReadoutOnSource() : _previous(std::getenv("TAPCAST_SOURCE_DIR")) {
+        const fs::path data = _dir.path() / "data";
+        fs::copy(RepoData(), data, fs::copy_options::recursive);
+        const fs::path file = data / "scene" / "MainPanels.json";
+        nlohmann::json panels = nlohmann::json::parse(std::ifstream(file));
+        panels["TopPanel"]["ShowAreaProgressDebug"] = true;
+        std::ofstream(file) << panels.dump(2);
+        ::setenv("TAPCAST_SOURCE_DIR", _dir.path().c_str(), 1);
+    }
+    ~ReadoutOnSource() {
+        if (_previous) ::setenv("TAPCAST_SOURCE_DIR", _previous->c_str(), 1);
+        else ::unsetenv("TAPCAST_SOURCE_DIR");
+    }
+
+private:
+    tapcast::testing::TempDir _dir;
+    std::optional<std::string> _previous;
+};
+
+TEST(QaConsoleSceneTest, TheAreaProgressReadoutShowsOnlyWhenThePanelsDataAsksAndFollowsTheProgress) {
+    {
+        QaGame game;
+        EXPECT_FALSE(game.run.launch.scene.Find("Ui/MainPanels/TopPanel/QaAreaProgress")->ActiveSelf()) << "shipped off";
+    }
+    ReadoutOnSource source;
+    QaGame game;
+    platform::scene::SceneObject* readout = game.run.launch.scene.Find("Ui/MainPanels/TopPanel/QaAreaProgress");
+    ASSERT_NE(readout, nullptr);
+    EXPECT_TRUE(readout->ActiveSelf());
+    const auto* text = readout->GetComponent<platform::scene::Label>();
+    auto& area = game.Services().Get<features::AreaService>();
+    EXPECT_EQ(text->Text(), features::QaAreaProgress::Format(area.CachedProgress()));
+    // Buying moves the progress; the area button's next refresh (on a money change) writes it.
+    game.Click("+Money [0.5]");
+    game.Click("Purchase all stuffs tier");
+    PlaySeconds(game.run.launch, 3);
+    EXPECT_GT(area.CachedProgress(), 0);
+    // The refresh reads the progress of its frame's money change, which the area service may
+    // move again later in that frame.
+    EXPECT_NEAR(std::stod(text->Text()), area.CachedProgress(), 0.01) << text->Text();
+    EXPECT_EQ(text->Text().size(), std::string("0.500000").size());
 }
 
 }  // namespace
