@@ -95,7 +95,7 @@ protected:
         ASSERT_TRUE(Step([&] { return Narrative().IsMessageShown(); }, 60)) << "no restart message";
         EXPECT_TRUE(Narrative().Curtains().Tween().IsComplete()) << "the message came before the curtains closed";
         EXPECT_TRUE(Narrative().IsNextButtonShown());
-        EXPECT_EQ(Narrative().Message()._msgText.Require().Text(),
+        EXPECT_EQ(Narrative().Message()._msgText.Require()._text.Require().Text(),
                   shell::LocalizationHelper::GetString(features::UiNarrativeMessage::kGameRestartKey));
         EXPECT_FALSE(Narrative().Message()._headRT.Require().Owner().ActiveSelf());
         EXPECT_FALSE(Narrative().Message()._tailRT.Require().Owner().ActiveSelf());
