@@ -16,6 +16,10 @@
 #include "features/narrative/Commands/NarrativePreviousPunchCmd.h"
 #include "features/narrative/Commands/NarrativeTurnAutoPlayCmd.h"
 #include "features/narrative/UI/UiNarrativeScreen.h"
+#include "features/settings/UI/UiSettingsScreen.h"
+#include "features/stuffs/Events/StuffPurchasedEvent.h"
+#include "game/shell/models/ModelsContext.h"
+#include "world/WorldContext.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/configs/AssetsContext.h"
 #include "game/shell/helpers/LocalizationHelper.h"
@@ -315,6 +319,24 @@ TEST_F(NarrativeScreenSceneTest, InHindiTheTextsOwnMaterialIsThinnedOnceItIsActi
     EXPECT_FLOAT_EQ(label.FontMaterial()->GetFloat("_FaceDilate"), -0.05f);
     EXPECT_FALSE(shared->HasProperty("_FaceDilate"));
     platform::Localization::Require().SetSelectedLocale("en");
+}
+
+TEST_F(NarrativeScreenSceneTest, WithTheNarrativeScreenShownTheSwitchStepsRunWhileAnotherScreenHoldsThem) {
+    const world::WorldStuffsHolder& holder = *Context().World().Stuffs;
+    const auto houseTier = [&] { return holder.TryGetShown(shell::EStuffId::House).value_or(shell::WorldStuffDesc{}).Tier; };
+    ASSERT_EQ(houseTier(), 0);
+    // The house reaches its next tier; its switch waits while a screen but the narrative's is shown.
+    Context().PlixSignals().Get<shell::ScreenShowCmd>().Add().ScreenType = shell::ScreenType::Of<features::UiSettingsScreen>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return launch->ui->Get<features::UiSettingsScreen>().IsShown(); }, 30));
+    Context().Models().Game->Stuffs[0].Lvl = 10;
+    auto& bought = Context().PlixSignals().Get<features::StuffPurchasedEvent>().Add();
+    bought.Id = shell::EStuffId::House;
+    bought.LvlBefore = 9;
+    bought.LvlAfter = 10;
+    launch->host.StepFrames(180);
+    EXPECT_EQ(houseTier(), 0) << "the settings screen does not hold the switch";
+    ASSERT_TRUE(ShowScreen());
+    EXPECT_TRUE(launch->host.StepUntil([&] { return houseTier() == 1; }, 180)) << "the narrative screen holds the switch";
 }
 
 nlohmann::json ReadTable(const std::string& locale) {
