@@ -235,6 +235,7 @@ TEST(WorldNarrativePerson, EmotionsArePosedAtOnceAndHeld) {
     WorldNarrativePerson& mia = f.Placed("scene_02", "mia");
     SkeletonPlayer& sk = *mia._sk;
     EXPECT_FALSE(sk.Enabled());
+    EXPECT_EQ(sk.OffscreenUpdate(), platform::skeleton::SkeletonOffscreenUpdate::Full);
     mia.PlayEmotion("HAPPY");
     EXPECT_EQ(sk.MeshPose().AnimationOn(0), "HAPPY");
     mia.SetClothesViaName("party");
