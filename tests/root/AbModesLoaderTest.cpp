@@ -41,6 +41,18 @@ protected:
         return AbModesLoader::LoadMode(modes, shell::EAbMode::Ab18Main, root, loader, readers);
     }
 
+    // A fresh copy with one JSON file under it edited, loaded through a loader of the copy.
+    std::string LoadEdited(const std::string& key, const std::function<void(nlohmann::json&)>& edit) {
+        modes.Modes.clear();
+        SetUp();
+        const std::filesystem::path file = root / key;
+        nlohmann::json json = nlohmann::json::parse(std::ifstream(file));
+        edit(json);
+        std::ofstream(file) << json.dump();
+        platform::AssetLoader fromCopy(host, root);
+        return AbModesLoader::LoadMode(modes, shell::EAbMode::Ab18Main, root, fromCopy);
+    }
+
     std::filesystem::path root;
     platform::FrameHost host;
     platform::AssetLoader loader{host, RepoData()};
@@ -165,14 +177,7 @@ TEST_F(AbModesLoaderTest, WorldAssetsTheGameCouldNotShowRefuseTheMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        modes.Modes.clear();
-        SetUp();
-        const std::filesystem::path file = root / "world" / "WorldAssets.json";
-        Json world = Json::parse(std::ifstream(file));
-        c.edit(world);
-        std::ofstream(file) << world.dump();
-        platform::AssetLoader fromCopy(host, root);
-        EXPECT_EQ(AbModesLoader::LoadMode(modes, shell::EAbMode::Ab18Main, root, fromCopy), c.line);
+        EXPECT_EQ(LoadEdited("world/WorldAssets.json", c.edit), c.line);
         EXPECT_TRUE(modes.Modes.empty());
     }
 }
@@ -197,14 +202,7 @@ TEST_F(AbModesLoaderTest, NarrativeScenesTheGameCouldNotPlayRefuseTheMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        modes.Modes.clear();
-        SetUp();
-        const std::filesystem::path file = root / "narrative" / c.file;
-        Json json = Json::parse(std::ifstream(file));
-        c.edit(json);
-        std::ofstream(file) << json.dump();
-        platform::AssetLoader fromCopy(host, root);
-        EXPECT_EQ(AbModesLoader::LoadMode(modes, shell::EAbMode::Ab18Main, root, fromCopy), c.line);
+        EXPECT_EQ(LoadEdited(std::string("narrative/") + c.file, c.edit), c.line);
         EXPECT_TRUE(modes.Modes.empty());
     }
 }
