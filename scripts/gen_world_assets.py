@@ -310,6 +310,9 @@ def sprite_sizes(areas):
     sizes["world_shadow"] = [1.0, SHADOW_HEIGHT]
     for i in range(len(CLOUD_XS)):
         sizes[f"world_cloud_{i}"] = list(CLOUD_SIZE)
+    # The props of the narrative scenes (data/narrative/templates/).
+    sizes["narrative_gift"] = [1.2, 1.0]
+    sizes["narrative_trophy"] = [1.0, 1.4]
     return {"sizes": sizes}
 
 

@@ -31,7 +31,10 @@ WorldContext& WorldContext::Build(SceneObject* parent, platform::scene::Scene& s
     particles.SetPlayOnAwake(false);
     tapHold._ps = &particles;
     world.TapHold = &tapHold;
-    world.Narrative = &scene.CreateObject("Narrative", &root).AddComponent<WorldNarrative>();
+    auto& narrative = scene.CreateObject("Narrative", &root).AddComponent<WorldNarrative>();
+    narrative._effectZoom._worldT = &root.GetTransform();
+    narrative._effectZoom._stuffsT = &world.Stuffs->Owner().GetTransform();
+    world.Narrative = &narrative;
     auto& golden = scene.CreateObject("GoldenTipEffect", &root).AddComponent<ParticleSystem>();
     golden.SetPlayOnAwake(false);
     world.GoldenTipEffect = &golden;

@@ -41,6 +41,18 @@ protected:
         return AbModesLoader::LoadMode(modes, shell::EAbMode::Ab18Main, root, loader, readers);
     }
 
+    // A fresh copy with one JSON file under it edited, loaded through a loader of the copy.
+    std::string LoadEdited(const std::string& key, const std::function<void(nlohmann::json&)>& edit) {
+        modes.Modes.clear();
+        SetUp();
+        const std::filesystem::path file = root / key;
+        nlohmann::json json = nlohmann::json::parse(std::ifstream(file));
+        edit(json);
+        std::ofstream(file) << json.dump();
+        platform::AssetLoader fromCopy(host, root);
+        return AbModesLoader::LoadMode(modes, shell::EAbMode::Ab18Main, root, fromCopy);
+    }
+
     std::filesystem::path root;
     platform::FrameHost host;
     platform::AssetLoader loader{host, RepoData()};
@@ -165,14 +177,32 @@ TEST_F(AbModesLoaderTest, WorldAssetsTheGameCouldNotShowRefuseTheMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        modes.Modes.clear();
-        SetUp();
-        const std::filesystem::path file = root / "world" / "WorldAssets.json";
-        Json world = Json::parse(std::ifstream(file));
-        c.edit(world);
-        std::ofstream(file) << world.dump();
-        platform::AssetLoader fromCopy(host, root);
-        EXPECT_EQ(AbModesLoader::LoadMode(modes, shell::EAbMode::Ab18Main, root, fromCopy), c.line);
+        EXPECT_EQ(LoadEdited("world/WorldAssets.json", c.edit), c.line);
+        EXPECT_TRUE(modes.Modes.empty());
+    }
+}
+
+// A narrative scene that could fail while playing, or a narrative file that does not read,
+// refuses the mode with one line naming the file and the member.
+TEST_F(AbModesLoaderTest, NarrativeScenesTheGameCouldNotPlayRefuseTheMode) {
+    using Json = nlohmann::json;
+    const struct {
+        const char* file;
+        std::function<void(Json&)> edit;
+        const char* line;
+    } cases[] = {
+        {"scenes/scene_03.json", [](Json& s) { s["_frames"][2]["Actions"][3] = "speak"; },
+         "narrative/scenes/scene_03.json: _frames[2].Actions[3]: failed to parse speak, nobody is named"},
+        {"scenes/scene_01.json", [](Json& s) { s["_frames"].erase(0); },
+         "narrative/scenes/scene_01.json: _frames[1].Actions[0]: failed to parse cl-atts_leo_1, person leo is not placed by a "
+         "pos in this frame or before"},
+        {"NarrativeAssets.json", [](Json& a) { a["_persons"][1]["Id"] = "mia"; },
+         "narrative/NarrativeAssets.json: _persons[1]: the id mia is used before"},
+        {"scenes/scene_00.json", [](Json& s) { s.erase("_frames"); }, "narrative/scenes/scene_00.json: _frames: missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(LoadEdited(std::string("narrative/") + c.file, c.edit), c.line);
         EXPECT_TRUE(modes.Modes.empty());
     }
 }

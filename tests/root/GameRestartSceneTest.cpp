@@ -21,6 +21,8 @@
 #include "features/game-restart/Commands/GameRestartCmd.h"
 #include "features/game-restart/UI/UiGameRestartScreen.h"
 #include "features/narrative/Commands/NarrativeNextPunchCmd.h"
+#include "features/narrative/Commands/NarrativePreviousPunchCmd.h"
+#include "features/narrative/Commands/NarrativeTurnAutoPlayCmd.h"
 #include "features/narrative/UI/UiNarrativeScreen.h"
 #include "features/tutorial/Configs/ConfigTutorial.h"
 #include "framework/signals/PlixSignalsContext.h"
@@ -95,7 +97,7 @@ protected:
         ASSERT_TRUE(Step([&] { return Narrative().IsMessageShown(); }, 60)) << "no restart message";
         EXPECT_TRUE(Narrative().Curtains().Tween().IsComplete()) << "the message came before the curtains closed";
         EXPECT_TRUE(Narrative().IsNextButtonShown());
-        EXPECT_EQ(Narrative().Message()._msgText.Require().Text(),
+        EXPECT_EQ(Narrative().Message()._msgText.Require()._text.Require().Text(),
                   shell::LocalizationHelper::GetString(features::UiNarrativeMessage::kGameRestartKey));
         EXPECT_FALSE(Narrative().Message()._headRT.Require().Owner().ActiveSelf());
         EXPECT_FALSE(Narrative().Message()._tailRT.Require().Owner().ActiveSelf());
@@ -113,6 +115,15 @@ protected:
         EXPECT_FALSE(Narrative().IsNextButtonShown());
         // The curtains open on the new game.
         EXPECT_TRUE(Step([&] { return Narrative().Curtains().Tween().IsAtStart(); }, 60));
+        // Initialised again, the screen's buttons add one command each to the new game's pools.
+        auto& signals = Context().PlixSignals();
+        Narrative()._nextButton.Require().OnClick().Invoke();
+        Narrative()._backButton.Require().OnClick().Invoke();
+        Narrative()._autoPlayButton.Require().OnClick().Invoke();
+        EXPECT_EQ(signals.Get<features::NarrativeNextPunchCmd>().Count(), 1u);
+        EXPECT_EQ(signals.Get<features::NarrativePreviousPunchCmd>().Count(), 1u);
+        EXPECT_EQ(signals.Get<features::NarrativeTurnAutoPlayCmd>().Count(), 1u);
+        launch->host.Step();
     }
 
     tapcast::testing::TempDir dir;

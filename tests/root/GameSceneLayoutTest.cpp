@@ -1182,5 +1182,40 @@ TEST_F(GameSceneLayoutTest, TheDebugPresetShowsTheFpsCounterInItsCorner) {
     EXPECT_FALSE(BoxOf(fps).Overlaps(BoxOf(Panels().BotPanel.Require()))) << "the fps text covers the bottom panel";
 }
 
+// The narrative screen with a speaker's bubble and the borders in, then the narrator over the
+// closed curtains: each drawn and written.
+TEST_F(GameSceneLayoutTest, TheNarrativeScreenShowsASpeakersBubbleAndTheNarratorOverClosedCurtains) {
+    Start();
+    auto& narrative = launch->ui->Get<features::UiNarrativeScreen>();
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiNarrativeScreen>()));
+    narrative.PlayBorders(true);
+    narrative.SetNextButtonShown(true);
+    narrative.SetBackButtonShown(true);
+    narrative.SetAutoPlayButtonShown(true);
+    narrative.SetAutoPlayEnabled(true);
+    const std::vector<std::string> speaker{"mia"};
+    narrative.Message().SetText(speaker, "r1", "scene_00", 1);
+    narrative.SetMessageShown(true);
+    launch->host.StepFrames(40);
+    Shoot("narrative_speaker");
+    const Box bubble = BoxOf(narrative.Message()._mainRT.Require().Owner());
+    EXPECT_TRUE(bubble.Inside(Canvas())) << bubble;
+    EXPECT_GT(bubble.xMin + bubble.Width() / 2, kCanvasWidth / 2) << "a speaker on the right gets a bubble on the right";
+    EXPECT_TRUE(IsColorOf(PixelAt(kCanvasWidth / 2, kCanvasHeight - 40), "ui_narrative_border")) << "the top border is not in";
+    EXPECT_TRUE(IsColorOf(PixelAt(kCanvasWidth / 2, 40), "ui_narrative_border")) << "the bottom border is not in";
+    ExpectButtonsApartAndReachable(VisibleButtons(narrative.Owner()), Canvas());
+
+    narrative.PlayCurtains(true);
+    narrative.SetBackButtonShown(false);
+    narrative.SetAutoPlayButtonShown(false);
+    narrative.Message().SetText({}, "", "scene_02", 2);
+    launch->host.StepFrames(40);
+    Shoot("narrative_narrator");
+    EXPECT_TRUE(IsColorOf(PixelAt(40, kCanvasHeight / 4), "ui_curtain")) << "the left curtain is not closed";
+    const Box centred = BoxOf(narrative.Message()._mainRT.Require().Owner());
+    EXPECT_NEAR(centred.xMin + centred.Width() / 2, kCanvasWidth / 2, 2);
+    EXPECT_TRUE(IsColorOf(PixelAt(centred.xMin + 20, centred.yMin + 20), "ui_narrative_bubble")) << "the narrator is under the curtains";
+}
+
 }  // namespace
 }  // namespace tapcast::root::test

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -53,6 +54,18 @@ public:
         const auto v = m.json_.get<std::int64_t>();
         if (v < INT32_MIN || v > INT32_MAX) m.Fail("out of range");
         return static_cast<int32_t>(v);
+    }
+    float Float(std::string_view name) const {
+        const JsonAt m = Member(name);
+        if (!m.json_.is_number()) m.Fail("expected a number");
+        return m.json_.get<float>();
+    }
+    // [x, y].
+    std::pair<float, float> Pair(std::string_view name) const {
+        const JsonAt m = Member(name);
+        if (!m.json_.is_array() || m.json_.size() != 2 || !m.json_[0].is_number() || !m.json_[1].is_number())
+            m.Fail("expected [x, y]");
+        return {m.json_[0].get<float>(), m.json_[1].get<float>()};
     }
     bool Bool(std::string_view name) const {
         const JsonAt m = Member(name);

@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "features/narrative/NarrativeAssetsCheck.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
@@ -13,6 +14,7 @@
 #include "game/shell/configs/ConfigJsonReader.h"
 #include "world/assets/WorldAssetsCheck.h"
 #include "world/assets/WorldAssetsLoader.h"
+#include "world/narrative/NarrativeAssetsLoader.h"
 
 namespace tapcast::root {
 
@@ -59,6 +61,8 @@ std::string AbModesLoader::LoadMode(shell::AbModesCollection& collection, shell:
             error = e.what();
         }
     }
+    if (error.empty()) error = world::NarrativeAssetsLoader::Load(data.Assets, assets);
+    if (error.empty()) error = features::NarrativeAssetsCheck::Check(*data.Assets.Narrative, assets, {});
     if (error.empty() && data.Configs.Area != nullptr) {
         const std::string areasFile = fmt::format("configs/{}/ConfigArea.json", modeName);
         const features::ConfigArea& area = *data.Configs.Area;
