@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 
 #include "platform/serializer/BinarySerializer.h"
@@ -253,6 +254,28 @@ TEST_F(StuffsPurchasesTest, ReadyChangesFollowMoneyWindowsAndRelocations) {
     EXPECT_EQ(frame.readyChanged.size(), 14u);  // every unlocked item now reaches level 3
     frame = world.Frame([](plix::PlixSignalsContext& s) { s.Get<shell::AreaRelocatedEvent>().Add(); });
     EXPECT_EQ(frame.readyChanged.size(), 17u);
+}
+
+}  // namespace
+}  // namespace tapcast::features
+
+namespace tapcast::features {
+namespace {
+
+// An id no item has (a bad command value) is refused before the purchasing state writes
+// anywhere: a clear out-of-range error, and every item's state as it was.
+TEST(StuffsPurchasingStateIds, AnIdOutsideTheItemsThrowsAndChangesNothing) {
+    test::StuffsWorld world;
+    world.Game().Money = 100;
+    world.Start();
+    const StuffPurchasingStateDTO before = world.State().GetStuffPurchasingState(EStuffId::House);
+    for (const int bad : {-1, 17, 99}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(world.State().ForceUpdateState(static_cast<EStuffId>(bad)), std::out_of_range);
+        EXPECT_THROW((void)world.State().GetStuffPurchasingState(static_cast<EStuffId>(bad)), std::out_of_range);
+    }
+    world.State().ForceUpdateState(EStuffId::House);
+    EXPECT_EQ(world.State().GetStuffPurchasingState(EStuffId::House), before);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "features/stuffs/Services/EStuffPurchasingState.h"
 #include "framework/signals/PlixSignal.h"
 #include "game/shell/services/ServiceBase.h"
+#include "game/shell/types/ArgumentOutOfRange.h"
 #include "game/shell/types/EStuffId.h"
 #include "game/shell/types/EStuffType.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
@@ -60,14 +61,20 @@ public:
     // One flag per item: its cache changed since StartRecordChanges. The array is reused.
     const std::array<bool, kIds>& EndRecordChanges();
 
-    const Cache& CacheOf(shell::EStuffId id) const { return _cachesByIds[static_cast<std::size_t>(id)]; }
+    // An id outside the items (a command's bad value) throws before anything is read or written.
+    const Cache& CacheOf(shell::EStuffId id) const { return _cachesByIds[Index(id)]; }
     static int Hash(const Cache& cache);
 
 protected:
     void InitImpl(shell::ConfigsContext& configs, shell::ModelsContext& models, shell::ServicesContext& services) override;
 
 private:
-    Cache& MutableCache(shell::EStuffId id) { return _cachesByIds[static_cast<std::size_t>(id)]; }
+    Cache& MutableCache(shell::EStuffId id) { return _cachesByIds[Index(id)]; }
+    static std::size_t Index(shell::EStuffId id) {
+        const auto i = static_cast<long long>(id);
+        if (i < 0 || i >= static_cast<long long>(kIds)) shell::ThrowArgumentOutOfRange("stuff", i);
+        return static_cast<std::size_t>(i);
+    }
     void UpdateCacheTier(shell::EStuffId id);
     void UpdateCacheArea(shell::EStuffId id);
     void UpdateCacheNarrative(shell::EStuffId id);
