@@ -164,8 +164,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
 
 void GameScene::BuildWorld(SceneObject& root) {
     try {
-        _world = &world::WorldContext::Build(
-            &root, _scene, world::WorldAssetsLoader::LoadSpineMap(*_assets, world::WorldAssetsLoader::kPersonSpineMapKey));
+        _world = &world::WorldContext::Build(&root, _scene, *_assets);
         world::WorldSpriteSizes::Register(_scene, *_assets);
         _startup->Context().SetWorld(*_world);
     } catch (const std::exception& e) {
