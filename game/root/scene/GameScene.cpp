@@ -31,7 +31,6 @@
 #include "ui/scaling/ScreenScaler.h"
 #include "ui/splash/UiLoadingSplash.h"
 #include "world/WorldContext.h"
-#include "world/assets/WorldAssetsLoader.h"
 #include "world/assets/WorldSpriteSizes.h"
 
 namespace tapcast::root {
