@@ -148,6 +148,118 @@ def slave_spine_map(areas):
     return {"_skEditorPath": "", "_items": items}
 
 
+PERSON_SKELETON = "world/skeletons/person.json"
+PERSON_TEMPLATE = "world/templates/person.json"
+# Body animations of each pose: (name after the pose prefix, seconds).
+PERSON_POSES = {"free": "FREE/", "cam": "CAM/"}
+PERSON_BODY = (
+    [("idle", 1.0), ("hello", 2.0), ("speak_idle", 1.0)]
+    + [(f"speak_{i}", 1.2) for i in range(3)]
+    + [(f"emotion_{i}", 1.5) for i in range(3)]
+    + [(f"react_{item}", 1.5) for item in ("house", "car", "clothes", "hair")]
+    + [(f"react_skill_{i}", 1.5) for i in range(5)]
+    + [("boost_start", 0.5), ("boost_loop", 1.0), ("boost_end", 0.5)]
+)
+PERSON_POSE_SWITCHES = {"free": "POSE/to_free", "cam": "POSE/to_cam"}
+POSE_SWITCH_SECONDS = 0.5
+PERSON_NARRATIVE = ["HAPPY", "SAD", "ANGRY", "SURPRISED", "THINK"]
+NARRATIVE_SECONDS = 1.5
+HIGHLIGHT_SECONDS = 0.4
+# Name filters of the anims holder (world/person/WorldPersonAnimsHolder.h).
+PERSON_ANIMS = {
+    "camInArmsGroupName": PERSON_POSES["cam"],
+    "freeArmsGroupName": PERSON_POSES["free"],
+    "idleName": "/idle",
+    "helloName": "/hello",
+    "speakIdleName": "/speak_idle",
+    "speakAnimsName": "/speak",
+    "emotionAnimsName": "/emotion",
+    "reactHouseName": "/react_house",
+    "reactCarName": "/react_car",
+    "reactClothesName": "/react_clothes",
+    "reactHairName": "/react_hair",
+    "reactSkillsName": "/react_skill",
+    "boostStartName": "/boost_start",
+    "boostLoopName": "/boost_loop",
+    "boostEndName": "/boost_end",
+    "poseToArmsFreeSwitch": PERSON_POSE_SWITCHES["free"],
+    "poseToArmsHoldSwitch": PERSON_POSE_SWITCHES["cam"],
+}
+# The flashes: clothes, hair and the watch of each pose.
+PERSON_HIGHLIGHTS = {
+    "clothes": "switch_clothes",
+    "hair": "switch_hair",
+    "watchArmsFreePose": "switch_watch_free",
+    "watchArmsBusyPose": "switch_watch_cam",
+}
+# Where the character stands: in front of the camera, a little to the side per area; in a
+# narrative scene in the middle and larger.
+PERSON_BOUNDS = [-70, 0, 140, 300]
+PERSON_SCALE = 0.014
+PERSON_AREA_XS = [-0.6, -0.45, -0.3]
+PERSON_Y = -3.0
+PERSON_DEFAULT = {"defaultPos": [0.0, -3.4], "defaultScale": 0.017}
+PERSON_SPEAKS_BETWEEN_EMOTION = 2
+
+
+def person_skeleton(areas):
+    """The main character's skeleton: the body animations of both poses, the pose switches,
+    the switch animations of the worn items, the narrative animations, and every slot and
+    attachment of its spine map (in the map's order)."""
+    animations = [
+        {"name": prefix + name, "duration": seconds} for prefix in PERSON_POSES.values() for name, seconds in PERSON_BODY
+    ]
+    animations += [{"name": n, "duration": POSE_SWITCH_SECONDS} for n in PERSON_POSE_SWITCHES.values()]
+    animations += [
+        {"name": f"SWITCH/{stuff.lower()}_{s}", "duration": SWITCH_SECONDS}
+        for stuff in PERSON_STUFFS
+        for s in ("appear", "disappear")
+    ]
+    animations += [{"name": "NAR/" + n, "duration": NARRATIVE_SECONDS} for n in PERSON_NARRATIVE]
+    slots = {}
+    for item in person_spine_map(areas)["_items"]:
+        for pair in item["Pairs"]:
+            atts = slots.setdefault(pair["Slot"], [])
+            if pair["Att"] not in atts:
+                atts.append(pair["Att"])
+    return {
+        "animations": animations,
+        "slots": [{"name": n, "attachments": a} for n, a in slots.items()],
+        "bounds": PERSON_BOUNDS,
+    }
+
+
+def person_template(areas):
+    """The main character: its skeleton, its values and one flash child per highlight, each
+    a glow that fades in and out over 0.4 s."""
+    t = HIGHLIGHT_SECONDS
+    flash = {"name": "flash", "duration": t,
+             "tracks": [{"property": "color.a", "keys": [[0, 0], [t / 2, 1], [t, 0]]}]}
+    children = [
+        {"name": name, "active": False, "position": [0, 150, 0], "scale": [160, 160, 1],
+         "spriteRenderer": {**sprite_renderer("world_person_glow", 23), "color": "#FFFFFF00"},
+         "clipAnimation": {"clips": [flash], "default": "flash"}}
+        for name in PERSON_HIGHLIGHTS.values()
+    ]
+    rules = [
+        {"area": a, "pos": [PERSON_AREA_XS[a % len(PERSON_AREA_XS)], PERSON_Y], "scale": PERSON_SCALE} for a in range(areas)
+    ]
+    return {
+        "name": "Person",
+        "position": [PERSON_AREA_XS[0], PERSON_Y, 0],
+        "scale": [PERSON_SCALE, PERSON_SCALE, PERSON_SCALE],
+        "skeleton": {"data": PERSON_SKELETON, "sortingOrder": 22, "sortingLayer": "World"},
+        "worldPerson": {
+            "spineMap": "world/PersonSpineMap.json",
+            "speaksBetweenEmotion": PERSON_SPEAKS_BETWEEN_EMOTION,
+            "scaleRules": {**PERSON_DEFAULT, "rules": rules},
+            "anims": PERSON_ANIMS,
+            "highlights": PERSON_HIGHLIGHTS,
+        },
+        "children": children,
+    }
+
+
 ASSISTANT_SKELETON = "world/skeletons/assistant.json"
 ASSISTANT_IDLE = "idle"
 ASSISTANT_ACTIONS = ["action_wave", "action_stretch", "action_look"]
@@ -308,6 +420,7 @@ def sprite_sizes(areas):
     sizes["world_tv"] = list(TV_SIZE)
     sizes["world_box"] = list(BOX_PLACE[3:])
     sizes["world_shadow"] = [1.0, SHADOW_HEIGHT]
+    sizes["world_person_glow"] = [1.0, 1.0]
     for i in range(len(CLOUD_XS)):
         sizes[f"world_cloud_{i}"] = list(CLOUD_SIZE)
     # The props of the narrative scenes (data/narrative/templates/).
@@ -375,6 +488,8 @@ def files(areas):
         WORLD / "PersonSpineMap.json": json.dumps(person_spine_map(areas), indent=1) + "\n",
         WORLD / "SlaveSpineMap.json": json.dumps(slave_spine_map(areas), indent=1) + "\n",
         DATA / ASSISTANT_SKELETON: json.dumps(assistant_skeleton(areas), indent=1) + "\n",
+        DATA / PERSON_SKELETON: json.dumps(person_skeleton(areas), indent=1) + "\n",
+        DATA / PERSON_TEMPLATE: json.dumps(person_template(areas), indent=2) + "\n",
         WORLD / "WorldSprites.json": json.dumps(sprite_sizes(areas), indent=1) + "\n",
     }
     for a in range(areas):

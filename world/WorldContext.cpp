@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/ObjectTemplate.h"
 #include "platform/scene/Scene.h"
+#include "world/scene/WorldTemplates.h"
 
 namespace tapcast::world {
 
@@ -17,14 +20,22 @@ void WorldContext::Init(const shell::IContextForWorld& context) {
     Narrative->Init(context);
 }
 
-WorldContext& WorldContext::Build(SceneObject* parent, platform::scene::Scene& scene,
-                                  std::shared_ptr<const WorldSpineMapAsset> personSpineMap) {
+WorldContext& WorldContext::Build(SceneObject* parent, platform::scene::Scene& scene, platform::AssetLoader& loader) {
+    auto handle = loader.LoadAssetAsync<platform::ObjectTemplate>(kPersonTemplateKey);
+    const platform::ObjectTemplate* personTemplate = handle.WaitForResult();
+    if (personTemplate == nullptr) throw std::runtime_error(handle.OperationException());
+
     SceneObject& root = scene.CreateObject("World", parent);
     auto& world = root.AddComponent<WorldContext>();
     world.Stuffs = &scene.CreateObject("Stuffs", &root).AddComponent<WorldStuffsHolder>();
-    auto& person = scene.CreateObject("Person", &root).AddComponent<WorldPerson>();
-    person._spineMap = std::move(personSpineMap);
-    world.Person = &person;
+    try {
+        WorldPerson& person = WorldTemplates::CreatePerson(*personTemplate, root);
+        person.Owner().SetName("Person");
+        world.Person = &person;
+    } catch (const std::runtime_error& e) {
+        scene.Destroy(root);
+        throw std::runtime_error(std::string(kPersonTemplateKey) + ": " + e.what());
+    }
     SceneObject& tapHoldObject = scene.CreateObject("TapHold", &root);
     auto& tapHold = tapHoldObject.AddComponent<WorldTapHold>();
     auto& particles = tapHoldObject.AddComponent<ParticleSystem>();

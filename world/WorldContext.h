@@ -10,11 +10,14 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
-#include "world/assets/WorldSpineMapAsset.h"
 #include "world/narrative/WorldNarrative.h"
 #include "world/person/WorldPerson.h"
 #include "world/stuffs/WorldStuffsHolder.h"
 #include "world/taphold/WorldTapHold.h"
+
+namespace tapcast::platform {
+class AssetLoader;
+}
 
 namespace tapcast::world {
 
@@ -36,10 +39,14 @@ public:
     platform::scene::Ref<WorldNarrative> Narrative;
     platform::scene::Ref<platform::scene::ParticleSystem> GoldenTipEffect;
 
+    static constexpr const char* kPersonTemplateKey = "world/templates/person.json";
+
     // The world's objects as the game's scene lays them out: "World" under `parent` with
-    // "Stuffs", "Person", "TapHold", "Narrative" and "GoldenTipEffect".
+    // "Stuffs", "Person" (made from kPersonTemplateKey through `loader`, waiting for it),
+    // "TapHold", "Narrative" and "GoldenTipEffect". Throws std::runtime_error
+    // "<key>: <member path>: <what>" for a template it cannot use (nothing is built then).
     static WorldContext& Build(platform::scene::SceneObject* parent, platform::scene::Scene& scene,
-                               std::shared_ptr<const WorldSpineMapAsset> personSpineMap);
+                               platform::AssetLoader& loader);
 };
 
 }  // namespace tapcast::world

@@ -824,6 +824,33 @@ TEST_F(GameSceneLayoutTest, EachAreasWorldIsDrawnBehindThePanels) {
     }
 }
 
+// The main character in the new game's area 0 after the opening switch: its skeleton's mesh
+// stands in front of the camera between the panels, wearing the first clothes and hair.
+TEST_F(GameSceneLayoutTest, TheMainCharacterStandsInTheWorld) {
+    Start();
+    world::WorldPerson& person = launch->game->World()->Person.Require();
+    const auto* sk = person.GetSkeletonAnimation();
+    ASSERT_NE(sk, nullptr);
+    EXPECT_EQ(sk->Slots().Attachment("clothes"), "clothes_a0_t0");
+    const auto* mesh = person.Owner().GetComponent<platform::skeleton::SkeletonMeshRenderer>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->IsActiveAndEnabled());
+    Shoot("world_person");
+    // Its body is drawn in its own colour, under no panel (a point off its name's label).
+    const platform::scene::Camera* camera = launch->scene.MainCamera();
+    ASSERT_NE(camera, nullptr);
+    const auto bounds = mesh->Bounds();
+    const auto& t = person.GetTransform();
+    const auto scale = t.LocalScale();
+    const platform::scene::Vector3 middle{t.Position().x + (bounds.x + bounds.width * 0.25f) * scale.x,
+                                          t.Position().y + (bounds.y + bounds.height * 0.3f) * scale.y, 0};
+    const platform::scene::Vector3 screen = camera->WorldToScreenPoint(middle);
+    const float x = screen.x * kCanvasWidth / kShotWidth, y = screen.y * kCanvasHeight / kShotHeight;
+    EXPECT_GT(y, kCanvasHeight * 0.2f);
+    EXPECT_LT(y, kCanvasHeight * 0.8f);
+    EXPECT_TRUE(IsColorOf(PixelAt(x, y), "Person")) << x << ", " << y;
+}
+
 // A copy of the shipped data whose scene file `file` is changed by `edit`.
 std::filesystem::path EditedData(const std::filesystem::path& folder, const std::string& file,
                                  const std::function<void(nlohmann::json&)>& edit) {

@@ -29,8 +29,8 @@ TEST(WorldOpeningSwitch, TheMainGroupBringsInTheNewGamesWorldStepByStep) {
     // house's backdrop coming in.
     EXPECT_EQ(object("area0_road").State, State::Shown);
     EXPECT_TRUE(object("area0_road").Owner().ActiveSelf());
-    EXPECT_EQ(world.world->Person->Slots().Attachment("clothes"), "clothes_a0_t0");
-    EXPECT_EQ(world.world->Person->Slots().Attachment("hair"), "hair_a0_t0");
+    EXPECT_EQ(world.world->Person->GetSkeletonAnimation()->Slots().Attachment("clothes"), "clothes_a0_t0");
+    EXPECT_EQ(world.world->Person->GetSkeletonAnimation()->Slots().Attachment("hair"), "hair_a0_t0");
     EXPECT_EQ(object("area0_back").State, State::Showing);
 
     // Frame 1: the sequence starts with the camera and tripod step; nothing to hide.
@@ -140,6 +140,11 @@ TEST(WorldThroughTheAreas, EightRelocationsInARow) {
         }
         ASSERT_GE(relocatedIn, 0) << "no relocation";
         ASSERT_EQ(h.Area().Area(), area + 1);
+        // The character stands where the new area places it.
+        const world::WorldPerson& person = *h.World().world->Person;
+        const auto& rule = person._scaleRules.Rules.at(static_cast<std::size_t>(area + 1));
+        EXPECT_EQ(person.GetTransform().LocalPosition(), (platform::scene::Vector3{rule.Pos.x, rule.Pos.y, 0}));
+        EXPECT_EQ(person.GetTransform().LocalScale().z, rule.Scale);
         play(32 * 25);  // the switch into the new area, then a release attempt
         EXPECT_EQ(OfArea(scene, area), 0u);
         EXPECT_EQ(OfArea(holder.SceneOthers().Instances(), area), 0u);
@@ -147,7 +152,8 @@ TEST(WorldThroughTheAreas, EightRelocationsInARow) {
     }
     std::vector<std::string> complaints;
     for (const auto& line : log.Take())
-        if ((line.starts_with("Warning|DM_LOG:: Stuffs") || line.starts_with("Error|DM_LOG:: Stuffs")) &&
+        if ((line.starts_with("Warning|DM_LOG:: Stuffs") || line.starts_with("Error|DM_LOG:: Stuffs") ||
+             line.starts_with("Warning|DM_LOG:: SkeletalAnim") || line.starts_with("Error|DM_LOG:: SkeletalAnim")) &&
             line.find("|Ui") == std::string::npos)
             complaints.push_back(line);
     EXPECT_EQ(complaints, std::vector<std::string>{});

@@ -149,9 +149,9 @@ TEST_F(WorldHolderCases, RendererToggles) {
     Holder().Show(WorldStuffDesc(0, EStuffId::Light, 0, 0), true);
     Holder().ShowAreaBack(0);
     Holder().ShowAreaBack(1);
-    const std::string clothes(world->Person->Slots().Attachment("clothes"));
+    const std::string clothes(world->Person->GetSkeletonAnimation()->Slots().Attachment("clothes"));
     Holder().SetRendererEnabled(EStuffId::Clothes, false);  // on the main character: untouched
-    EXPECT_EQ(std::string(world->Person->Slots().Attachment("clothes")), clothes);
+    EXPECT_EQ(std::string(world->Person->GetSkeletonAnimation()->Slots().Attachment("clothes")), clothes);
     Holder().SetRendererEnabled(EStuffId::Car, false);
     EXPECT_FALSE(SceneObjectOf(WorldStuffDesc(0, EStuffId::Car, 1, 0))._renderer->Enabled());
     Holder().SetRendererEnabled(EStuffId::Car, true);

@@ -157,9 +157,9 @@ TEST_F(WorldShows, ShowingAnItemThatStillShowsAnotherDescChangesNothing) {
 
 TEST_F(WorldShows, WornAndCarriedItemsGoOnTheirCharacters) {
     Holder().Show(WorldStuffDesc(0, EStuffId::Hair, 2, 0), true);
-    EXPECT_EQ(world->Person->Slots().Attachment("hair"), "hair_a0_t2");
+    EXPECT_EQ(world->Person->GetSkeletonAnimation()->Slots().Attachment("hair"), "hair_a0_t2");
     Holder().TryHide(EStuffId::Hair, false);
-    EXPECT_EQ(world->Person->Slots().Attachment("hair"), "");
+    EXPECT_EQ(world->Person->GetSkeletonAnimation()->Slots().Attachment("hair"), "");
 
     Holder().Show(WorldStuffDesc(0, EStuffId::Light, 1, 0), true);
     auto& slave = static_cast<WorldSlave&>(ObjectOf("area0_assistant"));

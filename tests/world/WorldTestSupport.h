@@ -67,7 +67,7 @@ public:
             edit(*edited);
             context.assets.World = edited;
         }
-        world = &WorldContext::Build(nullptr, scene, WorldAssetsLoader::LoadSpineMap(loader, WorldAssetsLoader::kPersonSpineMapKey));
+        world = &WorldContext::Build(nullptr, scene, loader);
         world->Init(context);
     }
 

@@ -32,7 +32,6 @@
 #include "ui/scaling/ScreenScaler.h"
 #include "ui/splash/UiLoadingSplash.h"
 #include "world/WorldContext.h"
-#include "world/assets/WorldAssetsLoader.h"
 #include "world/assets/WorldSpriteSizes.h"
 
 namespace tapcast::root {
@@ -171,8 +170,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
 
 void GameScene::BuildWorld(SceneObject& root) {
     try {
-        _world = &world::WorldContext::Build(
-            &root, _scene, world::WorldAssetsLoader::LoadSpineMap(*_assets, world::WorldAssetsLoader::kPersonSpineMapKey));
+        _world = &world::WorldContext::Build(&root, _scene, *_assets);
         world::WorldSpriteSizes::Register(_scene, *_assets);
         _startup->Context().SetWorld(*_world);
     } catch (const std::exception& e) {
