@@ -1,10 +1,23 @@
 #include "features/donate-offers-core/RegisterDonateOffersCore.h"
 
 #include "features/donate-offers-core/Services/DonateOffersService.h"
+#include "features/donate-offers-core/Systems/DonateOfferSystems.h"
+#include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/services/ServicesRegistry.h"
 
 namespace tapcast::features {
 
-void RegisterDonateOffersCore(shell::ServicesRegistry& services) { services.Register<DonateOffersService>(); }
+void RegisterDonateOffersCore(shell::SystemsRegistry& systems, shell::ServicesRegistry& services) {
+    services.Register<DonateOffersService>();
+    systems.Register<DonateOfferPurchasedSystem>("DonateOfferPurchasedSystem");
+    systems.Register<DonateOfferAreaSystem>("DonateOfferAreaSystem");
+    systems.Register<DonateOfferCreateRemoveSystem>("DonateOfferCreateRemoveSystem");
+    systems.Register<DonateOfferTriggerSystem>("DonateOfferTriggerSystem");
+    systems.Register<DonateOfferDelaySystem>("DonateOfferDelaySystem");
+    systems.Register<DonateOfferFirstShowSystem>("DonateOfferFirstShowSystem");
+    systems.Register<DonateOfferTimeoutSystem>("DonateOfferTimeoutSystem");
+    systems.Register<DonateOfferLastShowSystem>("DonateOfferLastShowSystem");
+    systems.Register<DonateOfferRemoveOnTimeoutSystem>("DonateOfferRemoveOnTimeoutSystem");
+}
 
 }  // namespace tapcast::features

@@ -129,7 +129,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterRandomOffers(systems);
     // The game time of the last watched ad.
     features::RegisterGameStats(systems, services);
-    features::RegisterDonateOffersCore(services);
+    features::RegisterDonateOffersCore(systems, services);
     // The ad boosts' count-down, their side icons and offer screens.
     features::RegisterAdBoostsSystems(systems, panels.MainPanels, screens);
     features::RegisterRace(systems, services, screens, panels.MainPanels);

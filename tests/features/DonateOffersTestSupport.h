@@ -1,7 +1,9 @@
 #pragma once
 // A small purchase configuration built in code and the offers service over it.
 
+#include <array>
 #include <memory>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/contexts/SystemsRegistry.h"
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/models/RewardCombined.h"
 #include "game/shell/services/ServiceConstructionArgs.h"
@@ -96,13 +99,20 @@ inline std::shared_ptr<ConfigDonates> SmallDonatesConfig() {
     return c;
 }
 
+// The names the offers' registration gives its systems.
+inline constexpr std::array<std::string_view, 9> kOfferSystemNames = {
+    "DonateOfferPurchasedSystem",  "DonateOfferAreaSystem",     "DonateOfferCreateRemoveSystem",
+    "DonateOfferTriggerSystem",    "DonateOfferDelaySystem",    "DonateOfferFirstShowSystem",
+    "DonateOfferTimeoutSystem",    "DonateOfferLastShowSystem", "DonateOfferRemoveOnTimeoutSystem"};
+
 // The offers service alone over a config and a game model.
 class OffersServiceWorld {
 public:
     explicit OffersServiceWorld(std::shared_ptr<ConfigDonates> config = SmallDonatesConfig()) {
         _configs.Donates = std::move(config);
         _models.FixNulls();
-        RegisterDonateOffersCore(_registry);
+        shell::SystemsRegistry systems({kOfferSystemNames});
+        RegisterDonateOffersCore(systems, _registry);
     }
 
     shell::ModelGame& Game() { return *_models.Game; }

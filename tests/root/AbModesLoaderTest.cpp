@@ -149,6 +149,58 @@ TEST_F(AbModesLoaderTest, ANegativeRestartRewardOrDelayRefusesTheMode) {
     }
 }
 
+// A product the game sells must be in the product list with a content type that fits its
+// reward; else the purchase would be paid and grant nothing (or no-ads without its event).
+TEST_F(AbModesLoaderTest, AProductSoldWithoutAFittingEntryRefusesTheModeNamingBothFiles) {
+    const nlohmann::json shippedProducts = nlohmann::json::parse(std::ifstream(Config("ConfigDonatesProducts.json")));
+    const nlohmann::json shippedDonates = nlohmann::json::parse(std::ifstream(Config("ConfigDonates.json")));
+    struct Case {
+        const char* product;
+        const char* content;  // the entry's new content type; null: the entry is dropped
+        bool ticketsInStore;
+        const char* line;
+    };
+    const std::string donates = "configs/Ab18Main/ConfigDonates.json";
+    const std::string products = "configs/Ab18Main/ConfigDonatesProducts.json";
+    const Case cases[] = {
+        {"ShopGoldA", nullptr, false, "sells ShopGoldA (a gold pack) but "},
+        {"ShopPiggy", nullptr, false, "sells ShopPiggy (the piggy bank) but "},
+        {"Welcome", nullptr, false, "sells Welcome (the offer Welcome) but "},
+        {"Triple1_B", nullptr, false, "sells Triple1_B (a track of the offer Triple1_All) but "},
+        {"NoAdsFullNoDiscountNew", nullptr, false, "sells NoAdsFullNoDiscountNew (the no-ads product) but "},
+        {"AdSkipTicket_2", nullptr, true, "sells AdSkipTicket_2 (a ticket pack) but "},
+        {"ShopGoldB", "BundleWithNoAds", false, "its reward holds no no-ads part"},
+        {"Welcome", "BundleWithNoAdsFull", false, "its reward holds no no-ads-full part"},
+        {"Special5b", "SingleReward", false, "its reward holds no-ads-full, which needs BundleWithNoAdsFull"},
+        {"Special5b", "BundleWithNoAds", false, "its reward holds no-ads-full, which needs BundleWithNoAdsFull"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.product) + (c.content != nullptr ? std::string(" as ") + c.content : " dropped"));
+        modes.Modes.clear();
+        SetUp();
+        nlohmann::json edited = shippedProducts;
+        auto& list = edited["Products"];
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if ((*it)["Id"] != c.product) continue;
+            if (c.content == nullptr) list.erase(it);
+            else (*it)["Product"]["IAPContentType"] = c.content;
+            break;
+        }
+        Write("ConfigDonatesProducts.json", edited.dump());
+        if (c.ticketsInStore) {
+            nlohmann::json donatesEdited = shippedDonates;
+            donatesEdited["AdSkipTicketIAP"] = true;
+            Write("ConfigDonates.json", donatesEdited.dump());
+        }
+        const std::string error = Load();
+        EXPECT_NE(error.find(c.line), std::string::npos) << error;
+        EXPECT_NE(error.find(donates), std::string::npos) << error;
+        EXPECT_NE(error.find(products), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+        EXPECT_TRUE(modes.Modes.empty());
+    }
+}
+
 // A world the game could not show refuses the mode with one line: areas that are not the
 // configured areas (naming both files), or an area, a pose or a reference it could not use.
 TEST_F(AbModesLoaderTest, WorldAssetsTheGameCouldNotShowRefuseTheMode) {

@@ -65,6 +65,7 @@ struct Progress {
 void Autoplay(StartupLaunch& launch, double hours, bool needArea3) {
     features::QaAutoTest* bot = features::QaAutoTest::Inst();
     ASSERT_NE(bot, nullptr);
+    bot->IsBuyAllDonates = true;  // the simulated store answers every purchase the bot asks for
     bot->Run();
     shell::ServicesContext& services = launch.startup->Context().Services();
     auto& subs = services.Get<features::SubsService>();

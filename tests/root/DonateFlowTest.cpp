@@ -9,6 +9,7 @@
 
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate/Commands/DonateRequestCmd.h"
+#include "features/donate/Configs/ConfigDonatesProducts.h"
 #include "features/donate/Services/DonateService.h"
 #include "features/gold/Services/GoldService.h"
 #include "features/rewards/Services/RewardsService.h"
@@ -197,6 +198,40 @@ TEST(DonateFlowTest, AQuitRightAfterThePurchaseSavesItsGold) {
     EXPECT_EQ(context.Models().Game->DonatesPurchased.size(), 1u);
     EXPECT_NEAR(context.Models().Game->DonatedUsdTotal, 0.99, 1e-9);
     EXPECT_GE(context.Services().Get<features::GoldService>().Gold(), savedGold);
+}
+
+
+// The piggy bank bought: its gold is paid in the next frame and a new, empty piggy follows;
+// the purchase and its dollars outlive a reload.
+TEST(DonateFlowTest, ThePiggyBoughtPaysItsGoldAndEmpties) {
+    tapcast::testing::TempDir dir;
+    {
+        ShippedLaunch run(dir.path());
+        StartupLaunch& launch = run.launch;
+        ASSERT_TRUE(Started(launch));
+        GameContext& context = launch.startup->Context();
+        auto& gold = context.Services().Get<features::GoldService>();
+        shell::ModelGame& game = *context.Models().Game;
+        game.PiggyGoldBase = 300;
+        const int inPiggy = gold.GoldInPiggyTotal();
+        ASSERT_GE(inPiggy, 300);
+        const int number = gold.PiggyNumber();
+        const int before = gold.Gold();
+        launch.startup->PaymentsManager()->PurchaseResultReceived(Answer("ShopPiggy", PurchaseResult::EStatus::Succeed));
+        launch.host.StepFrames(2);
+        EXPECT_EQ(gold.Gold() - before, inPiggy);
+        EXPECT_EQ(gold.PiggyNumber(), number + 1);
+        EXPECT_LT(gold.GoldInPiggyTotal(), inPiggy) << "a new piggy starts from its base";
+        launch.startup->OnApplicationQuit();
+    }
+    ShippedLaunch again(dir.path());
+    ASSERT_TRUE(Started(again.launch));
+    const shell::ModelGame& game = *again.launch.startup->Context().Models().Game;
+    ASSERT_EQ(game.DonatesPurchased.size(), 1u);
+    EXPECT_EQ(game.DonatesPurchased[0].Val(), EDonateId::ShopPiggy);
+    double price = 0;
+    ASSERT_TRUE(again.launch.startup->Context().Configs().DonatesProducts->TryGetFallbackPriceUsd(EDonateId::ShopPiggy, price));
+    EXPECT_NEAR(game.DonatedUsdTotal, price, 1e-9);
 }
 
 }  // namespace

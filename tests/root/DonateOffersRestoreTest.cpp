@@ -109,7 +109,20 @@ TEST(DonateOffersRestoreTest, AStartKeepsTheOffersItCanTakeUpAndAnOwnerOfNoAdsGe
     saver.Load(loaded, log);
     ASSERT_TRUE(loaded) << log;
     ASSERT_TRUE(loaded->Game->DonateOffers.has_value());
-    EXPECT_EQ(*loaded->Game->DonateOffers, kept) << "the pause's save holds the three as they were";
+    // The pause's save holds the three in their states under their tokens; the running and
+    // delayed ones counted their seconds down while the game ran.
+    const std::vector<ModelDonateOffer>& saved = *loaded->Game->DonateOffers;
+    ASSERT_EQ(saved.size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        SCOPED_TRACE(kept[i].DonateId.ToString());
+        EXPECT_EQ(saved[i].DonateId, kept[i].DonateId);
+        EXPECT_EQ(saved[i].State, kept[i].State);
+        EXPECT_EQ(saved[i].TriggerToken, kept[i].TriggerToken);
+        if (kept[i].SecsLeft > 0) {
+            EXPECT_LT(saved[i].SecsLeft, kept[i].SecsLeft);
+            EXPECT_GT(saved[i].SecsLeft, kept[i].SecsLeft - 10);
+        }
+    }
 }
 
 }  // namespace

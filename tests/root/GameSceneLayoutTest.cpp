@@ -27,6 +27,7 @@
 #include "features/ad-boosts/UI/UiAdBoostScreen.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
+#include "features/donate-offers-core/UI/UiDonateOfferLastChanceScreen.h"
 #include "features/race/UI/UiRaceScreen.h"
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "features/rate/UI/UiRateScreen.h"
@@ -409,6 +410,8 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
          "Window/Close"},
         {"tap boost offer", shell::ScreenType::Of<features::UiAdTapBoostScreen>(), "Ui/AdTapBoostScreen", -1, "Window/Close"},
         {"race", shell::ScreenType::Of<features::UiRaceScreen>(), "Ui/RaceScreen", -1, "Window/Close"},
+        {"last chance", shell::ScreenType::Of<features::UiDonateOfferLastChanceScreen>(), "Ui/DonateOfferLastChanceScreen",
+         -1, "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,6 +34,7 @@ TEST(TriggersSavesTest, TokensGoOnAndASavableRuleResumesUnderItsToken) {
     std::int32_t token = -1;
     {
         IdleLoopHarness h;
+        h.Game().DonateOffers.emplace();  // no purchase offers, whose rules would take tokens
         h.Start();
         TriggersService& triggers = h.Service<TriggersService>();
         EXPECT_EQ(triggers.BuildToken(), 0);
@@ -107,6 +108,7 @@ TEST(TriggersSavesTest, WhatASaveCouldStallOrRepeatIsMendedAtStart) {
         {11, {0.3, 0.5}},  // an offer's rule, re-created under its saved token
     };
     game.TriggerNextToken = 6;  // behind token 11
+    game.DonateOffers.emplace();  // no purchase offers, whose rules would take tokens
     models = SavedAndLoaded(models);
     ASSERT_TRUE(std::isnan(models.Game->TriggerByToken.at(3).CurrProgress)) << "the saver keeps what it is given";
 

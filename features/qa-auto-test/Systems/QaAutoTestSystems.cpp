@@ -4,6 +4,7 @@
 
 #include "features/ad-boosts/Services/AdBoostsService.h"
 #include "features/area/Services/AreaService.h"
+#include "features/donate-offers-core/Services/DonateOffersService.h"
 #include "features/money/Services/MoneyService.h"
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
@@ -250,7 +251,27 @@ void QaAutoTestSuppliesPurchaseSystem::OnRun() {
 
 // ---- the kinds whose features come later ----
 
-void QaAutoTestDonatePurchaseSystem::OnInit(shell::IContextForSystems&) {}
+void QaAutoTestDonatePurchaseSystem::OnInit(shell::IContextForSystems& context) {
+    _offers = &context.Services().Get<DonateOffersService>();
+}
+
+void QaAutoTestDonatePurchaseSystem::Buy(shell::EDonateId id) {
+    DonateRequestCmd& cmd = _requestCmd->Add();
+    cmd.Id = id;
+    cmd.CbVisualLoadingEnd = nullptr;
+}
+
+void QaAutoTestDonatePurchaseSystem::OnRun() {
+    if (!Settings().IsBuyAllDonates) return;
+    if (IsStarting()) {
+        for (const DonateOfferDesc& desc : _offers->ActiveOffers()) {
+            const shell::EDonateOfferState state = _offers->GetState(desc);
+            if (state == shell::EDonateOfferState::Going || state == shell::EDonateOfferState::LastChance) Buy(desc.DonateId);
+        }
+        return;
+    }
+    for (const DonateOfferFirstShownEvent& shown : _firstShownEvent) Buy(shown.Desc.DonateId);
+}
 void QaAutoTestBoostsSystem::OnInit(shell::IContextForSystems& context) {
     _adBoosts = &context.Services().Get<AdBoostsService>();
 }

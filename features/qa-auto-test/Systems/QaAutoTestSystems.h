@@ -1,8 +1,8 @@
 #pragma once
 // The autoplay bot's kinds, each taking over one kind of player action by adding the signals
 // the player's widgets and the ad flows add. Their places in the main group are the order
-// table's. The kinds whose features are not in the game yet (purchase offers, gifts) sit in
-// the group and add nothing.
+// table's. The kinds whose features are not in the game yet (gifts) sit in the group and add
+// nothing.
 
 #include <array>
 #include <functional>
@@ -12,6 +12,8 @@
 #include "features/ad-boosts/Events/AdBoostEndedEvent.h"
 #include "features/ads-rewarded/Events/AdWatchedEvent.h"
 #include "features/area/Commands/AreaRelocateCmd.h"
+#include "features/donate-offers-core/Events/DonateOfferFirstShownEvent.h"
+#include "features/donate/Commands/DonateRequestCmd.h"
 #include "features/offline-income/Commands/OfflineRewardTakeForAdCmd.h"
 #include "features/qa-auto-test/Systems/QaAutoTestBaseSystem.h"
 #include "features/short-offers/Commands/ShortOfferRemoveCmd.h"
@@ -44,6 +46,7 @@ namespace tapcast::features {
 
 class AdBoostsService;
 class AreaService;
+class DonateOffersService;
 class MoneyService;
 class StuffsCostService;
 class StuffsPurchasingStateService;
@@ -183,11 +186,19 @@ private:
     plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
 };
 
-// Buys every purchase offer shown; the offers come with their feature.
+// With IsBuyAllDonates, buys the purchase offers: at the start every running one (Going or
+// LastChance), then each offer at its first show.
 class QaAutoTestDonatePurchaseSystem final : public QaAutoTestBaseSystem {
 protected:
     void OnInit(shell::IContextForSystems& context) override;
-    void OnRun() override {}
+    void OnRun() override;
+
+private:
+    void Buy(shell::EDonateId id);
+
+    plix::Pool<DonateOfferFirstShownEvent, plix::Consume> _firstShownEvent{this};
+    plix::Pool<DonateRequestCmd, plix::Produce> _requestCmd{this};
+    DonateOffersService* _offers = nullptr;
 };
 
 // Once per area, at AreaProgressOfflineTrigger, simulates OfflineDurationSecs away; closes

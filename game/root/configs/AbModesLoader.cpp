@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/narrative/NarrativeAssetsCheck.h"
+#include "features/donate/Configs/DonateProductsCheck.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
@@ -71,6 +72,10 @@ std::string AbModesLoader::LoadMode(shell::AbModesCollection& collection, shell:
             {area.Count, world::WorldAssetsCheck::TiersPerArea(area.LvlsInArea, area.LvlsInTier), areasFile,
              assets.DataRoot()});
     }
+    if (error.empty() && data.Configs.Donates != nullptr && data.Configs.DonatesProducts != nullptr)
+        error = features::DonateProductsCheck::Check(
+            *data.Configs.Donates, *data.Configs.DonatesProducts, fmt::format("configs/{}/ConfigDonates.json", modeName),
+            fmt::format("configs/{}/ConfigDonatesProducts.json", modeName));
     if (!error.empty()) {
         plix::PlixLogger::Err(plix::ELogTag::AbMode, "AbModesLoader: mode {} refused: {}", modeName, error);
         return error;
