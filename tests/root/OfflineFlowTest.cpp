@@ -14,6 +14,7 @@
 #include <string>
 
 #include "features/ad-boosts/Commands/AdBoostStartCmd.h"
+#include "features/ad-no-ads-inter/Services/AdNoAdsInterService.h"
 #include "features/ad-boosts/Services/AdBoostsService.h"
 #include "features/ad-boosts/UI/UiAdBoostIcon.h"
 #include "features/ads-rewarded/UI/UiAdButton.h"
@@ -330,6 +331,25 @@ TEST_F(OfflineFlowTest, AThirtyMinuteTapBoostEndsAtTheFirstTickAfterTwoHoursAway
     back.launch.host.StepFrames(5);
     const auto& icon = back.launch.game->MainPanels().OffersLeftPanel.Require().Get<features::UiAdBoostIcon>(shell::EIconId::AdTapBoost);
     EXPECT_TRUE(icon._proposeGO.Require().ActiveSelf()) << "the icon offers the boost again";
+}
+
+// A period without interstitials runs down while the game is closed: 600 s left and 700 s
+// away end it in the next launch, and interstitials are no longer held back.
+TEST_F(OfflineFlowTest, APeriodWithoutInterstitialsEndsInTheLaunchAfterALongerAbsence) {
+    {
+        GameRun first(dir.path(), clock);
+        ASSERT_TRUE(first.Start());
+        first.Game().RealSecsFromGameStart = 2 * 24 * 3600;  // days played enough for the offer
+        first.Game().AdNoAdsCumulativeActiveSecsLeft = 600;
+        first.launch.host.Quit();
+        clock.Closed(700);
+    }
+    GameRun back(dir.path(), clock);
+    ASSERT_TRUE(back.Start());
+    auto& offer = back.Service<features::AdNoAdsInterService>();
+    ASSERT_TRUE(offer.IsAvailable());
+    EXPECT_TRUE(back.StepUntil([&] { return offer.SecsLeft() == 0; }, 120)) << offer.SecsLeft();
+    EXPECT_FALSE(offer.IsInterAdsBlocked());
 }
 
 }  // namespace
