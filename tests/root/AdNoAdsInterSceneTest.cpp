@@ -16,6 +16,7 @@
 #include "features/ad-no-ads-inter/UI/UiAdNoAdsInterScreen.h"
 #include "features/ad-offers-core/Commands/AdOfferAcceptWithoutAdCmd.h"
 #include "features/ads-inters/Services/AdsIntersService.h"
+#include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate/Configs/ConfigDonatesProducts.h"
 #include "features/tasks/UI/UiTasksScreen.h"
 #include "framework/signals/PlixSignalsContext.h"
@@ -183,6 +184,16 @@ TEST_F(AdNoAdsInterSceneTest, ThePacingPutsUpTheOfferAfterInterstitials) {
             EXPECT_FALSE(column.IsShown(shell::EIconId::AdNoAdsCumulative)) << "the screen took the icon down";
         }
     }
+    // A banner count of 0: after every interstitial.
+    CloseAnyScreen();
+    Context().Configs().Donates->NoAdsInterCountToShowBanner = 0;
+    Game().GameSecsFromGameStart = 5000;
+    Game().LastAdGameTime = 0;
+    ShowScreen(tasks);
+    Pool<shell::ScreenHideCmd>().Add().ScreenType = tasks;
+    Step(4);
+    EXPECT_EQ(Service<features::AdsIntersService>().WatchedCount(), 4);
+    EXPECT_EQ(Shown(), shell::ScreenType::Of<UiAdNoAdsInterScreen>());
 }
 
 }  // namespace
