@@ -7,6 +7,9 @@
 #include "features/ad-offers-core/RegisterAdOffersCore.h"
 #include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
 #include "features/ad-stuff/RegisterAdStuff.h"
+#include "features/ad-no-ads-inter/RegisterAdNoAdsInter.h"
+#include "features/ads-inters/RegisterAdsInters.h"
+#include "features/no-ads-inter/RegisterNoAdsInter.h"
 #include "features/analytics/RegisterAnalytics.h"
 #include "features/ads-rewarded/RegisterAdsRewarded.h"
 #include "features/area/RegisterArea.h"
@@ -133,6 +136,13 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     // The ad boosts' count-down, their side icons and offer screens.
     features::RegisterAdBoostsSystems(systems, panels.MainPanels, screens);
     features::RegisterRace(systems, services, screens, panels.MainPanels);
+    // The ad-for-equipment offer's start, states and free raise.
+    features::RegisterAdStuffSystems(systems);
+    // Interstitial pacing, the no-interstitials product and the cumulative offer that earns a
+    // period without interstitials.
+    features::RegisterAdsInters(systems, services);
+    features::RegisterNoAdsInter(services);
+    features::RegisterAdNoAdsInter(systems, services, panels.MainPanels, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

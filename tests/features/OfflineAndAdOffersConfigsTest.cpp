@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/ad-no-ads-inter/Configs/ConfigNoInterAdsCumulative.h"
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/stuffs/Configs/ConfigArea.h"
@@ -134,6 +135,13 @@ TEST(AdOffersConfigTest, ReadsTheOfferValuesAndTheirRewardAssets) {
     ASSERT_NE(tap, nullptr);
     EXPECT_TRUE(tap->IsTapIncomeBoost);
     EXPECT_EQ(c->AdMultiRv, nullptr);
+    EXPECT_EQ(c->NoAdsCumulative, nullptr) << "left out: the cumulative offer is off";
+    json withCumulative = AdOffersJson();
+    withCumulative["NoAdsCumulative"] = {{"DaysPlayedToShow", 1}, {"DurationSecs", 1800}};
+    const auto cumulative = ConfigAdOffers::FromJson(withCumulative, "ConfigAdOffers.json", 2)->NoAdsCumulative;
+    ASSERT_NE(cumulative, nullptr);
+    EXPECT_EQ(cumulative->DaysPlayedToShow, 1);
+    EXPECT_EQ(cumulative->DurationSecs, 1800);
     ASSERT_EQ(c->IntervalsByAreas.size(), 2u);
     ASSERT_EQ(c->IntervalsByAreas[1].Intervals.size(), 3u);
     EXPECT_FLOAT_EQ(c->IntervalsByAreas[1].Intervals[2].IntervalSecs, 240);
@@ -211,6 +219,12 @@ TEST(AdOffersConfigTest, RefusesABadFieldNamingFileAndField) {
         {"a passive boost of no factor", [](json& j) { j["AdBoostPassiveMult"] = 0; }, "\"AdBoostPassiveMult\": must be positive"},
         {"a tap boost of a negative factor", [](json& j) { j["AdBoostTapMult"] = -2; }, "\"AdBoostTapMult\": must be positive"},
         {"a gift multiplier of 0", [](json& j) { j["RvMultiForGiftReward"] = 0; }, "\"RvMultiForGiftReward\": must be positive"},
+        {"a no-interstitials period of no time",
+         [](json& j) { j["NoAdsCumulative"] = {{"DaysPlayedToShow", 1}, {"DurationSecs", 0}}; },
+         "\"NoAdsCumulative.DurationSecs\": must be positive"},
+        {"negative days before the cumulative offer",
+         [](json& j) { j["NoAdsCumulative"] = {{"DaysPlayedToShow", -1}, {"DurationSecs", 1800}}; },
+         "\"NoAdsCumulative.DaysPlayedToShow\": must not be negative"},
     };
     for (const Case& c : cases) {
         json j = AdOffersJson();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -164,6 +165,15 @@ TEST(StuffsConfigsJsonTest, TheModeLoaderFormChecksPerAreaArraysAgainstTheAreasL
         values->push_back(values->back());
     EXPECT_EQ(wide.Validate(three), "ConfigStuffs.json: field \"DelayedUpgrades[0].Config.TierUpgradeDurationAreaK\": 2 "
                                     "entries, one per area (3) is expected");
+
+    // The ad-for-equipment offer needs a level to raise and a range it can meet.
+    for (const auto& [min, max] : {std::pair{0, 4}, std::pair{5, 4}}) {
+        ConfigStuffs ranged = stuffs;
+        ranged.PurchaseForAdLvlsTillNextTierMin = min;
+        ranged.PurchaseForAdLvlsTillNextTierMax = max;
+        EXPECT_EQ(ranged.Validate(area), "ConfigStuffs.json: field \"PurchaseForAdLvlsTillNextTierMin\": " + std::to_string(min) +
+                                             " must lie between 1 and PurchaseForAdLvlsTillNextTierMax (4)");
+    }
 
     json j = StuffsJson();
     j["CostSumKPerArea"] = {3};  // the arrays disagree among themselves

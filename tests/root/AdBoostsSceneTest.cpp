@@ -250,5 +250,35 @@ TEST_F(AdBoostsSceneTest, TheNoAdsPurchaseFreezesBothBoostsAndIconTapsOpenTheInf
     EXPECT_NE(std::find(record.sounds.begin(), record.sounds.end(), shell::ESoundType::ButtonTap), record.sounds.end());
 }
 
+// A boost counts on across a restart of the game from its saved seconds; an owner of the
+// no-ads product whose save holds a boost at 0 (an older save) starts with that boost on at
+// 1 s, frozen there.
+TEST_F(AdBoostsSceneTest, ARestartGoesOnFromTheSavedBoostAndAnOwnersBoostAtZeroStartsAtOneSecond) {
+    auto& boosts = Service<features::AdBoostsService>();
+    Start(false, 300);
+    Step(60 * 3);
+    const float left = boosts.PassiveBoostSecsLeft();
+    ASSERT_GT(left, 290);
+    bool restarted = false;
+    Context().GameRestart()([&] { restarted = true; });
+    ASSERT_TRUE(StepUntil([&] { return restarted; }, 600));
+    Step(60 * 2);
+    auto& again = Service<features::AdBoostsService>();
+    EXPECT_TRUE(again.IsPassiveBoostGoing());
+    EXPECT_LT(again.PassiveBoostSecsLeft(), left);
+    EXPECT_GT(again.PassiveBoostSecsLeft(), left - 10) << "the saved seconds go on";
+
+    Game().IsNoAdsFullPurchased = true;
+    Game().AdTapBoostSecsLeft = 0;
+    Game().AdPassiveBoostSecsLeft = 40;
+    restarted = false;
+    Context().GameRestart()([&] { restarted = true; });
+    ASSERT_TRUE(StepUntil([&] { return restarted; }, 600));
+    Step(60 * 2);
+    auto& owned = Service<features::AdBoostsService>();
+    EXPECT_FLOAT_EQ(owned.TapBoostSecsLeft(), 1) << "a bought boost is not withheld";
+    EXPECT_FLOAT_EQ(owned.PassiveBoostSecsLeft(), 40);
+}
+
 }  // namespace
 }  // namespace tapcast::root::test

@@ -189,7 +189,7 @@ TEST(AutoplayKindsTest, TimedAdOffersAreTakenByTheFirstPositiveChanceOfTheirKind
 }
 
 // Screens whose features come with later work: the code already names them.
-const std::set<std::string> kScreensStillToCome = {};
+const std::set<std::string> kScreensStillToCome = {"UiNoAdsInterScreen"};
 
 // Every screen class the game's code names in a screen type (ScreenType::Of<...>) is in the
 // game's scene, but for the list of those still to come.

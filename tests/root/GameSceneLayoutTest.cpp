@@ -24,6 +24,7 @@
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/ad-boosts/Commands/AdBoostStartCmd.h"
 #include "features/ad-boosts/UI/UiAdBoostIcon.h"
+#include "features/ad-no-ads-inter/UI/UiAdNoAdsInterScreen.h"
 #include "features/ad-boosts/UI/UiAdBoostScreen.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
@@ -412,6 +413,8 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
         {"race", shell::ScreenType::Of<features::UiRaceScreen>(), "Ui/RaceScreen", -1, "Window/Close"},
         {"last chance", shell::ScreenType::Of<features::UiDonateOfferLastChanceScreen>(), "Ui/DonateOfferLastChanceScreen",
          -1, "Window/Close"},
+        {"no interstitials offer", shell::ScreenType::Of<features::UiAdNoAdsInterScreen>(), "Ui/AdNoAdsInterScreen", -1,
+         "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -512,6 +515,36 @@ TEST_F(GameSceneLayoutTest, TheTimedOfferIconsAndTheTicketNotifierAreDrawn) {
     const Box box = BoxOf(notif.Owner());
     EXPECT_TRUE(box.Inside(Canvas())) << box;
     EXPECT_GT(LightPixelsIn(BoxOf(notif._numb.Require().Owner())), 0) << "the count is not drawn";
+}
+
+// The cumulative no-interstitials offer filled as its system fills it, two videos counted,
+// and then locked with a running period; its icon on the right column.
+TEST_F(GameSceneLayoutTest, TheCumulativeOfferScreenAndItsIconAreDrawn) {
+    Start();
+    auto& screen = launch->ui->Get<features::UiAdNoAdsInterScreen>();
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiAdNoAdsInterScreen>()));
+    screen.SetDuration(1800);
+    screen.SetMinimumPrice(0.99, "$");
+    screen.SetData(2, 0);
+    screen.SetTimer(0);
+    ui::UiIconsPanel& column = Panels().OffersRightPanel.Require();
+    column.Show(shell::EIconId::AdNoAdsCumulative, false);
+    launch->host.StepFrames(40);
+    Shoot("no_interstitials_offer_counting");
+    EXPECT_EQ(screen._mainDescriptionLocalize.Require().LastText(), "Watch 3 videos and play 30 min without interstitials");
+    EXPECT_EQ(screen._secondDescriptionLocalize.Require().LastText(), "Or remove all ads from $0.99");
+    EXPECT_TRUE(screen._adButton.Require().Owner().ActiveSelf());
+    const Box bar = BoxOf(screen._progressBarMask.Require().Owner());
+    EXPECT_TRUE(IsColorOf(PixelAt(bar.xMin + 10, (bar.yMin + bar.yMax) / 2), "ui_noads_cumulative_fill"));
+    EXPECT_FALSE(IsColorOf(PixelAt(bar.xMax - 10, (bar.yMin + bar.yMax) / 2), "ui_noads_cumulative_fill")) << "a third is left";
+    screen.SetData(0, 1500);
+    screen.SetTimer(1500);
+    launch->host.StepFrames(40);
+    Shoot("no_interstitials_offer_running");
+    EXPECT_FALSE(screen._adButton.Require().Owner().ActiveSelf()) << "locked while a period runs";
+    EXPECT_GT(LightPixelsIn(BoxOf(screen._timer.Require().Owner())), 0) << "the timer is not drawn";
+    const Box icon = BoxOf(column.Get(shell::EIconId::AdNoAdsCumulative).Owner());
+    EXPECT_TRUE(icon.Inside(Canvas())) << icon;
 }
 
 // The two ad boost icons on the left offers column, the passive one running with its timer,

@@ -205,6 +205,9 @@ void IdleLoopHarness::RegisterFeatures() {
         if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // The ad boosts' side icons on the left offers column and their screens.
     if (_systems.IsRegistered("UiAdBoostsIconsSystem")) _systems.Unregister("UiAdBoostsIconsSystem");
+    // The cumulative no-interstitials offer's side icon and screen.
+    for (const char* sceneBound : {"UiAdNoAdsInterIconSystem", "UiAdNoAdsInterScreenSystem"})
+        if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // No store to buy from: the purchase flow is left out.
     if (_systems.IsRegistered("DonateSystem")) _systems.Unregister("DonateSystem");
     _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());

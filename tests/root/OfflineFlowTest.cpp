@@ -13,6 +13,10 @@
 #include <optional>
 #include <string>
 
+#include "features/ad-boosts/Commands/AdBoostStartCmd.h"
+#include "features/ad-no-ads-inter/Services/AdNoAdsInterService.h"
+#include "features/ad-boosts/Services/AdBoostsService.h"
+#include "features/ad-boosts/UI/UiAdBoostIcon.h"
 #include "features/ads-rewarded/UI/UiAdButton.h"
 #include "features/area/Services/AreaService.h"
 #include "features/gold/Services/GoldService.h"
@@ -35,6 +39,8 @@
 #include "platform/http/FakeHttpTransport.h"
 #include "platform/text/Numbers.h"
 #include "tests/root/StartupTestSupport.h"
+#include "ui/icons/UiIconsPanel.h"
+#include "ui/panels/UiMainPanels.h"
 
 namespace tapcast::root::test {
 namespace {
@@ -300,6 +306,50 @@ TEST_F(OfflineFlowTest, APayoutLeftPendingAtQuitComesBackWithItsMoneyAndGoldPric
     ASSERT_TRUE(paid);
     EXPECT_FLOAT_EQ(*paid, twoHours * again.Offline().MoneyMultForGold);
     EXPECT_EQ(again.Game().Gold, goldBefore - cost);
+}
+
+// The ad boosts count time away too: with the network clock two hours on between launches, a
+// thirty-minute tap boost is over at the first tick of the next launch and its icon offers it
+// again.
+TEST_F(OfflineFlowTest, AThirtyMinuteTapBoostEndsAtTheFirstTickAfterTwoHoursAway) {
+    {
+        GameRun first(dir.path(), clock);
+        ASSERT_TRUE(first.Start());
+        auto& cmd = first.Context().PlixSignals().Get<features::AdBoostStartCmd>().Add();
+        cmd.IsTapBoost = true;
+        cmd.Duration = 1800;
+        first.launch.host.StepFrames(3);
+        ASSERT_TRUE(first.Service<features::AdBoostsService>().IsTapBoostGoing());
+        first.launch.host.Quit();
+        clock.Closed(2 * 3600);
+    }
+    GameRun back(dir.path(), clock);
+    ASSERT_TRUE(back.Start());
+    auto& boosts = back.Service<features::AdBoostsService>();
+    EXPECT_TRUE(back.StepUntil([&] { return !boosts.IsTapBoostGoing(); }, 120)) << "the boost outlived the time away";
+    EXPECT_FLOAT_EQ(boosts.TapBoostSecsLeft(), 0);
+    back.launch.host.StepFrames(5);
+    const auto& icon = back.launch.game->MainPanels().OffersLeftPanel.Require().Get<features::UiAdBoostIcon>(shell::EIconId::AdTapBoost);
+    EXPECT_TRUE(icon._proposeGO.Require().ActiveSelf()) << "the icon offers the boost again";
+}
+
+// A period without interstitials runs down while the game is closed: 600 s left and 700 s
+// away end it in the next launch, and interstitials are no longer held back.
+TEST_F(OfflineFlowTest, APeriodWithoutInterstitialsEndsInTheLaunchAfterALongerAbsence) {
+    {
+        GameRun first(dir.path(), clock);
+        ASSERT_TRUE(first.Start());
+        first.Game().RealSecsFromGameStart = 2 * 24 * 3600;  // days played enough for the offer
+        first.Game().AdNoAdsCumulativeActiveSecsLeft = 600;
+        first.launch.host.Quit();
+        clock.Closed(700);
+    }
+    GameRun back(dir.path(), clock);
+    ASSERT_TRUE(back.Start());
+    auto& offer = back.Service<features::AdNoAdsInterService>();
+    ASSERT_TRUE(offer.IsAvailable());
+    EXPECT_TRUE(back.StepUntil([&] { return offer.SecsLeft() == 0; }, 120)) << offer.SecsLeft();
+    EXPECT_FALSE(offer.IsInterAdsBlocked());
 }
 
 }  // namespace

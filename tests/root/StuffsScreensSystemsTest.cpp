@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "features/ad-stuff/Commands/AdStuffStartCmd.h"
 #include "features/ad-stuff/Events/AdStuffStartedEvent.h"
 #include "features/ads-rewarded/UI/UiAdButton.h"
 #include "features/ad-stuff/Services/AdStuffService.h"
@@ -124,9 +125,10 @@ TEST_F(StuffsScreensSystemsTest, TheAdOffersEventsRewriteOnlyTheOfferedRow) {
     game->GiveMoney(Cost(6) * 2);
     game->Step(2);
     ScribbleAllRows(*game);
-    game->Service<features::AdStuffService>().SetGoing(EStuffId::Mic);
-    game->Pool<features::AdStuffStartedEvent>().Add();
+    // Offered as its start system offers it: the time system makes it Going and tells.
+    game->Pool<features::AdStuffStartCmd>().Add().StuffId = EStuffId::Mic;
     game->Step(1);
+    ASSERT_EQ(game->Service<features::AdStuffService>().State(), features::AdStuffService::EState::Going);
     EXPECT_EQ(RewrittenRows(*game), std::vector<EStuffId>{EStuffId::Mic});
     const features::UiStuffItem& mic = game->Row(EStuffId::Mic);
     EXPECT_TRUE(mic._purchaseForAdButton->Owner().ActiveSelf());

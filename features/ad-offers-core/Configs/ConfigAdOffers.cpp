@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "features/ad-no-ads-inter/Configs/ConfigNoInterAdsCumulative.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
 #include "game/shell/configs/ConfigJsonReader.h"
@@ -121,6 +122,15 @@ std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& j
     c->AdBoostTapReward = asset("AdBoostTapReward");
     NeedAdBoost(r, "AdBoostPassiveReward", c->AdBoostPassiveReward, false);
     NeedAdBoost(r, "AdBoostTapReward", c->AdBoostTapReward, true);
+
+    if (r.Has("NoAdsCumulative")) {
+        const ConfigJsonReader cumulative = r.Object("NoAdsCumulative");
+        auto noAds = std::make_shared<ConfigNoInterAdsCumulative>();
+        noAds->DaysPlayedToShow = cumulative.NotNegativeInt("DaysPlayedToShow");
+        noAds->DurationSecs = cumulative.Int("DurationSecs");
+        if (noAds->DurationSecs <= 0) cumulative.Fail("DurationSecs", "must be positive");
+        c->NoAdsCumulative = std::move(noAds);
+    }
     return c;
 }
 

@@ -72,6 +72,8 @@ void AdOffersRewardSystem::ApplyReward(shell::EAdId id) {
     switch (id) {
         case shell::EAdId::AdOfflineIncome: _offlineTakeForAdCmd->Add(); break;
         case shell::EAdId::AdOfflineDynamicIncome: _offlineTakeForDynamicAdCmd->Add(); break;
+        case shell::EAdId::AdForStuff: _adStuffApplyCmd->Add(); break;
+        case shell::EAdId::AdNoAdsInter: _adNoAdsInterProgressCmd->Add(); break;
         default: break;  // paid by the placement's own feature, or not at all
     }
 }

@@ -1,13 +1,16 @@
 #pragma once
 // Pays an earned placement. A watched video, a spent ad skip ticket and a take-free tap of the
 // same placement pay alike: a reward configured in ConfigAdOffers is made fixed and applied
-// with the source Ad; the offline placements become the offline income's take commands.
+// with the source Ad; the offline placements and the offers that own their placement
+// become those features' commands.
 // Placements whose feature reads the three inputs itself are left alone.
 
 #include <memory>
 
 #include "features/ad-offers-core/Commands/AdOfferAcceptWithoutAdCmd.h"
+#include "features/ad-no-ads-inter/Commands/AdNoAdsInterProgressCmd.h"
 #include "features/ad-skip-tickets/Events/AdSkipTicketUsedEvent.h"
+#include "features/ad-stuff/Commands/AdStuffApplyCmd.h"
 #include "features/ads-rewarded/Events/AdWatchedEvent.h"
 #include "features/offline-income/Commands/OfflineRewardTakeForAdCmd.h"
 #include "features/offline-income/Commands/OfflineRewardTakeForDynamicAdCmd.h"
@@ -42,6 +45,8 @@ private:
     plix::Pool<shell::AudioPlayCmd, plix::Produce> _audioPlayCmd{this};
     plix::Pool<OfflineRewardTakeForAdCmd, plix::Produce> _offlineTakeForAdCmd{this};
     plix::Pool<OfflineRewardTakeForDynamicAdCmd, plix::Produce> _offlineTakeForDynamicAdCmd{this};
+    plix::Pool<AdStuffApplyCmd, plix::Produce> _adStuffApplyCmd{this};
+    plix::Pool<AdNoAdsInterProgressCmd, plix::Produce> _adNoAdsInterProgressCmd{this};
 
     const ConfigAdOffers* _config = nullptr;
     RewardsService* _rewards = nullptr;

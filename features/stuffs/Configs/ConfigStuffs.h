@@ -83,8 +83,9 @@ public:
     static std::shared_ptr<ConfigStuffs> FromJson(const nlohmann::json& json, std::string_view file, int areasCount);
 
     // One line naming the file and the first field that does not fit `area`: a per-area
-    // array (the postponements' area factors included) without one entry per area, or a
-    // level whose price is not above 0. Empty when everything fits.
+    // array (the postponements' area factors included) without one entry per area, an
+    // ad-for-equipment minimum of levels below 1 or above its maximum, or a level whose price
+    // is not above 0. Empty when everything fits.
     std::string Validate(const ConfigArea& area) const;
 
     // The price of rising from lvl - 1 to lvl (lvl at least 1) before the price-factor upgrade.

@@ -132,6 +132,11 @@ std::string ConfigStuffs::Validate(const ConfigArea& area) const {
                                "({}) is expected",
                                kFileName, i, size, area.Count);
     }
+    // The ad-for-equipment offer needs at least one level left to raise, and a range it can meet.
+    if (PurchaseForAdLvlsTillNextTierMin < 1 || PurchaseForAdLvlsTillNextTierMin > PurchaseForAdLvlsTillNextTierMax)
+        return fmt::format("{}: field \"PurchaseForAdLvlsTillNextTierMin\": {} must lie between 1 and "
+                           "PurchaseForAdLvlsTillNextTierMax ({})",
+                           kFileName, PurchaseForAdLvlsTillNextTierMin, PurchaseForAdLvlsTillNextTierMax);
     if (area.IncomeMults().size() != count || area.LvlsInArea <= 0 || area.LvlsInTier <= 0) return {};  // ConfigArea's own faults
     // A price of 0 or less would be bought for nothing (and priced again at every request).
     for (int lvl = 1; lvl <= area.MaxLvl(); ++lvl) {

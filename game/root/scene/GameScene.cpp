@@ -131,9 +131,11 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildTasksScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildTasksPanel(scene, _mainPanels, dataRoot);
     GameSceneObjects::BuildAdBoosts(scene, uiRoot, *_ui, _mainPanels, dataRoot);
-    GameSceneObjects::BuildTutorial(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildRaceScreen(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildDonateOffers(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildAdNoAdsInter(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    // The tutorial's overlay goes last of the screens: it is drawn above every one of them.
+    GameSceneObjects::BuildTutorial(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);

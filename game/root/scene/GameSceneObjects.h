@@ -113,6 +113,10 @@ struct GameSceneObjects {
     // `panels` (AdBoosts.json).
     static void BuildAdBoosts(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                               ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The cumulative no-interstitials offer's screen and its icon on the right offers column of
+    // `panels` (AdNoAdsInter.json).
+    static void BuildAdNoAdsInter(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                  ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The tasks screen (TasksScreen.json), one row per task slot.
     static void BuildTasksScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                  const std::filesystem::path& dataRoot);

@@ -16,6 +16,8 @@
 #include "ui/icons/UiIconInfo.h"
 #include "ui/icons/UiIconsPanel.h"
 #include "ui/screens/UiCanvasShower.h"
+#include "ui/states/StateComponentElements.h"
+#include "ui/states/StateGroup.h"
 #include "platform/scene/ClipAnimation.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiIndicator.h"
@@ -188,6 +190,17 @@ void GameSceneParts::AddSideIcon(platform::scene::Scene& scene, ui::UiIconsPanel
     AddText(scene, object, r, "Title");
     object.SetActive(false);
     column._iconDatas.push_back({id, &icon});
+}
+
+void GameSceneParts::ShownInStates(SceneObject& object, ui::StateGroup& states, std::span<const bool> shown) {
+    auto& element = object.AddComponent<ui::StateSceneObject>();
+    element.SetTarget(&object);
+    for (bool active : shown) {
+        ui::StateSceneObjectInfo info;
+        info._active = active;
+        element.States().push_back(info);
+    }
+    states.AddElement(element);
 }
 
 }  // namespace tapcast::root

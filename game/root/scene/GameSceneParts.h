@@ -7,6 +7,7 @@
 //   ad button: button values whose caption sits in its body, plus the "Video" and "Ticket"
 //              marks (image values) and the "Loading" label shown while a video is requested.
 
+#include <span>
 #include <string_view>
 
 #include "game/shell/configs/ConfigJsonReader.h"
@@ -30,6 +31,7 @@ class UiButton;
 class UiCanvasShower;
 class UiIconsPanel;
 class UiIndicator;
+class StateGroup;
 }  // namespace tapcast::ui
 
 namespace tapcast::root {
@@ -101,6 +103,9 @@ struct GameSceneParts {
     // text), hidden until its offer opens, and listed under `id`.
     static void AddSideIcon(platform::scene::Scene& scene, ui::UiIconsPanel& column, const shell::ConfigJsonReader& r,
                             const char* name, shell::EIconId id);
+    // `object` as an element of `states`, active in the states where `shown` holds (one flag
+    // per state, in the states' order).
+    static void ShownInStates(platform::scene::SceneObject& object, ui::StateGroup& states, std::span<const bool> shown);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 };

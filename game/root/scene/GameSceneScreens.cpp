@@ -41,15 +41,8 @@ platform::LocalizedTextComponent& LocalizedCaption(SceneObject& button, const Co
 }
 
 // Shows `object` in the layouts marked true of the offline income screen's four.
-void ShownInLayouts(SceneObject& object, ui::StateGroup& layouts, std::array<bool, 4> shown) {
-    auto& element = object.AddComponent<ui::StateSceneObject>();
-    element.SetTarget(&object);
-    for (bool active : shown) {
-        ui::StateSceneObjectInfo info;
-        info._active = active;
-        element.States().push_back(info);
-    }
-    layouts.AddElement(element);
+void ShownInLayouts(SceneObject& object, ui::StateGroup& layouts, const std::array<bool, 4>& shown) {
+    GameSceneParts::ShownInStates(object, layouts, shown);
 }
 
 void BuildOfflineIncomeScreen(platform::scene::Scene& scene, SceneObject& canvasRoot, UiContext& ui,
