@@ -259,6 +259,21 @@ TEST_F(AbModesLoaderTest, NarrativeScenesTheGameCouldNotPlayRefuseTheMode) {
     }
 }
 
+// A scene's emotion of the main character must be an animation of the character's skeleton,
+// as its template names it.
+TEST_F(AbModesLoaderTest, AnEmotionTheMainCharactersSkeletonLacksRefusesTheMode) {
+    const std::string error = LoadEdited("world/skeletons/person.json", [](nlohmann::json& skeleton) {
+        auto& animations = skeleton["animations"];
+        for (auto it = animations.begin(); it != animations.end(); ++it)
+            if ((*it)["name"] == "NAR/THINK") {
+                animations.erase(it);
+                break;
+            }
+    });
+    EXPECT_NE(error.find("NAR/THINK"), std::string::npos) << error;
+    EXPECT_TRUE(modes.Modes.empty());
+}
+
 // A config without a reader is not even opened: its file may be absent or broken.
 TEST_F(AbModesLoaderTest, ConfigWithoutReaderStaysEmpty) {
     Write("ConfigExtra.json", "{ broken");

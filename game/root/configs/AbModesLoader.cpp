@@ -1,5 +1,9 @@
 #include "game/root/configs/AbModesLoader.h"
 
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,11 +17,35 @@
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/assets/SpriteLookupAssetsLoader.h"
 #include "game/shell/configs/ConfigJsonReader.h"
+#include "platform/skeleton/SkeletonAsset.h"
+#include "world/WorldContext.h"
 #include "world/assets/WorldAssetsCheck.h"
 #include "world/assets/WorldAssetsLoader.h"
 #include "world/narrative/NarrativeAssetsLoader.h"
 
 namespace tapcast::root {
+
+namespace {
+
+// The animation names of the main character's skeleton, as its template names it; "" or the
+// fault, naming the file.
+std::string MainPersonAnimations(platform::AssetLoader& assets, std::set<std::string, std::less<>>& names) {
+    const std::string templateKey = world::WorldContext::kPersonTemplateKey;
+    try {
+        std::ifstream in(assets.DataRoot() / templateKey);
+        if (!in) return templateKey + ": cannot be read";
+        const nlohmann::json person = nlohmann::json::parse(in);
+        const std::string skeletonKey = person.at("skeleton").at("data").get<std::string>();
+        const auto skeleton = platform::skeleton::SkeletonAsset::Load(assets, skeletonKey);
+        if (skeleton == nullptr) return templateKey + ": its skeleton " + skeletonKey + " cannot be loaded";
+        for (const platform::skeleton::SkeletonAnimationData& animation : skeleton->Animations()) names.insert(animation.name);
+    } catch (const std::exception& e) {
+        return templateKey + ": " + e.what();
+    }
+    return {};
+}
+
+}  // namespace
 
 namespace {
 
@@ -63,7 +91,14 @@ std::string AbModesLoader::LoadMode(shell::AbModesCollection& collection, shell:
         }
     }
     if (error.empty()) error = world::NarrativeAssetsLoader::Load(data.Assets, assets);
-    if (error.empty()) error = features::NarrativeAssetsCheck::Check(*data.Assets.Narrative, assets, {});
+    // The scenes' emotions of the main character must be animations of its skeleton.
+    std::set<std::string, std::less<>> personAnimations;
+    if (error.empty()) error = MainPersonAnimations(assets, personAnimations);
+    if (error.empty()) {
+        features::NarrativeAssetsCheck::Options options;
+        options.MainPersonAnimations = &personAnimations;
+        error = features::NarrativeAssetsCheck::Check(*data.Assets.Narrative, assets, options);
+    }
     if (error.empty() && data.Configs.Area != nullptr) {
         const std::string areasFile = fmt::format("configs/{}/ConfigArea.json", modeName);
         const features::ConfigArea& area = *data.Configs.Area;
