@@ -115,7 +115,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterTutorial(systems, services, tutorialUi);
     features::RegisterSettings(systems, services, screens);
     features::RegisterQaAutoTest(systems);
-    features::RegisterAnalytics(services);
+    features::RegisterAnalytics(systems, services);
     features::RegisterRate(systems, services);
     features::RegisterPrivacyPolicy(systems, services, [](shell::IContextForSystems& context, float secs) {
         if (ILoadingSplash* splash = context.Ui().LoadingSplash()) splash->StartShowFor(secs);
