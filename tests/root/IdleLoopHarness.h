@@ -388,6 +388,8 @@ public:
     // The world the systems show the equipment in (after Start).
     world::testing::ShippedWorld& World() { return *_world; }
     const shell::SystemsRegistry& SystemsRegistry() const { return _systems; }
+    // How the start is launched, for the start-up reports (before Start).
+    void SetLaunchType(shell::EGameLaunchType type) { _context.launchType = type; }
     // The stand-in the catalogue's events reach (its records and events file).
     platform::SdkStandIn& Sdk() { return _ownSdk.sdk; }
 

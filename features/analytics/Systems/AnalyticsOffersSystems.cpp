@@ -6,6 +6,7 @@
 
 #include "features/analytics/AnalyticsValues.h"
 #include "features/analytics/Services/AnalyticsService.h"
+#include "features/analytics/Systems/AnalyticsSystemsAccess.h"
 #include "features/area/Services/AreaService.h"
 #include "features/donate/Configs/ConfigDonatesProducts.h"
 #include "features/no-ads-full/Services/NoAdsFullService.h"
@@ -31,20 +32,13 @@ namespace {
 
 using EAdOfferType = shell::EAdOfferType;
 using EAdOfferAction = AnalyticsManager::EAdOfferAction;
-constexpr int kNotCarried = -1;
+using analytics_access::kNotCarried;
+using analytics_access::ManagerOf;
+using analytics_access::ServiceOf;
 
 template <class TScreen>
 bool IsScreen(const shell::ScreenShownEvent& e) {
     return e.ScreenType == shell::ScreenType::Of<TScreen>();
-}
-
-AnalyticsManager& ManagerOf(plix::IPlixSystemsInitData& initData) {
-    return shell::AsContextForSystems(initData).AnalyticsManager();
-}
-
-template <class T>
-T& ServiceOf(plix::IPlixSystemsInitData& initData) {
-    return shell::AsContextForSystems(initData).Services().Get<T>();
 }
 
 }  // namespace
