@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "features/area/Services/AreaService.h"
 #include "features/narrative/Events/NarrativeFrameStartedEvent.h"
 #include "features/settings/Events/SettingsOptionChangedEvent.h"
 #include "features/stuffs/Events/StuffPurchasedEvent.h"
@@ -19,6 +20,7 @@
 #include "game/shell/contexts/EGameLaunchType.h"
 #include "game/shell/models/ModelAnalytics.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/signals/AreaRelocatedEvent.h"
 #include "game/shell/signals/NarrativeEndedEvent.h"
 #include "game/shell/signals/NarrativeStartedEvent.h"
 #include "game/shell/signals/TapHoldEndedEvent.h"
@@ -182,6 +184,74 @@ TEST_F(AnalyticsProgressReportsTest, GameMinutesOneToTenThenEveryFiveAndOneEvent
     std::vector<std::string> expected;
     for (const int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 30}) expected.push_back("{\"passed_mins\":" + std::to_string(m));
     EXPECT_EQ(sent, expected);
+}
+
+// Taps by the pointer, one per frame at most; the mean of ten batches of a minute, the open
+// one counted whole, rounded half to even.
+TEST_F(AnalyticsProgressReportsTest, TapsPerMinuteAreTheMeanOfTheBatchesRoundedHalfToEven) {
+    Start();
+    const auto reportAfter = [&](int taps) {
+        // A finger held for several frames is one tap.
+        game.FingerDown();
+        game.Step(5);
+        game.FingerUp();
+        game.Step();
+        for (int i = 1; i < taps; ++i) {
+            game.FingerDown();
+            game.Step();
+            game.FingerUp();
+            game.Step();
+        }
+        std::vector<SentEvent> sent;
+        for (int i = 0; i < 32 * 620 && sent.empty(); ++i) {
+            game.Step();
+            if (i % 32 == 0) sent = events->Next("apm");
+        }
+        if (sent.empty()) sent = events->Next("apm");
+        return sent;
+    };
+    EXPECT_EQ(reportAfter(25), (std::vector<SentEvent>{{"apm", R"({"apm":2})", R"(["int"])"}}));
+    EXPECT_EQ(reportAfter(35), (std::vector<SentEvent>{{"apm", R"({"apm":4})", R"(["int"])"}}));
+}
+
+// Area progress in the first area goes by 5 %: a jump sends the threshold that was due and
+// the next is found from the new progress; a relocation sends its events and the new area
+// starts again from 0 %.
+TEST_F(AnalyticsProgressReportsTest, AreaProgressIsReportedAtItsStepsAndARelocationStartsAgainFromZero) {
+    Start();
+    features::AreaService& area = game.Area();
+    ASSERT_EQ(area.Area(), 0);
+    const auto progressTo = [&](float fraction) {
+        game.Game().Money = area.TotalMoneyInArea() * fraction;
+        area.UpdateProgress();
+        std::vector<std::string> sent;
+        for (const std::string& p : Frame({}, "area_progressed")) sent.push_back(p.substr(0, p.find(",\"passed_mins")));
+        return sent;
+    };
+    EXPECT_TRUE(progressTo(0.04f).empty());
+    EXPECT_EQ(progressTo(0.0501f), std::vector<std::string>{R"({"area":1,"progress":5)"});
+    EXPECT_TRUE(progressTo(0.09f).empty());
+    EXPECT_EQ(progressTo(0.37f), std::vector<std::string>{R"({"area":1,"progress":10)"}) << "one event for the jump";
+    EXPECT_TRUE(progressTo(0.39f).empty());
+    EXPECT_EQ(progressTo(0.4001f), std::vector<std::string>{R"({"area":1,"progress":40)"});
+
+    // Relocation was never seen available here: no ignore event.
+    ASSERT_FALSE(area.IsRelocAvailable());
+    const std::vector<std::string> relocation = [&] {
+        events->Skip();
+        game.Add([](PlixSignalsContext& s) { s.Get<shell::AreaRelocatedEvent>().Add(); });
+        game.Step();
+        std::vector<std::string> names;
+        for (const SentEvent& e : events->Next())
+            if (e.name.starts_with("area_")) names.push_back(e.name);
+        return names;
+    }();
+    EXPECT_EQ(relocation, (std::vector<std::string>{"area_changed", "area_achieved_1"}));
+    EXPECT_EQ(Counters().AdWatchedCountArea, 0);
+    EXPECT_EQ(Counters().SessionsCountArea, 0);
+    const std::vector<std::string> next = Frame({}, "area_progressed");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].rfind(R"({"area":1,"progress":0,)", 0), 0u) << next[0];
 }
 
 TEST(AnalyticsProgressStartTest, AGameLoadedAtTwelveAndAHalfMinutesReportsFifteenNext) {
