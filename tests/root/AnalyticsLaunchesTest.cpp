@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "features/settings/Services/SettingsService.h"
+#include "features/settings/UI/UiSettingsScreen.h"
 #include "tests/root/AnalyticsEventsSupport.h"
+#include "tests/root/SettingsFlowTest.h"
 #include "tests/root/StartupTestSupport.h"
 
 namespace tapcast::root::test {
@@ -60,6 +63,28 @@ TEST(AnalyticsLaunchesTest, AStartFromATappedNotificationReportsItPressed) {
     const std::vector<std::string> sent = Launch(dir.path(), {}, "notif_offline");
     EXPECT_NE(std::find(sent.begin(), sent.end(), R"(local_notif_action {"notif":"notif_offline","action":"pressed"})"),
               sent.end());
+}
+
+// A switch tapped on the settings screen reports its new state; a game restart then sends
+// neither a version event nor the state at start.
+TEST(AnalyticsLaunchesTest, ASettingsSwitchReportsItsNewValueAndARestartSendsNoStartReports) {
+    tapcast::testing::TempDir dir;
+    Launch(dir.path());
+    SettingsRun run(dir.path());
+    ASSERT_TRUE(run.Start());
+    AnalyticsEventsReader events(run.launch.sdk.EventsFile());
+    ASSERT_TRUE(run.OpenSettings());
+    const bool before = run.Service<features::SettingsService>().IsVibroOn();
+    run.Tap(run.Screen()._vibroButton.Require());
+    run.launch.host.StepFrames(2);
+    const std::string expected = std::string(R"({"action":"vibro","is_on":)") + (before ? "false" : "true") + "}";
+    EXPECT_EQ(events.Next("settings_action"),
+              (std::vector<SentEvent>{{"settings_action", expected, R"(["text","bool"])"}}));
+
+    ASSERT_TRUE(run.Restart());
+    run.launch.host.StepFrames(10);
+    for (const SentEvent& e : events.Next())
+        EXPECT_TRUE(e.name != "game_first_launch" && e.name != "game_update" && e.name != "exit_state") << e;
 }
 
 }  // namespace
