@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +13,19 @@
 
 #include "features/area/Services/AreaService.h"
 #include "features/narrative/Events/NarrativeFrameStartedEvent.h"
+#include "features/rewards/Events/RewardAppliedEvent.h"
+#include "features/stuffs/Commands/StuffPostponedUpgradeCmd.h"
+#include "features/stuffs/Events/StuffsBulkModeSwitchedEvent.h"
+#include "features/stuffs/Services/StuffsPurchasingStateService.h"
+#include "features/subscribers/Services/SubsService.h"
+#include "features/supplies/Events/SupplyUsedEvent.h"
+#include "features/tasks/Events/TaskCompletedEvent.h"
+#include "features/tasks/Events/TaskCreatedEvent.h"
+#include "features/tasks/Events/TaskRewardTakenEvent.h"
+#include "features/tasks/Services/TasksService.h"
+#include "features/upgrades/Events/UpgradePurchasedEvent.h"
+#include "framework/values/PlixEnum.h"
+#include "game/shell/models/RewardKinds.h"
 #include "features/settings/Events/SettingsOptionChangedEvent.h"
 #include "features/stuffs/Events/StuffPurchasedEvent.h"
 #include "features/supplies/Events/SupplyPurchasedEvent.h"
@@ -252,6 +266,72 @@ TEST_F(AnalyticsProgressReportsTest, AreaProgressIsReportedAtItsStepsAndARelocat
     const std::vector<std::string> next = Frame({}, "area_progressed");
     ASSERT_EQ(next.size(), 1u);
     EXPECT_EQ(next[0].rfind(R"({"area":1,"progress":0,)", 0), 0u) << next[0];
+}
+
+// Tasks take their type from the slot; subscriber rewards, bulk switches, upgrades, used
+// supplies and postponed upgrades each send their event with the counts the Part names.
+TEST_F(AnalyticsProgressReportsTest, TasksSubscriberRewardsSwitchesUpgradesAndPostponedUpgradesAreReported) {
+    Start();
+    const std::string type = plix::EnumToString(game.Service<features::TasksService>().GetTaskType(1));
+    const auto slot = [](auto event) {
+        return [=](PlixSignalsContext& s) { s.Get<decltype(event)>().Add().Slot = 1; };
+    };
+    const auto task = [&](const char* action, int same, int total) {
+        return R"({"task":")" + type + R"(","action":")" + action + R"(","same_completed":)" + std::to_string(same) +
+               R"(,"total_completed":)" + std::to_string(total) + "}";
+    };
+    EXPECT_EQ(Frame(slot(features::TaskCreatedEvent{}), "task_action"), std::vector<std::string>{task("given", -1, -1)});
+    EXPECT_EQ(Frame(slot(features::TaskCompletedEvent{}), "task_action"), std::vector<std::string>{task("completed", 1, 1)});
+    EXPECT_EQ(Frame(slot(features::TaskRewardTakenEvent{}), "task_action"),
+              std::vector<std::string>{task("reward_taken", -1, -1)});
+
+    const int stage = game.Service<features::SubsService>().Stage();
+    EXPECT_EQ(Frame(
+                  [](PlixSignalsContext& s) {
+                      auto& e = s.Get<features::RewardAppliedEvent>().Add();
+                      e.Source = shell::ESource::SubsStageReward;
+                      e.Reward = std::make_shared<shell::RewardMoneyFixed>();
+                      auto& other = s.Get<features::RewardAppliedEvent>().Add();
+                      other.Source = shell::ESource::Task;
+                      other.Reward = std::make_shared<shell::RewardMoneyFixed>();
+                  },
+                  "subs_reward_taken"),
+              std::vector<std::string>{R"({"total_count":1,"stage":)" + std::to_string(stage + 1) + "}"});
+
+    const bool stuffsBulk = game.Service<features::StuffsPurchasingStateService>().IsBulkMode();
+    EXPECT_EQ(Frame(
+                  [](PlixSignalsContext& s) {
+                      s.Get<features::StuffsBulkModeSwitchedEvent>().Add();
+                      s.Get<features::StuffsBulkModeSwitchedEvent>().Add();
+                  },
+                  "bulk_switcher"),
+              std::vector<std::string>{std::string(R"({"type":"stuffs","is_on":)") + (stuffsBulk ? "true" : "false") + "}"})
+        << "once per pool";
+
+    EXPECT_EQ(Frame(
+                  [](PlixSignalsContext& s) {
+                      auto& e = s.Get<features::UpgradePurchasedEvent>().Add();
+                      e.Id = static_cast<shell::EUpgradeId>(0);
+                      e.LvlAfter = 4;
+                  },
+                  "upgrade_purchased"),
+              std::vector<std::string>{R"({"upgrade":")" + plix::EnumToString(static_cast<shell::EUpgradeId>(0)) + R"(","lvl":4})"});
+    EXPECT_EQ(Frame([](PlixSignalsContext& s) { s.Get<features::SupplyUsedEvent>().Add().Id = shell::ESupplyId::Rewind0; },
+                    "supply_activ_after_purch"),
+              std::vector<std::string>{R"({"supply":"Rewind0"})"});
+    EXPECT_EQ(Frame(
+                  [](PlixSignalsContext& s) {
+                      auto& c = s.Get<features::StuffPostponedUpgradeCmd>().Add();
+                      c.Id = EStuffId::Cam;
+                      c.IsActive = true;
+                      c.UpgradeDurationConfig = std::chrono::milliseconds(30 * 60 * 1000 + 59 * 1000);
+                      c.UpgradeDurationActual = std::chrono::milliseconds(59 * 1000);
+                      c.LvlMilestone = 20;
+                      c.RVsCount = 2;
+                  },
+                  "stuff_postponed_upgrade"),
+              std::vector<std::string>{
+                  R"({"stuff":"Cam","action":true,"lvl":20,"minutesInConfig":30,"minutesActual":0,"rvs":2})"});
 }
 
 TEST(AnalyticsProgressStartTest, AGameLoadedAtTwelveAndAHalfMinutesReportsFifteenNext) {
