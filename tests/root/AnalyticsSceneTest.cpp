@@ -27,6 +27,8 @@
 #include "game/shell/models/ModelAnalytics.h"
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/screens/ScreenHideCmd.h"
+#include "game/shell/screens/ScreenShowCmd.h"
+#include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "game/shell/screens/ScreensService.h"
 #include "game/shell/services/ServicesContext.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -242,6 +244,29 @@ TEST_F(AnalyticsSceneTest, TheBoostersShopsTabsAndTheOfflineIncomeTakenWithTheVi
                   {"offline_screen_action", R"({"action":"shown"})", R"(["text"])"},
                   {"offline_screen_action", R"({"action":"pressed_x2"})", R"(["text"])"},
               }));
+}
+
+// The donate shop, shown as its button asks (the bottom panel has no shop button yet), is
+// reported opened; "Offline 24 hours" counts one session in both counters.
+TEST_F(AnalyticsSceneTest, TheDonateShopIsReportedOpenedAndADayAwayCountsASessionSilently) {
+    Launch();
+    if (HasFatalFailure()) return;
+    Context().PlixSignals().Get<shell::ScreenShowCmd>().Add().ScreenType = shell::ScreenType::Of<features::UiDonateShopScreen>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return Screen<features::UiDonateShopScreen>().IsShown(); }, 120));
+    Step(2);
+    EXPECT_EQ(events->Next("screen_opened"),
+              (std::vector<SentEvent>{{"screen_opened", R"({"type":"donates","product":"none"})", R"(["text","text"])"}}));
+    CloseAnyScreen();
+
+    const int total = Counters().SessionsCountTotal;
+    const int area = Counters().SessionsCountArea;
+    events->Skip();
+    Console("Actions", "Offline 24 hours");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(launch->host.StepUntil([&] { return Counters().SessionsCountTotal > total; }, 600)) << "no session counted";
+    Step(5);
+    EXPECT_EQ(Counters().SessionsCountTotal, total + 1);
+    EXPECT_EQ(Counters().SessionsCountArea, area + 1);
 }
 
 }  // namespace
