@@ -30,6 +30,7 @@
 #include "features/stuffs/Events/StuffPurchasedEvent.h"
 #include "features/supplies/Events/SupplyPurchasedEvent.h"
 #include "framework/signals/PlixSignalsContext.h"
+#include "features/money/Configs/ConfigMoney.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/contexts/EGameLaunchType.h"
 #include "game/shell/models/ModelAnalytics.h"
@@ -366,6 +367,21 @@ TEST(AnalyticsProgressStartTest, ARepeatStartWithEveryItemAtLevelZeroReportsNoTi
         EXPECT_NE(r.line.find("\"avg_lvl\":0,"), std::string::npos) << r.line;
     }
     EXPECT_TRUE(found) << "no exit_state";
+}
+
+// No passive income: the seconds to five levels divide by 0 and go out as the lowest int.
+TEST(AnalyticsProgressStartTest, ARepeatStartWithoutPassiveIncomeReportsTheLowestIntAsTimeToFiveLevels) {
+    shell::ConfigsContext configs = ShippedIdleLoopConfigs();
+    configs.Money->GlobalIncomeMultiplier = 0;
+    IdleLoopHarness game(IdleLoopHarness::kDelta, configs);
+    game.SetLaunchType(shell::EGameLaunchType::Repeat);
+    game.Start();
+    game.RunUntilStartupSwitchEnded();
+    std::vector<std::string> lines;
+    for (const platform::SdkRecord& r : game.Sdk().Records("event"))
+        if (r.name == "exit_state") lines.push_back(r.line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"time_to_5lvls\":-2147483648,"), std::string::npos) << lines[0];
 }
 
 TEST(AnalyticsProgressStartTest, AFirstStartSendsTheFirstLaunchAndNoExitStateAndAnUnknownSettingThrows) {
