@@ -335,6 +335,19 @@ TEST_F(AnalyticsProgressReportsTest, TasksSubscriberRewardsSwitchesUpgradesAndPo
                   R"({"stuff":"Cam","action":true,"lvl":20,"minutesInConfig":30,"minutesActual":0,"rvs":2})"});
 }
 
+// Once relocation is seen available, a relocation reports the seconds since then, rounded
+// down to a multiple of 5.
+TEST_F(AnalyticsProgressReportsTest, ARelocationAfterItBecameAvailableReportsTheIgnoredSecondsByFives) {
+    Start();
+    features::AreaService& area = game.Area();
+    game.Game().Money = area.TotalMoneyInArea() * 1.01f;
+    area.UpdateProgress();
+    ASSERT_TRUE(area.IsRelocAvailable());
+    game.Step(32 * 12 + 16);  // 12.5 s of frame time after it was seen
+    EXPECT_EQ(Frame([](PlixSignalsContext& s) { s.Get<shell::AreaRelocatedEvent>().Add(); }, "area_change_ignore"),
+              std::vector<std::string>{R"({"secs":10})"});
+}
+
 TEST(AnalyticsProgressStartTest, AGameLoadedAtTwelveAndAHalfMinutesReportsFifteenNext) {
     IdleLoopHarness game;
     game.Game().GameSecsFromGameStart = 12.5 * 60;
