@@ -47,11 +47,13 @@
 #include "features/short-offers/RegisterShortOffers.h"
 #include "features/donate-offers-core/RegisterDonateOffersCore.h"
 #include "features/race/RegisterRace.h"
+#include "game/root/notifications/NotificationService.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/contexts/SystemsRegistry.h"
+#include "game/shell/services/ServicesContext.h"
 #include "game/shell/services/ServicesRegistry.h"
 #include "game/shell/screens/RegisterShellScreens.h"
 #include "game/shell/services/ShellServices.h"
@@ -118,7 +120,9 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterTutorial(systems, services, tutorialUi);
     features::RegisterSettings(systems, services, screens);
     features::RegisterQaAutoTest(systems);
-    features::RegisterAnalytics(services);
+    features::RegisterAnalytics(systems, services, [](shell::IContextForSystems& context) {
+        return context.Services().Get<NotificationService>().GetShownNotificationsId();
+    });
     features::RegisterRate(systems, services);
     features::RegisterPrivacyPolicy(systems, services, [](shell::IContextForSystems& context, float secs) {
         if (ILoadingSplash* splash = context.Ui().LoadingSplash()) splash->StartShowFor(secs);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "features/analytics/RegisterAnalytics.h"
 #include "features/analytics/Services/AnalyticsService.h"
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
@@ -22,7 +21,7 @@ using shell::ETaskType;
 class AnalyticsServiceTest : public ::testing::Test {
 protected:
     AnalyticsServiceTest() {
-        RegisterAnalytics(registry);
+        registry.Register<AnalyticsService>();
         Rebuild();
     }
 

@@ -31,6 +31,7 @@
 
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/analytics/AnalyticsManager.h"
+#include "platform/sdk/SdkStandIn.h"
 #include "features/area/Commands/AreaRelocateCmd.h"
 #include "features/area/Events/AreaPostponedRelocateEvent.h"
 #include "features/area/Services/AreaService.h"
@@ -264,6 +265,10 @@ public:
     // The world the systems show the equipment in (after Start).
     world::testing::ShippedWorld& World() { return *_world; }
     const shell::SystemsRegistry& SystemsRegistry() const { return _systems; }
+    // How the start is launched, for the start-up reports (before Start).
+    void SetLaunchType(shell::EGameLaunchType type) { _context.launchType = type; }
+    // The stand-in the catalogue's events reach (its records and events file).
+    platform::SdkStandIn& Sdk() { return _ownSdk.sdk; }
 
 private:
     class Context final : public tapcast::testing::TestContextForSystems {
@@ -332,7 +337,23 @@ private:
     platform::Preferences _prefs;
     modules::OfflineManager _offline{{}, _prefs};
     modules::AdsManager _ads;
-    // The ticket shop's purchases report here; the harness plays none.
+    // The catalogue's events go to an SDK stand-in of the harness's own, writing beside the
+    // preferences, installed before the catalogue is made and removed after it goes.
+    struct OwnSdk {
+        OwnSdk() : sdk(Settings()) { platform::SdkStandIn::Install(&sdk); }
+        ~OwnSdk() {
+            platform::SdkStandIn::Install(nullptr);
+            std::error_code ignored;
+            std::filesystem::remove(sdk.EventsFile(), ignored);
+        }
+        static platform::SdkStandInSettings Settings() {
+            platform::SdkStandInSettings s;
+            s.eventsFile = std::filesystem::temp_directory_path() /
+                           ("tapcast-idleloop-sdk-events-" + std::to_string(::getpid()) + ".jsonl");
+            return s;
+        }
+        platform::SdkStandIn sdk;
+    } _ownSdk;
     platform::AppPackage _package{_prefs};
     features::AnalyticsManager _analytics{_prefs, _package};
     features::test::FakeScreenHelper _screenHelper;

@@ -1,0 +1,273 @@
+// The monetisation reports over the game's own scene and shipped data, played through its
+// widgets and console: what the SDK stand-in writes to its events file when the player takes
+// a supply offer with a video, buys on the simulated store, opens the shops and takes the
+// offline income with the video multiplier.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "features/ad-offers-core/UI/UiAdOfferScreens.h"
+#include "features/ads-rewarded/UI/UiAdButton.h"
+#include "features/boosters-shop/UI/UiBoostersShopButton.h"
+#include "features/boosters-shop/UI/UiBoostersShopScreen.h"
+#include "features/donate/Commands/DonateRequestCmd.h"
+#include "features/donate/Configs/ConfigDonatesProducts.h"
+#include "features/offline-income/UI/UiOfflineBoostScreen.h"
+#include "features/offline-income/UI/UiOfflineIncomeScreen.h"
+#include "framework/console/PlixConsole.h"
+#include "framework/console/PlixConsoleTab.h"
+#include "framework/console/PlixConsoleTabsHolder.h"
+#include "framework/signals/PlixSignalsContext.h"
+#include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/models/ModelAnalytics.h"
+#include "game/shell/models/ModelsContext.h"
+#include "game/shell/screens/ScreenHideCmd.h"
+#include "game/shell/screens/ScreenShowCmd.h"
+#include "features/donate-shop/UI/UiDonateShopScreen.h"
+#include "game/shell/screens/ScreensService.h"
+#include "game/shell/services/ServicesContext.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/store/SimulatedStore.h"
+#include "tests/root/AnalyticsEventsSupport.h"
+#include "tests/root/StartupTestSupport.h"
+#include "ui/console/UiConsole.h"
+#include "ui/icons/UiIcon.h"
+#include "ui/icons/UiIconsPanel.h"
+#include "ui/panels/UiBotPanel.h"
+#include "ui/panels/UiMainPanels.h"
+
+namespace tapcast::root::test {
+namespace {
+
+// One debug launch over its own folder: the console, a store the test scripts and an ad
+// network whose videos load at once.
+class AnalyticsSceneTest : public ::testing::Test {
+protected:
+    void Launch() { Launch(dir.path()); }
+    // The debug preset brings the console; the purchases run in the release preset, as a
+    // player's build buys from the store.
+    void Launch(const std::filesystem::path& folder, ESettingsPreset preset = ESettingsPreset::Debug) {
+        if (!store) NewStore();
+        launch = std::make_unique<StartupLaunch>(folder, std::function<void(GameStartup&)>{}, preset, store.get());
+        ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, InstantRewardedNetwork());
+        ASSERT_TRUE(launch->RunStartup());
+        ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
+        const auto& screens = Context().Services().Get<shell::ScreensService>();
+        ASSERT_TRUE(launch->host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
+        Step(30);
+        CloseAnyScreen();
+        events = std::make_unique<AnalyticsEventsReader>(launch->sdk.EventsFile());
+    }
+    void TearDown() override {
+        if (launch) launch->game.reset();
+        ads.reset();
+        launch.reset();
+        store.reset();
+    }
+    void NewStore() {
+        store = std::make_unique<platform::SimulatedStore>(platform::StoreCatalog::LoadFile(RepoData() / "store" / "products.json"));
+    }
+
+    GameContext& Context() const { return launch->startup->Context(); }
+    shell::ModelAnalytics& Counters() const { return *Context().Models().Analytics; }
+    void Step(int frames = 1) { launch->host.StepFrames(static_cast<std::uint64_t>(frames)); }
+    template <class T>
+    T& Screen() const {
+        return launch->ui->Get<T>();
+    }
+    void CloseAnyScreen() {
+        const shell::ScreenType shown = Context().Services().Get<shell::ScreensService>().ShownScreenType();
+        if (shown.IsNull()) return;
+        Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = shown;
+        Step(5);
+    }
+    void Console(std::string_view page, std::string_view label) {
+        auto* console = launch->scene.FindComponent<ui::UiConsole>(true);
+        ASSERT_NE(console, nullptr) << "no console in the debug build";
+        const plix::PlixConsoleTabsHolder& tabs = console->Console().Tabs();
+        for (std::size_t i = 0; i < tabs.TabCount(); ++i) {
+            if (tabs.TabAt(i).Name != page) continue;
+            const auto& tab = dynamic_cast<const plix::PlixConsoleTab&>(*tabs.TabAt(i).Page);
+            for (std::size_t a = 0; a < tab.ActionCount(); ++a)
+                if (tab.ActionAt(a).Name == label) return tab.Click(a);
+        }
+        FAIL() << "no console button " << label;
+    }
+    // Frames, one at a time, until a frame sends an event named `name`; every event of that
+    // frame, as "name {params}" (empty when none came).
+    std::vector<std::string> FrameSending(std::string_view name, int frames = 60 * 40) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            std::vector<std::string> sent;
+            bool found = false;
+            for (const SentEvent& e : events->Next()) {
+                sent.push_back(e.name + " " + e.params);
+                found = found || e.name == name;
+            }
+            if (found) return sent;
+        }
+        return {};
+    }
+    static std::vector<std::string> Only(const std::vector<std::string>& sent, std::string_view prefix) {
+        std::vector<std::string> out;
+        for (const std::string& s : sent)
+            if (s.starts_with(prefix)) out.push_back(s);
+        return out;
+    }
+
+    tapcast::testing::TempDir dir;
+    std::unique_ptr<platform::SimulatedStore> store;
+    std::unique_ptr<StartupLaunch> launch;
+    std::unique_ptr<platform::SimulatedAdNetwork> ads;
+    std::unique_ptr<AnalyticsEventsReader> events;
+};
+
+TEST_F(AnalyticsSceneTest, TheConsolesSupplyOfferTakenWithAVideoIsShownWatchedAndAccepted) {
+    Launch();
+    if (HasFatalFailure()) return;
+    Console("Offers", "Show supply for ad offer");
+    if (HasFatalFailure()) return;
+    Step(2);
+    EXPECT_EQ(events->Next("ad_offer"),
+              (std::vector<SentEvent>{
+                  {"ad_offer", R"({"offer":"AdSupply","action":"first_shown","count_of_accepted":-1,"denies_before":-1})",
+                   R"(["text","text","int","int"])"},
+                  {"ad_offer", R"({"offer":"AdSupply","action":"shown","count_of_accepted":-1,"denies_before":-1})",
+                   R"(["text","text","int","int"])"},
+              }));
+
+    ui::UiIconsPanel& column = launch->game->MainPanels().OffersRightPanel.Require();
+    ASSERT_TRUE(column.IsShown(shell::EIconId::AdSupply));
+    column.Get(shell::EIconId::AdSupply)._button.Require().OnClick().Invoke();
+    Step(3);
+    auto& screen = Screen<features::UiAdSupplyScreen>();
+    ASSERT_TRUE(screen.IsShown());
+    ads->ScriptShow(platform::AdFormat::Rewarded, {.outcome = platform::AdShowOutcome::Watched});
+    screen._adButton.Require().OnClick().Invoke();
+
+    // The video's reward comes in one frame with its two reports.
+    const std::vector<std::string> frame = FrameSending("ad_watched");
+    const std::vector<std::string> watched = Only(frame, "ad_watched");
+    ASSERT_EQ(watched.size(), 1u) << "no video was reported";
+    EXPECT_TRUE(watched[0].starts_with(R"(ad_watched {"ad":"AdSupply","total_count":1,"area":1,"supply":")")) << watched[0];
+    EXPECT_TRUE(watched[0].ends_with(R"(","count_of_supply":1})")) << watched[0];
+    EXPECT_EQ(watched[0].find(R"("supply":"none")"), std::string::npos) << "the supply ad brought no supply";
+    EXPECT_EQ(Only(frame, "ad_offer"),
+              (std::vector<std::string>{
+                  R"(ad_offer {"offer":"AdSupply","action":"first_accepted","count_of_accepted":1,"denies_before":0})",
+                  R"(ad_offer {"offer":"AdSupply","action":"accepted","count_of_accepted":1,"denies_before":0})",
+              }));
+    EXPECT_EQ(Counters().AdWatchedCountTotal, 1);
+    EXPECT_EQ(Counters().OffersTotalAcceptedCount, 1);
+}
+
+// Each store answer reports the purchase's begin and its end; only a done one adds dollars.
+TEST_F(AnalyticsSceneTest, APurchaseOnTheStoreReportsItsBeginAndOutcomeAndOnlyADoneOneAddsDollars) {
+    struct Case {
+        const char* name;
+        platform::StorePurchaseScript script;
+        std::vector<std::string> actions;
+        bool paid;
+    };
+    const Case cases[] = {
+        {"bought", platform::StorePurchaseScript::Succeed(), {"begin", "done"}, true},
+        {"cancelled", platform::StorePurchaseScript::Cancel(), {"begin", "canceled"}, false},
+        {"failed", platform::StorePurchaseScript::Fail(), {"begin", "failed"}, false},
+        {"pending", platform::StorePurchaseScript::Unanswered(), {"begin"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        tapcast::testing::TempDir own;  // a save of its own: no dollars from the case before
+        NewStore();
+        store->ScriptPurchase("ShopGoldB", c.script);
+        Launch(own.path(), ESettingsPreset::Release);
+        if (HasFatalFailure()) return;
+        double price = 0;
+        ASSERT_TRUE(Context().Configs().DonatesProducts->TryGetFallbackPriceUsd(shell::EDonateId::ShopGoldB, price));
+        // What the shop's buy button adds.
+        Context().PlixSignals().Get<features::DonateRequestCmd>().Add().Id = shell::EDonateId::ShopGoldB;
+        Step(120);
+        std::vector<std::string> actions;
+        for (const SentEvent& e : events->Next("donate_action")) {
+            EXPECT_EQ(e.params.rfind(R"({"product":"ShopGoldB","action":")", 0), 0u) << e;
+            EXPECT_EQ(e.types, R"(["text","text","int","int"])");
+            const std::size_t at = e.params.find("\"action\":\"") + 10;
+            actions.push_back(e.params.substr(at, e.params.find('"', at) - at));
+        }
+        EXPECT_EQ(actions, c.actions);
+        const float dollars = c.paid ? static_cast<float>(price) : 0.0f;
+        EXPECT_FLOAT_EQ(Counters().DonatedUsdTotal, dollars);
+        EXPECT_FLOAT_EQ(Counters().DonatedUsdSinceGameRestart, dollars);
+    }
+}
+
+TEST_F(AnalyticsSceneTest, TheBoostersShopsTabsAndTheOfflineIncomeTakenWithTheVideoAreReported) {
+    Launch();
+    if (HasFatalFailure()) return;
+    auto& shopButton = launch->game->MainPanels().BotPanel.Require().BoostersShopButton().As<features::UiBoostersShopButton>();
+    shopButton._button.Require().OnClick().Invoke();
+    auto& shop = Screen<features::UiBoostersShopScreen>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return shop.IsShown(); }, 120));
+    shop._suppliesTabButton.Require().OnClick().Invoke();
+    Step(2);
+    EXPECT_EQ(events->Next("screen_opened"),
+              (std::vector<SentEvent>{
+                  {"screen_opened", R"({"type":"upgrades","product":"none"})", R"(["text","text"])"},
+                  {"screen_opened", R"({"type":"supplies","product":"none"})", R"(["text","text"])"},
+              }));
+    shop._closeButton.Require().OnClick().Invoke();
+    Step(30);
+    CloseAnyScreen();
+
+    events->Skip();
+    Console("Actions", "Offline 1 hour");
+    if (HasFatalFailure()) return;
+    auto& boost = Screen<features::UiOfflineBoostScreen>();
+    auto& income = Screen<features::UiOfflineIncomeScreen>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return income.IsShown() || boost.IsShown(); }, 600));
+    if (boost.IsShown()) {
+        boost._takeButton.Require().OnClick().Invoke();
+        ASSERT_TRUE(launch->host.StepUntil([&] { return income.IsShown(); }, 600));
+    }
+    ads->ScriptShow(platform::AdFormat::Rewarded, {.outcome = platform::AdShowOutcome::Watched});
+    income._uiAdButtons.at(0).Require().OnClick().Invoke();
+    EXPECT_TRUE(launch->host.StepUntil([&] { return !income.IsShown(); }, 60 * 40)) << "the video did not close the screen";
+    Step(2);
+    EXPECT_EQ(events->Next("offline_screen_action"),
+              (std::vector<SentEvent>{
+                  {"offline_screen_action", R"({"action":"shown"})", R"(["text"])"},
+                  {"offline_screen_action", R"({"action":"pressed_x2"})", R"(["text"])"},
+              }));
+}
+
+// The donate shop, shown as its button asks (the bottom panel has no shop button yet), is
+// reported opened; "Offline 24 hours" counts one session in both counters.
+TEST_F(AnalyticsSceneTest, TheDonateShopIsReportedOpenedAndADayAwayCountsASessionSilently) {
+    Launch();
+    if (HasFatalFailure()) return;
+    Context().PlixSignals().Get<shell::ScreenShowCmd>().Add().ScreenType = shell::ScreenType::Of<features::UiDonateShopScreen>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return Screen<features::UiDonateShopScreen>().IsShown(); }, 120));
+    Step(2);
+    EXPECT_EQ(events->Next("screen_opened"),
+              (std::vector<SentEvent>{{"screen_opened", R"({"type":"donates","product":"none"})", R"(["text","text"])"}}));
+    CloseAnyScreen();
+
+    const int total = Counters().SessionsCountTotal;
+    const int area = Counters().SessionsCountArea;
+    events->Skip();
+    Console("Actions", "Offline 24 hours");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(launch->host.StepUntil([&] { return Counters().SessionsCountTotal > total; }, 600)) << "no session counted";
+    Step(5);
+    EXPECT_EQ(Counters().SessionsCountTotal, total + 1);
+    EXPECT_EQ(Counters().SessionsCountArea, area + 1);
+}
+
+}  // namespace
+}  // namespace tapcast::root::test
