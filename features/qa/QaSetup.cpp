@@ -8,6 +8,9 @@
 #include "features/race/Commands/RaceForceFinish.h"
 #include "features/race/Commands/RaceForceSkipCooldown.h"
 #include "features/race/Services/RaceService.h"
+#include "features/streamer-competition/Commands/CompetitionForceFinishCmd.h"
+#include "features/streamer-competition/Commands/CompetitionForceSkipCooldownCmd.h"
+#include "features/streamer-competition/Commands/CreateFirstCompetitionCmd.h"
 #include "game/shell/services/ServicesContext.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
@@ -18,6 +21,7 @@
 #include "platform/console/Console.h"
 #include "platform/scene/Scene.h"
 #include "ui/console/UiConsole.h"
+#include "ui/icons/IconTappedEvent.h"
 
 namespace tapcast::features {
 
@@ -141,13 +145,26 @@ void QaSetup::ShowProgressiveGoldOffer() { NotAvailableYet("ShowProgressiveGoldO
 
 void QaSetup::ShowGiftOffer() { NotAvailableYet("ShowGiftOffer"); }
 
-void QaSetup::IconTapped() { NotAvailableYet("IconTapped"); }
+// The competition's actions act in any state, as the competition's own commands do.
+void QaSetup::IconTapped() {
+    if (shell::IContextForSystems* context = Context("IconTapped"))
+        context->Plix().Signals().Get<ui::IconTappedEvent>().Add().Id = shell::EIconId::StreamerCompetition;
+}
 
-void QaSetup::ForceStart() { NotAvailableYet("ForceStart"); }
+void QaSetup::ForceStart() {
+    if (shell::IContextForSystems* context = Context("ForceStart"))
+        context->Plix().Signals().Get<CreateFirstCompetitionCmd>().Add();
+}
 
-void QaSetup::ForceEnd() { NotAvailableYet("ForceEnd"); }
+void QaSetup::ForceEnd() {
+    if (shell::IContextForSystems* context = Context("ForceEnd"))
+        context->Plix().Signals().Get<CompetitionForceFinishCmd>().Add();
+}
 
-void QaSetup::SkipCooldown() { NotAvailableYet("SkipCooldown"); }
+void QaSetup::SkipCooldown() {
+    if (shell::IContextForSystems* context = Context("SkipCooldown"))
+        context->Plix().Signals().Get<CompetitionForceSkipCooldownCmd>().Add();
+}
 
 // ---- the game ----
 

@@ -18,6 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include "features/streamer-competition/Commands/CompetitionForceFinishCmd.h"
+#include "features/streamer-competition/Commands/CompetitionForceSkipCooldownCmd.h"
+#include "features/streamer-competition/Commands/CreateFirstCompetitionCmd.h"
+#include "ui/icons/IconTappedEvent.h"
+
 #include "features/game-restart/Commands/GameRestartCmd.h"
 #include "features/qa/QAFpsCounter.h"
 #include "features/qa/QaAreaProgress.h"
@@ -202,10 +207,6 @@ TEST_F(QaSetupTest, ActionsWithoutTheirFeatureWarnAndChangeNothing) {
         {"Actions", "Subs Force Stage Complete", "SubsForceStageComplete"},
         {"Offers", "Show progressive gold offer", "ShowProgressiveGoldOffer"},
         {"Offers", "Show gift offer", "ShowGiftOffer"},
-        {"StreamerCompetition", "IconTapped", "IconTapped"},
-        {"StreamerCompetition", "ForceStart", "ForceStart"},
-        {"StreamerCompetition", "ForceEnd", "ForceEnd"},
-        {"StreamerCompetition", "SkipCooldown", "SkipCooldown"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -214,6 +215,21 @@ TEST_F(QaSetupTest, ActionsWithoutTheirFeatureWarnAndChangeNothing) {
         EXPECT_TRUE(Warned(c.action));
     }
     EXPECT_EQ(plix.signals.PoolsCount(), 0) << "no signal was added";
+}
+
+TEST_F(QaSetupTest, TheCompetitionActionsAddTheirSignalInAnyState) {
+    ui::UiConsole& console = Console();
+    Qa().Setup();
+    Click(console, "StreamerCompetition", "IconTapped");
+    Click(console, "StreamerCompetition", "ForceStart");
+    Click(console, "StreamerCompetition", "ForceEnd");
+    Click(console, "StreamerCompetition", "SkipCooldown");
+    auto& tapped = plix.signals.Get<ui::IconTappedEvent>();
+    ASSERT_EQ(tapped.Count(), 1);
+    EXPECT_EQ(tapped.GetAny().Id, shell::EIconId::StreamerCompetition);
+    EXPECT_EQ(plix.signals.Get<CreateFirstCompetitionCmd>().Count(), 1);
+    EXPECT_EQ(plix.signals.Get<CompetitionForceFinishCmd>().Count(), 1);
+    EXPECT_EQ(plix.signals.Get<CompetitionForceSkipCooldownCmd>().Count(), 1);
 }
 
 TEST_F(QaSetupTest, RestartAsksForTheGameRestart) {

@@ -28,6 +28,7 @@
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
 #include "features/race/UI/UiRaceScreen.h"
+#include "features/streamer-competition/UI/UiStreamerCompetitionScreen.h"
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "features/rate/UI/UiRateScreen.h"
 #include "game/shell/screens/ScreenHideCmd.h"
@@ -407,6 +408,8 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
          "Window/Close"},
         {"tap boost offer", shell::ScreenType::Of<features::UiAdTapBoostScreen>(), "Ui/AdTapBoostScreen", -1, "Window/Close"},
         {"race", shell::ScreenType::Of<features::UiRaceScreen>(), "Ui/RaceScreen", -1, "Window/Close"},
+        {"streamer competition", shell::ScreenType::Of<features::UiStreamerCompetitionScreen>(),
+         "Ui/StreamerCompetitionScreen", -1, "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);

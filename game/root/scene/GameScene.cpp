@@ -133,6 +133,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildAdBoosts(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildTutorial(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildRaceScreen(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildStreamerCompetitionScreen(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");
     SceneObject& splashObject = SceneReads::Object(scene, uiRoot, "LoadingSplash", splashValues);
     SceneReads::ImageOn(splashObject, splashValues);

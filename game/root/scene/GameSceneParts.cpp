@@ -18,7 +18,10 @@
 #include "ui/screens/UiCanvasShower.h"
 #include "platform/scene/ClipAnimation.h"
 #include "ui/widgets/UiButton.h"
+#include "ui/states/StateComponentElements.h"
+#include "ui/states/StateGroup.h"
 #include "ui/widgets/UiIndicator.h"
+#include "ui/widgets/UiTimer.h"
 
 namespace tapcast::root {
 
@@ -188,6 +191,25 @@ void GameSceneParts::AddSideIcon(platform::scene::Scene& scene, ui::UiIconsPanel
     AddText(scene, object, r, "Title");
     object.SetActive(false);
     column._iconDatas.push_back({id, &icon});
+}
+
+ui::UiTimer& GameSceneParts::AddTimer(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r,
+                                      std::string_view name) {
+    SceneObject& object = SceneReads::AddLabel(scene, parent, r, name).Owner();
+    ui::UiTimer& timer = object.AddComponent<ui::UiTimer>();
+    timer._text = object.GetComponent<platform::scene::Label>();
+    return timer;
+}
+
+void GameSceneParts::ShowInStates(ui::StateGroup& group, SceneObject& object, std::initializer_list<bool> activeIn) {
+    auto& element = object.AddComponent<ui::StateSceneObject>();
+    element.SetTarget(&object);
+    for (const bool active : activeIn) {
+        ui::StateSceneObjectInfo info;
+        info._active = active;
+        element.States().push_back(info);
+    }
+    group.AddElement(element);
 }
 
 }  // namespace tapcast::root

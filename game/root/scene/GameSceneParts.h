@@ -7,6 +7,7 @@
 //   ad button: button values whose caption sits in its body, plus the "Video" and "Ticket"
 //              marks (image values) and the "Loading" label shown while a video is requested.
 
+#include <initializer_list>
 #include <string_view>
 
 #include "game/shell/configs/ConfigJsonReader.h"
@@ -30,6 +31,8 @@ class UiButton;
 class UiCanvasShower;
 class UiIconsPanel;
 class UiIndicator;
+class UiTimer;
+class StateGroup;
 }  // namespace tapcast::ui
 
 namespace tapcast::root {
@@ -101,6 +104,12 @@ struct GameSceneParts {
     // text), hidden until its offer opens, and listed under `id`.
     static void AddSideIcon(platform::scene::Scene& scene, ui::UiIconsPanel& column, const shell::ConfigJsonReader& r,
                             const char* name, shell::EIconId id);
+    // A timer label `name` of `r` with its widget, inside `parent`.
+    static ui::UiTimer& AddTimer(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                 const shell::ConfigJsonReader& r, std::string_view name);
+    // Makes `object` a member of `group` that is active in the states of `activeIn` (one flag
+    // per state of the group, in its order) and inactive in the others.
+    static void ShowInStates(ui::StateGroup& group, platform::scene::SceneObject& object, std::initializer_list<bool> activeIn);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 };
