@@ -134,7 +134,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     // The ad boosts' count-down, their side icons and offer screens.
     features::RegisterAdBoostsSystems(systems, panels.MainPanels, screens);
     features::RegisterRace(systems, services, screens, panels.MainPanels);
-    features::RegisterStreamerCompetition(systems, services);
+    features::RegisterStreamerCompetition(systems, services, screens, panels.MainPanels);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

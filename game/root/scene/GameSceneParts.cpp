@@ -193,6 +193,17 @@ void GameSceneParts::AddSideIcon(platform::scene::Scene& scene, ui::UiIconsPanel
     column._iconDatas.push_back({id, &icon});
 }
 
+void GameSceneParts::SetupPanelIcon(platform::scene::Scene& scene, SceneObject& object, ui::UiIcon& icon,
+                                    const ConfigJsonReader& r) {
+    SceneReads::ImageOn(object, r);
+    ui::UiButton& button = object.AddComponent<ui::UiButton>();
+    SetSound(button, r);
+    icon._button = &button;
+    icon._rtMain = object.GetRectTransform();
+    icon._anim._rt = object.GetRectTransform();
+    AddText(scene, object, r, "Title");
+}
+
 ui::UiTimer& GameSceneParts::AddTimer(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r,
                                       std::string_view name) {
     SceneObject& object = SceneReads::AddLabel(scene, parent, r, name).Owner();

@@ -26,6 +26,7 @@ class LocalizedTextComponent;
 }
 
 namespace tapcast::ui {
+class UiIcon;
 class UiIconInfo;
 class UiButton;
 class UiCanvasShower;
@@ -104,6 +105,10 @@ struct GameSceneParts {
     // text), hidden until its offer opens, and listed under `id`.
     static void AddSideIcon(platform::scene::Scene& scene, ui::UiIconsPanel& column, const shell::ConfigJsonReader& r,
                             const char* name, shell::EIconId id);
+    // A bottom-panel icon's picture, button (with its sound) and "Title" on `object`, wired
+    // into `icon`.
+    static void SetupPanelIcon(platform::scene::Scene& scene, platform::scene::SceneObject& object, ui::UiIcon& icon,
+                               const shell::ConfigJsonReader& r);
     // A timer label `name` of `r` with its widget, inside `parent`.
     static ui::UiTimer& AddTimer(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                  const shell::ConfigJsonReader& r, std::string_view name);

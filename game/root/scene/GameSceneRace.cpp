@@ -33,14 +33,8 @@ constexpr std::size_t kPhases = 4;
 void BuildRaceIcon(platform::scene::Scene& scene, ui::UiMainPanels& panels, const ConfigJsonReader& r) {
     ui::UiBotPanel& panel = panels.BotPanel.Require();
     SceneObject& object = SceneReads::Object(scene, panel.Owner(), "RaceIcon", r);
-    SceneReads::ImageOn(object, r);
-    ui::UiButton& button = object.AddComponent<ui::UiButton>();
-    GameSceneParts::SetSound(button, r);
     auto& icon = object.AddComponent<features::UiRaceIcon>();
-    icon._button = &button;
-    icon._rtMain = object.GetRectTransform();
-    icon._anim._rt = object.GetRectTransform();
-    GameSceneParts::AddText(scene, object, r, "Title");
+    GameSceneParts::SetupPanelIcon(scene, object, icon, r);
     ui::UiTimer& timer = GameSceneParts::AddTimer(scene, object, r, "Timer");
     icon._timer = &timer;
     icon._timerObj = &timer.Owner();
