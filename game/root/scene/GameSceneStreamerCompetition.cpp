@@ -145,6 +145,8 @@ void GameSceneObjects::BuildStreamerCompetitionScreen(platform::scene::Scene& sc
     SceneObject& start = SceneReads::Object(scene, window, "StartView", startValues);
     GameSceneParts::ShowInStates(views, start, {true, false, false});
     GameSceneParts::AddText(scene, start, startValues, "Text");
+    // The timers' white time sits on a dark backing.
+    SceneReads::AddImage(scene, start, startValues, "TimerBack");
     ui::UiTimer& startTimer = GameSceneParts::AddTimer(scene, start, startValues, "Timer");
     screen._timerStart = &startTimer;
     screen._timerStartObj = &startTimer.Owner();
@@ -153,6 +155,7 @@ void GameSceneObjects::BuildStreamerCompetitionScreen(platform::scene::Scene& sc
     const ConfigJsonReader activeValues = r.Object("ActiveView");
     SceneObject& active = SceneReads::Object(scene, window, "ActiveView", activeValues);
     GameSceneParts::ShowInStates(views, active, {false, true, false});
+    SceneReads::AddImage(scene, active, activeValues, "TimerBack");
     ui::UiTimer& activeTimer = GameSceneParts::AddTimer(scene, active, activeValues, "Timer");
     screen._timerActive = &activeTimer;
     screen._timerActiveObj = &activeTimer.Owner();
