@@ -68,7 +68,9 @@ TEST(CompetitionScreenTest, APersonsCompetitionThroughTheViewsTheListTheIconAndT
     EXPECT_TRUE(popup._btnStart->Owner().ActiveInHierarchy());
     EXPECT_TRUE(icon.Owner().ActiveSelf());
     EXPECT_EQ(icon._positionText->Text(), "#1");
-    EXPECT_TRUE(popup._timerStart->Owner().GetComponent<platform::scene::Label>()->Text().find("</color>") != std::string::npos);
+    const std::string startTimer = popup._timerStart->Owner().GetComponent<platform::scene::Label>()->Text();
+    EXPECT_TRUE(startTimer.find("</color>") != std::string::npos) << startTimer;
+    EXPECT_TRUE(startTimer.find("47:59:") != std::string::npos || startTimer.find("48:00:00") != std::string::npos) << startTimer;
 
     Click(popup._btnStart);
     launch.host.StepFrames(2);
