@@ -18,6 +18,9 @@
 #include "features/race/Commands/RaceForceFinish.h"
 #include "features/race/Commands/RaceForceSkipCooldown.h"
 #include "features/race/Services/RaceService.h"
+#include "features/streamer-competition/Commands/CompetitionForceFinishCmd.h"
+#include "features/streamer-competition/Commands/CompetitionForceSkipCooldownCmd.h"
+#include "features/streamer-competition/Commands/CreateFirstCompetitionCmd.h"
 #include "game/shell/services/ServicesContext.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
@@ -28,6 +31,7 @@
 #include "platform/console/Console.h"
 #include "platform/scene/Scene.h"
 #include "ui/console/UiConsole.h"
+#include "ui/icons/IconTappedEvent.h"
 
 namespace tapcast::features {
 
@@ -124,8 +128,8 @@ shell::IContextForSystems* QaSetup::Context(std::string_view action) {
     return context;
 }
 
-void QaSetup::NotAvailableYet(std::string_view action) {
-    PlixLogger::Warn(ELogTag::Debug, "QaSetup: {0} -> {1}", action, NOT_AVAILABLE);
+void QaSetup::NoNotificationsHook(std::string_view action) {
+    PlixLogger::Warn(ELogTag::Debug, "QaSetup: {0} -> no notifications hook", action);
 }
 
 // ---- money and equipment ----
@@ -203,15 +207,28 @@ void QaSetup::ShowGiftOffer() {
         context->Plix().Signals().Get<ui::IconTappedEvent>().Add().Id = shell::EIconId::Gift;
 }
 
-// ---- the competition (its feature is not in the game yet) ----
+// ---- the competition ----
 
-void QaSetup::IconTapped() { NotAvailableYet("IconTapped"); }
+// The competition's actions act in any state, as the competition's own commands do.
+void QaSetup::IconTapped() {
+    if (shell::IContextForSystems* context = Context("IconTapped"))
+        context->Plix().Signals().Get<ui::IconTappedEvent>().Add().Id = shell::EIconId::StreamerCompetition;
+}
 
-void QaSetup::ForceStart() { NotAvailableYet("ForceStart"); }
+void QaSetup::ForceStart() {
+    if (shell::IContextForSystems* context = Context("ForceStart"))
+        context->Plix().Signals().Get<CreateFirstCompetitionCmd>().Add();
+}
 
-void QaSetup::ForceEnd() { NotAvailableYet("ForceEnd"); }
+void QaSetup::ForceEnd() {
+    if (shell::IContextForSystems* context = Context("ForceEnd"))
+        context->Plix().Signals().Get<CompetitionForceFinishCmd>().Add();
+}
 
-void QaSetup::SkipCooldown() { NotAvailableYet("SkipCooldown"); }
+void QaSetup::SkipCooldown() {
+    if (shell::IContextForSystems* context = Context("SkipCooldown"))
+        context->Plix().Signals().Get<CompetitionForceSkipCooldownCmd>().Add();
+}
 
 // ---- the game ----
 
@@ -292,7 +309,7 @@ void QaSetup::AddGameDeltaSecs(double secs) {
 
 plix::PlixConsoleNotificationList QaSetup::GenerateNotificationsSchedule() {
     if (!_notifications.Generate) {
-        NotAvailableYet("GenerateNotificationsSchedule");
+        NoNotificationsHook("GenerateNotificationsSchedule");
         return {};
     }
     shell::IContextForSystems* context = Context("GenerateNotificationsSchedule");
@@ -300,13 +317,13 @@ plix::PlixConsoleNotificationList QaSetup::GenerateNotificationsSchedule() {
 }
 
 void QaSetup::ForceUpdateNotificationsSchedule(const plix::PlixConsoleNotificationList& rows) {
-    if (!_notifications.ForceUpdate) return NotAvailableYet("ForceUpdateNotificationsSchedule");
+    if (!_notifications.ForceUpdate) return NoNotificationsHook("ForceUpdateNotificationsSchedule");
     if (shell::IContextForSystems* context = Context("ForceUpdateNotificationsSchedule"))
         _notifications.ForceUpdate(*context, rows);
 }
 
 void QaSetup::ClearNotificationSchedule() {
-    if (!_notifications.Clear) return NotAvailableYet("ClearNotificationSchedule");
+    if (!_notifications.Clear) return NoNotificationsHook("ClearNotificationSchedule");
     if (shell::IContextForSystems* context = Context("ClearNotificationSchedule")) _notifications.Clear(*context);
 }
 

@@ -9,9 +9,8 @@
 //
 // Actions add the same signals the game's own widgets add (outside the systems' run; the
 // main group's next run sees them) or call the services, which they look up through the game
-// context at the moment they run, so after a restart they act on the rebuilt services. An
-// action whose feature is not in the game yet (the competition's) logs
-// "QaSetup: <action> -> not available yet" as a warning under the tag Debug and changes nothing.
+// context at the moment they run, so after a restart they act on the rebuilt services. A
+// notifications page without its hook logs a warning under the tag Debug and does nothing.
 
 #include <functional>
 #include <string_view>
@@ -49,7 +48,6 @@ struct QaNotificationsHooks {
 
 class QaSetup final : public platform::scene::Component {
 public:
-    static constexpr std::string_view NOT_AVAILABLE = "not available yet";
     static constexpr std::string_view RESTART_LOG = "[Restart] QaSetup: Restart -> GameRestartCmd";
     // How long the offers opened from the console stay.
     static constexpr float kQaOfferSecs = 20;
@@ -95,7 +93,7 @@ public:
 private:
     // The context, or null after a warning naming the action.
     shell::IContextForSystems* Context(std::string_view action);
-    static void NotAvailableYet(std::string_view action);
+    static void NoNotificationsHook(std::string_view action);
     // The race service while the race is in `state` (the context set too), or null after a
     // warning: each race action acts only in its own state.
     RaceService* RaceIn(shell::ERaceState state, std::string_view action, shell::IContextForSystems*& context);

@@ -48,6 +48,7 @@
 #include "features/donate-offers-core/RegisterDonateOffersCore.h"
 #include "features/race/RegisterRace.h"
 #include "game/root/notifications/NotificationService.h"
+#include "features/streamer-competition/RegisterStreamerCompetition.h"
 #include "game/root/notifications/RegisterNotifications.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
@@ -147,6 +148,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterAdsInters(systems, services);
     features::RegisterNoAdsInter(services);
     features::RegisterAdNoAdsInter(systems, services, panels.MainPanels, screens);
+    features::RegisterStreamerCompetition(systems, services, screens, panels.MainPanels);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -19,6 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include "features/streamer-competition/Commands/CompetitionForceFinishCmd.h"
+#include "features/streamer-competition/Commands/CompetitionForceSkipCooldownCmd.h"
+#include "features/streamer-competition/Commands/CreateFirstCompetitionCmd.h"
+#include "ui/icons/IconTappedEvent.h"
+
 #include "features/game-restart/Commands/GameRestartCmd.h"
 #include "features/narrative/Commands/QaNarrativeSkipCmd.h"
 #include "features/subscribers/Commands/SubsForceStageCompleteCmd.h"
@@ -119,10 +124,6 @@ protected:
         for (const auto& e : plix.signals.Get<shell::OfflineTimePassedEvent>()) secs.push_back(e.Secs);
         return secs;
     }
-    bool Warned(std::string_view action) {
-        const std::string line = "Warning|DM_LOG:: Debug|QaSetup: " + std::string(action) + " -> not available yet";
-        return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
-    }
 
     shell::testing::LogCapture log;
     platform::ConsoleRecorder engineConsole;
@@ -189,7 +190,7 @@ TEST_F(QaSetupTest, AddGameDeltaCompletesTheSubscriberStageAndAdvancesGameTime) 
     EXPECT_EQ(plix.signals.Get<SubsForceStageCompleteCmd>().Count(), 1);
 }
 
-TEST_F(QaSetupTest, SignalActionsAddWhatTheirWidgetsWouldAndOnlyTheCompetitionWaits) {
+TEST_F(QaSetupTest, SignalActionsAddWhatTheirWidgetsWould) {
     ui::UiConsole& console = Console();
     Qa().Setup();
     struct Case {
@@ -219,15 +220,21 @@ TEST_F(QaSetupTest, SignalActionsAddWhatTheirWidgetsWouldAndOnlyTheCompetitionWa
         EXPECT_TRUE(c.added(plix.signals));
         plix.signals.OnFrameEnd();
     }
+}
 
-    const int pools = plix.signals.PoolsCount();
-    for (const char* action : {"IconTapped", "ForceStart", "ForceEnd", "SkipCooldown"}) {
-        SCOPED_TRACE(action);
-        log.lines.clear();
-        Click(console, "StreamerCompetition", action);
-        EXPECT_TRUE(Warned(action));
-    }
-    EXPECT_EQ(plix.signals.PoolsCount(), pools) << "no signal was added";
+TEST_F(QaSetupTest, TheCompetitionActionsAddTheirSignalInAnyState) {
+    ui::UiConsole& console = Console();
+    Qa().Setup();
+    Click(console, "StreamerCompetition", "IconTapped");
+    Click(console, "StreamerCompetition", "ForceStart");
+    Click(console, "StreamerCompetition", "ForceEnd");
+    Click(console, "StreamerCompetition", "SkipCooldown");
+    auto& tapped = plix.signals.Get<ui::IconTappedEvent>();
+    ASSERT_EQ(tapped.Count(), 1);
+    EXPECT_EQ(tapped.GetAny().Id, shell::EIconId::StreamerCompetition);
+    EXPECT_EQ(plix.signals.Get<CreateFirstCompetitionCmd>().Count(), 1);
+    EXPECT_EQ(plix.signals.Get<CompetitionForceFinishCmd>().Count(), 1);
+    EXPECT_EQ(plix.signals.Get<CompetitionForceSkipCooldownCmd>().Count(), 1);
 }
 
 TEST_F(QaSetupTest, RestartAsksForTheGameRestart) {

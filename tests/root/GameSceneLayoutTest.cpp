@@ -30,6 +30,8 @@
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
 #include "features/donate-offers-core/UI/UiDonateOfferLastChanceScreen.h"
 #include "features/race/UI/UiRaceScreen.h"
+#include "features/streamer-competition/UI/UiStreamerCompetitionIcon.h"
+#include "features/streamer-competition/UI/UiStreamerCompetitionScreen.h"
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "features/rate/UI/UiRateScreen.h"
 #include "game/shell/screens/ScreenHideCmd.h"
@@ -415,6 +417,8 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
          -1, "Window/Close"},
         {"no interstitials offer", shell::ScreenType::Of<features::UiAdNoAdsInterScreen>(), "Ui/AdNoAdsInterScreen", -1,
          "Window/Close"},
+        {"streamer competition", shell::ScreenType::Of<features::UiStreamerCompetitionScreen>(),
+         "Ui/StreamerCompetitionScreen", -1, "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1278,6 +1282,63 @@ TEST_F(GameSceneLayoutTest, TheNarrativeScreenShowsASpeakersBubbleAndTheNarrator
     const Box centred = BoxOf(narrative.Message()._mainRT.Require().Owner());
     EXPECT_NEAR(centred.xMin + centred.Width() / 2, kCanvasWidth / 2, 2);
     EXPECT_TRUE(IsColorOf(PixelAt(centred.xMin + 20, centred.yMin + 20), "ui_narrative_bubble")) << "the narrator is under the curtains";
+}
+
+// The competition popup in each view, inside its window, and its icon on the bottom panel.
+TEST_F(GameSceneLayoutTest, TheCompetitionPopupIsDrawnInEachViewInsideItsWindowAndItsIconOnTheBottomPanel) {
+    Start();
+    using features::ECompetitionUiState;
+    const shell::ScreenType type = shell::ScreenType::Of<features::UiStreamerCompetitionScreen>();
+    auto& popup = launch->ui->Get<features::UiStreamerCompetitionScreen>();
+    ASSERT_TRUE(ShowScreen(type));
+    launch->host.StepFrames(30);
+    std::vector<shell::CompetitorData> competitors(100);
+    for (int i = 0; i < 100; ++i) {
+        shell::CompetitorData& c = competitors[static_cast<std::size_t>(i)];
+        c.ID = i;
+        c.IsPlayer = i == 0;
+        c.Name = i == 0 ? "You" : "Streamer" + std::to_string(i);
+        c.Progress = static_cast<float>(1000 - 9 * i);
+        c.Position = i < 4 ? (i == 0 ? 4 : i) : i + 1;
+        c.ProgressMultiplier = 1;
+    }
+    features::UiStreamerCompetitionScreen::RewardItemsMap map;
+    for (int place = 1; place <= 100; ++place) {
+        const int gold = place == 1 ? 150 : place == 2 ? 100 : place == 3 ? 70 : place <= 10 ? 40 : place <= 25 ? 25 : place <= 50 ? 12 : 5;
+        map[place].push_back({shell::ESimpleRewardItemType::Gold, std::to_string(gold)});
+        if (place <= 3) map[place].push_back({shell::ESimpleRewardItemType::Money, "x3"});
+    }
+    const std::vector<features::SimpleRewardItem> two = map.at(1);
+    const struct {
+        const char* name;
+        ECompetitionUiState state;
+        std::size_t buttons;
+    } cases[] = {{"competition_start", ECompetitionUiState::Start, 2},
+                 {"competition_active", ECompetitionUiState::Active, 1},
+                 {"competition_end", ECompetitionUiState::End, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        popup.SetData(c.state, 4, 1234.5f, two, competitors, 1, false, c.state == ECompetitionUiState::Active, &map);
+        popup.SetTimerUntilEnd(47 * 3600 + 59 * 60);
+        launch->host.StepFrames(90);
+        Shoot(c.name);
+        const Box window = BoxOf(Find("Ui/StreamerCompetitionScreen/Window"));
+        EXPECT_TRUE(window.Inside(Canvas())) << window;
+        const std::vector<ui::UiButton*> buttons = VisibleButtons(Find("Ui/StreamerCompetitionScreen"));
+        EXPECT_EQ(buttons.size(), c.buttons);
+        ExpectButtonsApartAndReachable(buttons, window);
+    }
+    Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = type;
+    ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen().IsNull(); }, 30));
+    Panels().BotPanel.Require().ShowIcon(shell::EIconId::StreamerCompetition, false);
+    auto& icon = Panels().BotPanel.Require().GetIcon<features::UiStreamerCompetitionIcon>(shell::EIconId::StreamerCompetition);
+    icon.SetTime(36000);
+    icon.SetPosition(7);
+    icon.UpdateIconState(true, true);
+    launch->host.StepFrames(40);
+    Shoot("competition_icon");
+    const Box box = BoxOf(icon.Owner());
+    EXPECT_TRUE(box.Inside(Canvas())) << box;
 }
 
 }  // namespace

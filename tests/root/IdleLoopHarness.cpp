@@ -193,7 +193,8 @@ void IdleLoopHarness::RegisterFeatures() {
                                    "UiSettingsScreenSystem", "UiSubsStageRewardScreenSystem",
                                    "UiTutorialStuffsBulkSwitchSystem", "UiTutorialHoldHintSystem", "ShortOffersSystem",
                                    "UiAdSkipTicketNotifSystem", "UiTasksScreenSystem", "UiTasksPanelSystem", "UiRaceScreenSystem",
-                                   "UiRaceIconSystem"})
+                                   "UiRaceIconSystem", "UiStreamerCompetitionIconSystem",
+                                   "UiStreamerCompetitionScreenSystem"})
         if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // The gold shops' systems draw on the bottom panel, the supplies column and their screens.
     for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",

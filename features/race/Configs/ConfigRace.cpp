@@ -9,6 +9,7 @@
 
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/triggers/Configs/TriggerAssets.h"
+#include "game/shell/configs/ConfigJsonCurve.h"
 #include "game/shell/configs/ConfigJsonReader.h"
 
 namespace tapcast::features {
@@ -20,30 +21,6 @@ using shell::ConfigJsonReader;
 // The coarsest planning grid: the planner samples the curve at N >= 200 points of [0, 1].
 constexpr int kCoarsestSamples = 200;
 
-std::vector<std::string> Strings(const ConfigJsonReader& r, std::string_view name) {
-    std::vector<std::string> out;
-    const nlohmann::json& list = r.Array(name);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string()) r.Fail(fmt::format("{}[{}]", name, i), "a text is expected");
-        out.push_back(list[i].get<std::string>());
-    }
-    return out;
-}
-
-platform::scene::AnimationCurve Curve(const ConfigJsonReader& r, std::string_view name) {
-    std::vector<platform::scene::Keyframe> keys;
-    const nlohmann::json& list = r.Array(name);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const ConfigJsonReader key = r.Entry(name, i);
-        platform::scene::Keyframe& k = keys.emplace_back();
-        k.time = key.Float("time");
-        k.value = key.Float("value");
-        if (key.Has("inTangent")) k.inTangent = key.Float("inTangent");
-        if (key.Has("outTangent")) k.outTangent = key.Float("outTangent");
-    }
-    return platform::scene::AnimationCurve(std::move(keys));
-}
-
 template <class TAsset>
 std::shared_ptr<ConfigRaceBot> ReadBot(const ConfigJsonReader& fields) {
     auto asset = std::make_shared<TAsset>();
@@ -51,13 +28,13 @@ std::shared_ptr<ConfigRaceBot> ReadBot(const ConfigJsonReader& fields) {
     bot.ID = fields.Int("ID");
     bot.BotName = fields.String("BotName");
     bot.BotSkeletonDataAsset = fields.OptionalString("BotSkeletonDataAsset");
-    bot.StartAnimations = Strings(fields, "StartAnimations");
-    bot.ActiveRaceAnimations = Strings(fields, "ActiveRaceAnimations");
-    bot.WinAnimations = Strings(fields, "WinAnimations");
-    bot.LoseAnimations = Strings(fields, "LoseAnimations");
+    bot.StartAnimations = shell::ReadStrings(fields, "StartAnimations");
+    bot.ActiveRaceAnimations = shell::ReadStrings(fields, "ActiveRaceAnimations");
+    bot.WinAnimations = shell::ReadStrings(fields, "WinAnimations");
+    bot.LoseAnimations = shell::ReadStrings(fields, "LoseAnimations");
     bot.MinUpgradeCount = fields.Int("MinUpgradeCount");
     bot.MaxUpgradeCount = fields.Int("MaxUpgradeCount");
-    bot.UpgradeFrequencyCurve = Curve(fields, "UpgradeFrequencyCurve");
+    bot.UpgradeFrequencyCurve = shell::ReadCurve(fields, "UpgradeFrequencyCurve");
     return asset;
 }
 
@@ -78,13 +55,8 @@ std::shared_ptr<ConfigRaceBot> ReadBotAsset(const ConfigJsonReader& item) {
 }  // namespace
 
 bool ConfigRace::IsUsableCurve(const platform::scene::AnimationCurve& curve) {
+    if (!shell::AreCurveKeysFinite(curve)) return false;
     bool positive = false;
-    for (const platform::scene::Keyframe& k : curve.Keys()) {
-        const bool finite = std::isfinite(k.time) && std::isfinite(k.value) &&
-                            (!k.inTangent || std::isfinite(*k.inTangent)) &&
-                            (!k.outTangent || std::isfinite(*k.outTangent));
-        if (!finite) return false;
-    }
     for (int i = 0; i < kCoarsestSamples; ++i) {
         const float v = curve.Evaluate(static_cast<float>(i) / static_cast<float>(kCoarsestSamples - 1));
         if (!std::isfinite(v)) return false;

@@ -7,19 +7,13 @@
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelsContext.h"
+#include "game/shell/time/Countdown.h"
 
 namespace tapcast::features {
 
 namespace {
 
-// The countdown rule of the race: counted only while above 0, firing once at 0.
-bool TryPop(float& secs, float delta) {
-    if (!(secs > 0)) return false;
-    secs -= delta;
-    if (secs > 0) return false;
-    secs = 0;
-    return true;
-}
+using shell::TryPopCountdown;
 
 const std::string kNoName;
 
@@ -69,9 +63,9 @@ bool RaceService::IsFirstRaceShown() const { return Game().IsFirstRaceCreated; }
 float RaceService::GetSecsUntilStart() const { return Race().SecsUntilStart; }
 float RaceService::GetSecsUntilEnd() const { return Race().SecsUntilEnd; }
 float RaceService::GetSecsUntilCooldown() const { return Race().SecsUntilCooldown; }
-bool RaceService::TryPopSecsUntilStart(float delta) { return TryPop(Race().SecsUntilStart, delta); }
-bool RaceService::TryPopSecsUntilEnd(float delta) { return TryPop(Race().SecsUntilEnd, delta); }
-bool RaceService::TryPopSecsUntilCooldown(float delta) { return TryPop(Race().SecsUntilCooldown, delta); }
+bool RaceService::TryPopSecsUntilStart(float delta) { return TryPopCountdown(Race().SecsUntilStart, delta); }
+bool RaceService::TryPopSecsUntilEnd(float delta) { return TryPopCountdown(Race().SecsUntilEnd, delta); }
+bool RaceService::TryPopSecsUntilCooldown(float delta) { return TryPopCountdown(Race().SecsUntilCooldown, delta); }
 
 int RaceService::GetPlayerUpgrades() const { return Race().PlayerUpgrades; }
 void RaceService::SetPlayerUpgrades(int count) { Race().PlayerUpgrades = count; }

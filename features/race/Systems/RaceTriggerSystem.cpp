@@ -1,11 +1,10 @@
 #include "features/race/Systems/RaceTriggerSystem.h"
 
-#include <fmt/format.h>
-
 #include "features/area/Services/AreaService.h"
 #include "features/race/Configs/ConfigRace.h"
 #include "features/race/Services/RaceService.h"
 #include "features/triggers/Services/TriggersService.h"
+#include "features/triggers/Services/UnlockTrigger.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/services/ServicesContext.h"
@@ -35,14 +34,7 @@ void RaceTriggerSystem::CreateGameTrigger() {
     if (_areaService->Area() < _configRace->RaceTriggerArea) return;
     TriggerBase* trigger = _configRace->Trigger();
     if (trigger == nullptr) return;  // refused at load; a stand-in config may lack it
-    const std::int32_t token = _triggersService->BuildToken();
-    TriggerCreateCmd& cmd = _triggerCreateCmd->Add();
-    cmd.Trigger = trigger;
-    cmd.Token = token;
-    cmd.IsSavable = true;
-    cmd.IsOnlyManualRemove = false;
-    cmd.DebugInfo = fmt::format("race trigger - token {0}", token);
-    _triggerToken = token;
+    _triggerToken = AddUnlockTrigger(_triggerCreateCmd.Signal(), *_triggersService, *trigger, "race trigger - token {0}");
 }
 
 }  // namespace tapcast::features

@@ -11,6 +11,7 @@
 #include "game/shell/helpers/LocalizationHelper.h"
 #include "platform/tween/SceneTweens.h"
 #include "platform/tween/TweenEngine.h"
+#include "ui/widgets/UiPulse.h"
 
 namespace tapcast::features {
 
@@ -209,19 +210,7 @@ void UiRaceScreen::TogglePulse(bool on, float scale, float duration) {
 }
 
 void UiRaceScreen::PulseTimer(platform::scene::SceneObject* timerObject) {
-    if (timerObject == nullptr) return;
-    platform::TweenEngine* current = platform::TweenEngine::Current();
-    if (current == nullptr) return;
-    platform::TweenEngine& engine = *current;
-    const platform::scene::Ref<platform::scene::SceneObject> object = timerObject;
-    engine.To(platform::LocalScaleOf(timerObject->GetTransform()), kTimerPulseScale, kTimerPulseSecs)
-        .SetEase(platform::Ease::OutQuad)
-        .OnComplete([object] {
-            platform::TweenEngine* current = platform::TweenEngine::Current();
-            platform::scene::SceneObject* o = object.Get();
-            if (current == nullptr || o == nullptr) return;
-            current->To(platform::LocalScaleOf(o->GetTransform()), 1.0f, kTimerPulseSecs).SetEase(platform::Ease::OutQuad);
-        });
+    ui::PulseScale(timerObject, kTimerPulseScale, kTimerPulseSecs);
 }
 
 void UiRaceScreen::ShakeStopwatch() {

@@ -1,6 +1,6 @@
 #pragma once
-// Offline subscribers were paid for the seconds away; the competition advances its bots by
-// the same seconds.
+// Offline subscribers were paid for the seconds away. No competition system acts on it: time
+// away reaches the competition through its tick timer, which counts the absence.
 
 #include "framework/signals/IPlixSignal.h"
 

@@ -13,6 +13,7 @@
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/race/Configs/ConfigRace.h"
+#include "features/streamer-competition/Configs/ConfigStreamerCompetition.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "features/stuffs/Configs/ConfigStuffs.h"
 #include "features/subscribers/Configs/ConfigSubs.h"
@@ -100,6 +101,10 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Race", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.Race = features::ConfigRace::FromJson(json, file, &features::RewardAssets::Of(c),
                                                 c.Area != nullptr ? c.Area->Count : 0);
+    });
+    readers.Set("StreamerCompetition", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
+        c.StreamerCompetition = features::ConfigStreamerCompetition::FromJson(
+            json, file, &features::RewardAssets::Of(c), c.Area != nullptr ? c.Area->Count : 0);
     });
 }
 

@@ -38,6 +38,7 @@ using modules::RemoteRange;
 constexpr RemoteRange<float> AREA_PROGRESS{0.0f, 1.0f};
 constexpr RemoteRange<std::int32_t> AT_LEAST_ONE{1, std::numeric_limits<std::int32_t>::max()};
 constexpr RemoteRange<std::int32_t> NOT_NEGATIVE{0, std::numeric_limits<std::int32_t>::max()};
+constexpr RemoteRange<float> NOT_NEGATIVE_FLOAT{0.0f, std::numeric_limits<float>::max()};
 
 // The competition's tier rows, by index, with their keys.
 struct TierKeys {
@@ -250,14 +251,14 @@ void RemoteTunedConfigs::ApplyRemoteKeys(const modules::DM_RemoteConfigHelper& r
         competition->IsEnabled = remote.GetBool("sc_enabled_tobrin", competition->IsEnabled);
         for (const TierKeys& tier : TIER_KEYS) {
             BotDifficultyTier& row = TierRow(*competition, tier.row);
-            const float min = remote.GetFloat(tier.minKey, row.ProgressionRateRange.x);
-            const float max = remote.GetFloat(tier.maxKey, row.ProgressionRateRange.y);
+            const float min = remote.GetFloat(tier.minKey, row.ProgressionRateRange.x, NOT_NEGATIVE_FLOAT);
+            const float max = remote.GetFloat(tier.maxKey, row.ProgressionRateRange.y, NOT_NEGATIVE_FLOAT);
             row.ProgressionRateRange = {min, max};
         }
         competition->CompetitionDurationSeconds =
-            remote.GetInt("sc_duration_sec_tobrin", competition->CompetitionDurationSeconds);
+            remote.GetInt("sc_duration_sec_tobrin", competition->CompetitionDurationSeconds, AT_LEAST_ONE);
         competition->CompetitionCooldownSeconds =
-            remote.GetInt("sc_cooldown_sec_tobrin", competition->CompetitionCooldownSeconds);
+            remote.GetInt("sc_cooldown_sec_tobrin", competition->CompetitionCooldownSeconds, AT_LEAST_ONE);
         if (TriggerAreaProgress* trigger = AsAreaProgress(competition->Trigger())) {
             competition->CompetitionTriggerArea = remote.GetInt("sc_trigger_area_tobrin", competition->CompetitionTriggerArea);
             trigger->Progress = remote.GetFloat("sc_area_progress_tobrin", trigger->Progress, AREA_PROGRESS);

@@ -47,6 +47,9 @@ struct GameSceneObjects {
     // `panels` (RaceScreen.json).
     static void BuildRaceScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                 ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The streamer competition popup, added to `ui`'s screens (StreamerCompetitionScreen.json).
+    static void BuildStreamerCompetitionScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                               UiContext& ui, ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The fireboost offer screen, added to `ui`'s screens (FireboostScreen.json).
     static void BuildFireboostScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                      const std::filesystem::path& dataRoot);

@@ -21,6 +21,7 @@
 #include "platform/scene/ClipAnimation.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiIndicator.h"
+#include "ui/widgets/UiTimer.h"
 
 namespace tapcast::root {
 
@@ -201,6 +202,25 @@ void GameSceneParts::ShownInStates(SceneObject& object, ui::StateGroup& states, 
         element.States().push_back(info);
     }
     states.AddElement(element);
+}
+
+void GameSceneParts::SetupPanelIcon(platform::scene::Scene& scene, SceneObject& object, ui::UiIcon& icon,
+                                    const ConfigJsonReader& r) {
+    SceneReads::ImageOn(object, r);
+    ui::UiButton& button = object.AddComponent<ui::UiButton>();
+    SetSound(button, r);
+    icon._button = &button;
+    icon._rtMain = object.GetRectTransform();
+    icon._anim._rt = object.GetRectTransform();
+    AddText(scene, object, r, "Title");
+}
+
+ui::UiTimer& GameSceneParts::AddTimer(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r,
+                                      std::string_view name) {
+    SceneObject& object = SceneReads::AddLabel(scene, parent, r, name).Owner();
+    ui::UiTimer& timer = object.AddComponent<ui::UiTimer>();
+    timer._text = object.GetComponent<platform::scene::Label>();
+    return timer;
 }
 
 }  // namespace tapcast::root

@@ -7,6 +7,7 @@
 //   ad button: button values whose caption sits in its body, plus the "Video" and "Ticket"
 //              marks (image values) and the "Loading" label shown while a video is requested.
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -26,11 +27,13 @@ class LocalizedTextComponent;
 }
 
 namespace tapcast::ui {
+class UiIcon;
 class UiIconInfo;
 class UiButton;
 class UiCanvasShower;
 class UiIconsPanel;
 class UiIndicator;
+class UiTimer;
 class StateGroup;
 }  // namespace tapcast::ui
 
@@ -106,6 +109,16 @@ struct GameSceneParts {
     // `object` as an element of `states`, active in the states where `shown` holds (one flag
     // per state, in the states' order).
     static void ShownInStates(platform::scene::SceneObject& object, ui::StateGroup& states, std::span<const bool> shown);
+    static void ShowInStates(ui::StateGroup& group, platform::scene::SceneObject& object, std::initializer_list<bool> activeIn) {
+        ShownInStates(object, group, std::span<const bool>(activeIn.begin(), activeIn.size()));
+    }
+    // A bottom-panel icon's picture, button (with its sound) and "Title" on `object`, wired
+    // into `icon`.
+    static void SetupPanelIcon(platform::scene::Scene& scene, platform::scene::SceneObject& object, ui::UiIcon& icon,
+                               const shell::ConfigJsonReader& r);
+    // A timer label `name` of `r` with its widget, inside `parent`.
+    static ui::UiTimer& AddTimer(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                 const shell::ConfigJsonReader& r, std::string_view name);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 };

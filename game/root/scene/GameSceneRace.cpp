@@ -30,26 +30,12 @@ using shell::ConfigJsonReader;
 
 constexpr std::size_t kPhases = 4;
 
-// A timer label with its widget, inside `parent`.
-ui::UiTimer& AddTimer(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r, const char* name) {
-    SceneObject& object = SceneReads::AddLabel(scene, parent, r, name).Owner();
-    ui::UiTimer& timer = object.AddComponent<ui::UiTimer>();
-    timer._text = object.GetComponent<platform::scene::Label>();
-    return timer;
-}
-
 void BuildRaceIcon(platform::scene::Scene& scene, ui::UiMainPanels& panels, const ConfigJsonReader& r) {
     ui::UiBotPanel& panel = panels.BotPanel.Require();
     SceneObject& object = SceneReads::Object(scene, panel.Owner(), "RaceIcon", r);
-    SceneReads::ImageOn(object, r);
-    ui::UiButton& button = object.AddComponent<ui::UiButton>();
-    GameSceneParts::SetSound(button, r);
     auto& icon = object.AddComponent<features::UiRaceIcon>();
-    icon._button = &button;
-    icon._rtMain = object.GetRectTransform();
-    icon._anim._rt = object.GetRectTransform();
-    GameSceneParts::AddText(scene, object, r, "Title");
-    ui::UiTimer& timer = AddTimer(scene, object, r, "Timer");
+    GameSceneParts::SetupPanelIcon(scene, object, icon, r);
+    ui::UiTimer& timer = GameSceneParts::AddTimer(scene, object, r, "Timer");
     icon._timer = &timer;
     icon._timerObj = &timer.Owner();
     // The "!" badge once the race is decided.
@@ -101,14 +87,7 @@ void GameSceneObjects::BuildRaceScreen(platform::scene::Scene& scene, platform::
     layouts.States().resize(kPhases);
     screen._buttonsStateGroup = &layouts;
     const auto inPhase = [&](SceneObject& object, std::size_t phase) {
-        auto& element = object.AddComponent<ui::StateSceneObject>();
-        element.SetTarget(&object);
-        for (std::size_t i = 0; i < kPhases; ++i) {
-            ui::StateSceneObjectInfo info;
-            info._active = i == phase;
-            element.States().push_back(info);
-        }
-        layouts.AddElement(element);
+        GameSceneParts::ShowInStates(layouts, object, {phase == 0, phase == 1, phase == 2, phase == 3});
     };
     const auto phaseButton = [&](const char* name, std::size_t phase) -> ui::UiButton& {
         ui::UiButton& button = GameSceneParts::AddButton(scene, window, r, name);
@@ -130,7 +109,7 @@ void GameSceneObjects::BuildRaceScreen(platform::scene::Scene& scene, platform::
                     &SceneReads::AddLabel(scene, object, values, "RewardText")};
         if (withTimer) {
             group.stopwatch = &SceneReads::AddImage(scene, object, values, "Stopwatch").Owner();
-            group.timer = &AddTimer(scene, object, values, "Timer");
+            group.timer = &GameSceneParts::AddTimer(scene, object, values, "Timer");
         }
         inPhase(object, phase);
         return group;

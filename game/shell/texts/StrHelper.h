@@ -20,6 +20,7 @@ public:
     static constexpr std::string_view GoldPiggyIcon = "<sprite name=\"piggy\">";
     static constexpr std::string_view SilverPiggyIcon = "<sprite name=\"piggy_silver\">";
     static constexpr std::string_view AdSkipTicket = "<sprite name=\"adSkipTicket\">";
+    static constexpr std::string_view SubsIcon = "<sprite name=\"subs\">";
 
     // HH:MM:SS from the seconds to the nearest whole (ties to even); hours are not limited.
     static std::string StrTimeHMS(float seconds);
