@@ -305,9 +305,10 @@ TEST_F(AnalyticsOffersReportsTest, PurchasesReportTheirStatusAndDoneOnesAddTheir
               {[](PlixSignalsContext& s) { s.Get<features::PiggyPurchasedEvent>().Add().ContainedGold = 350; },
                {"donate_done_piggy {\"total_count\":1,\"gold_contained\":350}"}},
               {[](PlixSignalsContext& s) {
-                   s.Get<features::DonateOfferFirstShownEvent>().Add().Desc = {EOfferId::DonateSpecial, shell::EDonateId::Special2};
+                   // An offer the first start created: area 0's special offer.
+                   s.Get<features::DonateOfferFirstShownEvent>().Add().Desc = {EOfferId::DonateSpecial, shell::EDonateId::Special1};
                },
-               {"donate_offer_shown {\"product\":\"Special2\"}"}},
+               {"donate_offer_shown {\"product\":\"Special1\"}"}},
           }});
     EXPECT_FLOAT_EQ(Counters().DonatedUsdTotal, static_cast<float>(price));
     EXPECT_FLOAT_EQ(Counters().DonatedUsdSinceGameRestart, static_cast<float>(price));
