@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "features/race/Configs/ConfigRace.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
@@ -67,6 +68,9 @@ std::string AbModesLoader::LoadMode(shell::AbModesCollection& collection, shell:
             {area.Count, world::WorldAssetsCheck::TiersPerArea(area.LvlsInArea, area.LvlsInTier), areasFile,
              assets.DataRoot()});
     }
+    if (error.empty() && data.Configs.Race != nullptr)
+        error = features::ConfigRace::ResolveBotSkeletons(*data.Configs.Race, assets,
+                                                          fmt::format("configs/{}/ConfigRace.json", modeName));
     if (!error.empty()) {
         plix::PlixLogger::Err(plix::ELogTag::AbMode, "AbModesLoader: mode {} refused: {}", modeName, error);
         return error;
