@@ -72,6 +72,7 @@ features::UiRaceCharacterSpineAnimation& AddCharacter(platform::scene::Scene& sc
 ui::FallingIconsManager& AddFallingIcons(platform::scene::Scene& scene, SceneObject& window, const ConfigJsonReader& r) {
     SceneObject& parent = SceneReads::Object(scene, window, "FallingIcons", r);
     parent.AddComponent<platform::scene::RectMask>();
+    parent.SetAsFirstSibling();  // under the head too
     SceneObject& iconTemplate = SceneReads::AddImage(scene, window, r, "IconTemplate").Owner();
     iconTemplate.AddComponent<ui::FallingIcon>();
     iconTemplate.SetActive(false);
