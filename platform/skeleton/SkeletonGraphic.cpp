@@ -25,13 +25,7 @@ void SkeletonGraphic::Initialize() {
 void SkeletonGraphic::Update(float delta) { tracks_->Update(delta); }
 
 void SkeletonGraphic::RebuildMesh() {
-    // Element-wise, so a warm pose reuses its strings.
-    mesh_.tracks.resize(applied_.tracks.size());
-    for (std::size_t i = 0; i < applied_.tracks.size(); ++i) {
-        mesh_.tracks[i].track = applied_.tracks[i].track;
-        mesh_.tracks[i].animation = applied_.tracks[i].animation;
-        mesh_.tracks[i].time = applied_.tracks[i].time;
-    }
+    mesh_.CopyFrom(applied_);
     meshSlots_.resize(slots_.Count());
     for (std::size_t i = 0; i < slots_.Count(); ++i) meshSlots_[i] = slots_.At(i);
     ++rebuilds_;
