@@ -32,13 +32,7 @@ void SkeletonPlayer::Update(float delta) {
 void SkeletonPlayer::Apply() { tracks_->Apply(applied_); }
 
 void SkeletonPlayer::RebuildMesh() {
-    // Element-wise, so a warm pose reuses its strings.
-    mesh_.tracks.resize(applied_.tracks.size());
-    for (std::size_t i = 0; i < applied_.tracks.size(); ++i) {
-        mesh_.tracks[i].track = applied_.tracks[i].track;
-        mesh_.tracks[i].animation = applied_.tracks[i].animation;
-        mesh_.tracks[i].time = applied_.tracks[i].time;
-    }
+    mesh_.CopyFrom(applied_);
     ++rebuilds_;
 }
 

@@ -77,6 +77,15 @@ float SkeletonPose::TimeOn(int track) const {
     return 0;
 }
 
+void SkeletonPose::CopyFrom(const SkeletonPose& other) {
+    tracks.resize(other.tracks.size());
+    for (std::size_t i = 0; i < other.tracks.size(); ++i) {
+        tracks[i].track = other.tracks[i].track;
+        tracks[i].animation = other.tracks[i].animation;
+        tracks[i].time = other.tracks[i].time;
+    }
+}
+
 // --- tracks ---
 
 SkeletonTracks::SkeletonTracks(std::shared_ptr<const SkeletonAsset> data) : data_(std::move(data)) {}

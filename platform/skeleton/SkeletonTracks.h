@@ -126,6 +126,8 @@ struct SkeletonPose {
     // Empty when the track has no entry in the pose.
     std::string_view AnimationOn(int track) const;
     float TimeOn(int track) const;
+    // Becomes a copy of `other` element-wise, so a warm pose reuses its strings.
+    void CopyFrom(const SkeletonPose& other);
 };
 
 class SkeletonTracks {

@@ -27,6 +27,13 @@
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/ShippedLaunchSupport.h"
+#include "features/race/Commands/CreateFirstRaceCmd.h"
+#include "features/race/Commands/RaceForceFinish.h"
+#include "features/race/Commands/StartRaceCmd.h"
+#include "features/race/Services/RaceService.h"
+#include "features/race/UI/UiRaceScreen.h"
+#include "game/root/ui/UiContext.h"
+#include "ui/icons/IconTappedEvent.h"
 #include "ui/icons/UiIconsPanel.h"
 #include "ui/panels/UiMainPanels.h"
 
@@ -186,6 +193,35 @@ TEST(AutoplayKindsTest, TimedAdOffersAreTakenByTheFirstPositiveChanceOfTheirKind
     EXPECT_GT(game.Game().Gold, gold) << "the gold offer was not taken";
     EXPECT_FALSE(ui.OffersRightPanel->IsShown(shell::EIconId::AdGold));
     EXPECT_TRUE(ui.OffersRightPanel->IsShown(shell::EIconId::AdMoney)) << "an offer of chance 0 was taken";
+}
+
+// The race popup is closed as its close button does: an offer is left to run out, a lost
+// race goes into its cooldown.
+TEST(AutoplayKindsTest, TheRacePopupIsClosedAsItsCloseButtonDoes) {
+    BotGame game;
+    ASSERT_NE(game.bot, nullptr);
+    game.bot->Run();
+    game.Frames(1);
+    GameContext& context = game.run.launch.startup->Context();
+    auto& race = game.Services().Get<features::RaceService>();
+    auto& popup = game.run.launch.ui->Get<features::UiRaceScreen>();
+    context.Plix().Signals().Get<features::CreateFirstRaceCmd>().Add();
+    ASSERT_TRUE(game.run.launch.host.StepUntil([&] { return race.GetState() == shell::ERaceState::Start; }, 600));
+    EXPECT_TRUE(game.run.launch.host.StepUntil([&] { return !popup.IsShown(); }, 10)) << "the offer stays up";
+    EXPECT_EQ(race.GetState(), shell::ERaceState::Start);
+
+    // Lost behind the bot's back: the popup comes with the decision only from the icon, so
+    // it is asked for as the icon's tap does.
+    context.Plix().Signals().Get<features::StartRaceCmd>().Add();
+    game.Frames(2);
+    ASSERT_EQ(race.GetState(), shell::ERaceState::ActiveRace);
+    race.SetBotUpgrades(race.GetPlayerUpgrades() + 5);
+    context.Plix().Signals().Get<features::RaceForceFinish>().Add();
+    game.Frames(2);
+    ASSERT_EQ(race.GetState(), shell::ERaceState::Lose);
+    context.Plix().Signals().Get<ui::IconTappedEvent>().Add().Id = shell::EIconId::Race;
+    EXPECT_TRUE(game.run.launch.host.StepUntil([&] { return race.GetState() == shell::ERaceState::Cooldown; }, 30));
+    EXPECT_TRUE(game.run.launch.host.StepUntil([&] { return !popup.IsShown(); }, 10));
 }
 
 // Screens whose features come with later work: the code already names them.

@@ -32,6 +32,7 @@
 #include "features/race/UI/UiRaceScreen.h"
 #include "features/streamer-competition/UI/UiStreamerCompetitionIcon.h"
 #include "features/streamer-competition/UI/UiStreamerCompetitionScreen.h"
+#include "platform/scene/RectMask.h"
 #include "features/subscribers/UI/UiSubsStageRewardScreen.h"
 #include "features/rate/UI/UiRateScreen.h"
 #include "game/shell/screens/ScreenHideCmd.h"
@@ -210,6 +211,12 @@ protected:
     SceneObject* HitAt(const SceneObject& object) const {
         const auto point = launch->scene.Events().ScreenPointOf(object);
         return point ? launch->scene.Events().RaycastTop(*point) : nullptr;
+    }
+
+    static bool IsMasked(const SceneObject& object) {
+        for (const SceneObject* o = object.Parent(); o != nullptr; o = o->Parent())
+            if (o->GetComponent<platform::scene::RectMask>() != nullptr) return true;
+        return false;
     }
 
     static bool IsSelfOrBelow(const SceneObject* hit, const SceneObject& object) {
@@ -440,7 +447,9 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
         EXPECT_TRUE(IsColorOf(PixelAt(window.xMin + 8, window.yMin + 8), "ui_popup")) << "the window is not drawn";
         EXPECT_TRUE(window.Inside(Canvas())) << window;
         for (const platform::scene::Graphic* g : root.GetComponentsInChildren<platform::scene::Graphic>(false))
-            EXPECT_TRUE(BoxOf(*g).Inside(Canvas())) << g->Owner().Name() << " " << BoxOf(*g);
+            if (!IsMasked(g->Owner())) {  // what a mask clips is drawn within it
+                EXPECT_TRUE(BoxOf(*g).Inside(Canvas())) << g->Owner().Name() << " " << BoxOf(*g);
+            }
 
         const std::vector<ui::UiButton*> buttons = VisibleButtons(root);
         ExpectButtonsApartAndReachable(buttons, window);
@@ -1200,8 +1209,25 @@ TEST_F(GameSceneLayoutTest, TheRacePopupIsDrawnInEachPhaseInsideItsWindowAndItsI
         Shoot(c.name);
         const Box window = BoxOf(Find("Ui/RaceScreen/Window"));
         EXPECT_TRUE(window.Inside(Canvas())) << window;
+        const SceneObject& rain = Find("Ui/RaceScreen/Window/FallingIcons");
         for (const platform::scene::Graphic* g : Find("Ui/RaceScreen/Window").GetComponentsInChildren<platform::scene::Graphic>(false))
-            EXPECT_TRUE(BoxOf(*g).Inside(window)) << g->Owner().Name() << " " << BoxOf(*g);
+            if (!IsSelfOrBelow(&g->Owner(), rain)) {  // the rain falls through the window
+                EXPECT_TRUE(BoxOf(*g).Inside(window)) << g->Owner().Name() << " " << BoxOf(*g);
+            }
+        // The description between the head and the characters, the grown one included; the
+        // timers' white time on their plates.
+        const Box text = BoxOf(Find("Ui/RaceScreen/Window/Text"));
+        const Box head = BoxOf(Find("Ui/RaceScreen/Window/Head"));
+        for (const char* character : {"Ui/RaceScreen/Window/Player", "Ui/RaceScreen/Window/Bot"}) {
+            const Box box = BoxOf(Find(character));
+            EXPECT_FALSE(box.Overlaps(text)) << character << " " << box << " text " << text;
+            EXPECT_FALSE(box.Overlaps(head)) << character << " " << box << " head " << head;
+        }
+        EXPECT_FALSE(text.Overlaps(head)) << text;
+        for (const char* group : {"Ui/RaceScreen/Window/StartGroup", "Ui/RaceScreen/Window/ActiveGroup"}) {
+            const std::string path = group;
+            EXPECT_TRUE(BoxOf(Find(path + "/Timer")).Inside(BoxOf(Find(path + "/TimerPlate")))) << group;
+        }
         const std::vector<ui::UiButton*> buttons = VisibleButtons(Find("Ui/RaceScreen"));
         EXPECT_EQ(buttons.size(), 2u);
         ExpectButtonsApartAndReachable(buttons, window);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@
 #include "game/shell/screens/ScreensService.h"
 #include "game/shell/services/ServicesContext.h"
 #include "platform/random/Random.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "world/WorldContext.h"
+#include "world/person/WorldPerson.h"
+#include "features/race/Configs/ConfigRace.h"
+#include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/screens/ScreenShowCmd.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/Input.h"
 #include "tests/root/RaceTestSupport.h"
 #include "tests/root/ShippedLaunchSupport.h"
 #include "ui/icons/IconTappedEvent.h"
@@ -80,8 +89,8 @@ TEST_F(RaceScreenTest, TheBarSplitsItsWidthByTheCountsAndKeepsEachSideAtLeast150
 
 TEST_F(RaceScreenTest, EachPhaseSetsItsLayoutPulseScalesAndRewardAndDebugTextsOnlyOnRequest) {
     UiRaceScreen& popup = Popup();
-    const platform::scene::Vector3 playerBase = popup._playerCharacter->GetTransform().LocalScale();
-    const platform::scene::Vector3 botBase = popup._botCharacter->GetTransform().LocalScale();
+    const platform::scene::Vector3 playerBase = popup._playerUiSkeletonGraphic->Owner().GetTransform().LocalScale();
+    const platform::scene::Vector3 botBase = popup._botUiSkeletonGraphic->Owner().GetTransform().LocalScale();
     struct Case {
         ERaceUiState state;
         const char* buttons;  // start, active, win, lose shown
@@ -112,8 +121,8 @@ TEST_F(RaceScreenTest, EachPhaseSetsItsLayoutPulseScalesAndRewardAndDebugTextsOn
         if (!c.pulse) {
             EXPECT_FLOAT_EQ(popup.vsImg->Owner().GetTransform().LocalScale().x, 1);
         }
-        EXPECT_FLOAT_EQ(popup._playerCharacter->GetTransform().LocalScale().x, playerBase.x * c.player);
-        EXPECT_FLOAT_EQ(popup._botCharacter->GetTransform().LocalScale().x, botBase.x * c.bot);
+        EXPECT_FLOAT_EQ(popup._playerUiSkeletonGraphic->Owner().GetTransform().LocalScale().x, playerBase.x * c.player);
+        EXPECT_FLOAT_EQ(popup._botUiSkeletonGraphic->Owner().GetTransform().LocalScale().x, botBase.x * c.bot);
         for (auto* image : {&popup._reward_start_img, &popup._reward_active_img, &popup._reward_win_img})
             EXPECT_EQ((*image)->Sprite(), goldSprite);
         for (auto* text : {&popup._reward_start_txt, &popup._reward_active_txt, &popup._reward_win_txt})
@@ -244,6 +253,193 @@ TEST_F(RaceScreenTest, TheIconFollowsARaceAndATapRefreshesAndAsksForThePopup) {
     ASSERT_TRUE(run.launch.host.StepUntil([&] { return race.GetState() == ERaceState::Cooldown; }, 300));
     run.launch.host.StepFrames(30);
     EXPECT_FALSE(panel.IsIconShown(shell::EIconId::Race));
+}
+
+// The loops of the scene's characters with a seeded stream: what plays on track 0 and for how
+// long before the next pick, kept for the same phase, restarted for another, none for an empty
+// list; all of it while the popup is hidden, as at start.
+TEST_F(RaceScreenTest, TheCharactersLoopTheirPhasesAnimationsWithTheirPauses) {
+    UiRaceScreen& popup = Popup();
+    ASSERT_FALSE(popup.IsShown());
+    features::UiRaceCharacterSpineAnimation& player = *popup._tobrinSpineAnimation;
+    platform::skeleton::SkeletonGraphic& graphic = *popup._playerUiSkeletonGraphic;
+    platform::Random seeded(11);
+    player.SetRandom(seeded);
+    player.StopAnimationLoop();
+    const auto played = [&] { return graphic.Tracks().EntriesPlayed(0); };
+
+    // A pose: held for 1 to 3 s, then picked again.
+    player.startAnimations = {"pose_down"};
+    player.activeRaceAnimations = {"wave"};  // 1.5 s
+    player.winAnimations = {};
+    UiRaceScreen::Data data;
+    popup.SetData(data);
+    ASSERT_TRUE(player.IsLooping());
+    EXPECT_EQ(graphic.GetCurrent(0).Name(), "pose_down");
+    EXPECT_TRUE(graphic.GetCurrent(0).Loop());
+    EXPECT_EQ(player.debug_player_anim->Text(), "pose_down");
+    int before = played();
+    PlaySeconds(run.launch, 0.95);
+    EXPECT_EQ(played(), before) << "a pose waits at least 1 s";
+    EXPECT_TRUE(run.launch.host.StepUntil([&] { return played() > before; }, 2.1 * 60 + 5)) << "and at most 3 s";
+
+    // The same phase keeps its loop; another starts a fresh one.
+    const int loops = player.LoopsStarted();
+    popup.SetData(data);
+    EXPECT_EQ(player.LoopsStarted(), loops);
+    data.State = ERaceUiState::ActiveRace;
+    popup.SetData(data);
+    EXPECT_EQ(player.LoopsStarted(), loops + 1);
+    EXPECT_EQ(graphic.GetCurrent(0).Name(), "wave");
+    // An animation with a length: its first play-through, then 0.1 to 0.3 s.
+    before = played();
+    PlaySeconds(run.launch, 1.45);
+    EXPECT_EQ(played(), before);
+    PlaySeconds(run.launch, 0.45);
+    EXPECT_EQ(played(), before + 1);
+
+    // A new list handed in while a loop runs: the loop keeps the one it began with.
+    player.activeRaceAnimations = {"jump"};
+    PlaySeconds(run.launch, 2);
+    EXPECT_EQ(graphic.GetCurrent(0).Name(), "wave");
+
+    // An empty list starts none.
+    data.State = ERaceUiState::Win;
+    popup.SetData(data);
+    EXPECT_FALSE(player.IsLooping());
+}
+
+TEST_F(RaceScreenTest, TheBotTakesItsRacesSkeletonAndAnUnconfiguredBotStaysBlank) {
+    UiRaceScreen& popup = Popup();
+    platform::skeleton::SkeletonGraphic& bot = *popup._botUiSkeletonGraphic;
+    features::UiRaceCharacterSpineAnimation& loop = *popup._botSpineAnimation;
+    UiRaceScreen::Data none;
+    popup.SetData(none);
+    EXPECT_EQ(bot.SkeletonData(), nullptr);
+    EXPECT_FALSE(loop.IsLooping());
+
+    features::RaceBotBase& shipped = Context().Configs().Race->AvailableBots.front().Bot->Inst();
+    ASSERT_NE(shipped.BotSkeletonData, nullptr) << "the shipped bots' data resolve when the configs load";
+    UiRaceScreen::Data data;
+    data.BotSkeletonData = shipped.BotSkeletonData;
+    data.BotStartAnimations = &shipped.StartAnimations;
+    data.BotActiveRaceAnimations = &shipped.ActiveRaceAnimations;
+    data.BotWinAnimations = &shipped.WinAnimations;
+    data.BotLoseAnimations = &shipped.LoseAnimations;
+    const int rebuilds = bot.RebuildCount();
+    popup.SetData(data);
+    EXPECT_EQ(bot.SkeletonData(), shipped.BotSkeletonData);
+    EXPECT_EQ(bot.RebuildCount(), rebuilds + 1);
+    EXPECT_TRUE(loop.IsLooping());
+    EXPECT_EQ(loop.winAnimations, shipped.WinAnimations);
+    // The player lost: the bot plays its win list.
+    data.State = ERaceUiState::Lose;
+    popup.SetData(data);
+    const std::string_view playing = bot.GetCurrent(0).Name();
+    EXPECT_NE(std::find(shipped.WinAnimations.begin(), shipped.WinAnimations.end(), playing), shipped.WinAnimations.end())
+        << playing;
+    // The same data again is not assigned again.
+    popup.SetData(data);
+    EXPECT_EQ(bot.RebuildCount(), rebuilds + 1);
+}
+
+// Shown, the popup dresses its main character as the world's one and starts the icons'
+// rain; hidden, the rain stops.
+TEST_F(RaceScreenTest, ShowingThePopupCopiesTheWorldCharactersItemsAndStartsTheRain) {
+    GameContext& context = Context();
+    UiRaceScreen& popup = Popup();
+    world::WorldPerson& person = *context.World().Person;
+    ASSERT_EQ(popup._tobrinPerson.Get(), &person);
+    platform::skeleton::SkeletonGraphic& ui = *popup._playerUiSkeletonGraphic;
+    person.HideAllSpineItemsImmediately();
+    person.ShowStuffWithoutAnim("hair_a0_t2");
+    person.ShowStuffWithoutAnim("clothes_a1_t0");
+    ui.SetAttachment("watch", "watch_a0_t3");  // empty in the world: left as it is
+
+    const int rebuilds = ui.RebuildCount();
+    UiRaceScreen::ApplyAttachmentsToTobrin(ui, popup.GetCurrentAttachments(person));
+    EXPECT_EQ(ui.RebuildCount(), rebuilds + 1);
+    EXPECT_EQ(ui.Slots().Attachment("hair"), "hair_a0_t2");
+    EXPECT_EQ(ui.Slots().Attachment("clothes"), "clothes_a1_t0");
+    EXPECT_EQ(ui.Slots().Attachment("watch"), "watch_a0_t3");
+
+    person.ShowStuffWithoutAnim("hair_a2_t4");
+    // Asked for each frame until the screens take requests (after the opening switch).
+    ASSERT_TRUE(run.launch.host.StepUntil(
+        [&] {
+            if (popup.IsShown()) return true;
+            context.PlixSignals().Get<shell::ScreenShowCmd>().Add().ScreenType = shell::ScreenType::Of<UiRaceScreen>();
+            return false;
+        },
+        600));
+    EXPECT_EQ(ui.Slots().Attachment("hair"), "hair_a2_t4");
+    EXPECT_TRUE(popup._fallingIconsManager->IsEffectRunning());
+    PlaySeconds(run.launch, 3);
+    EXPECT_GT(popup._fallingIconsManager->Values().fallingIconSpawner->ActiveIconsCount(), 0u);
+    popup._closeButton->OnClick().Invoke();
+    ASSERT_TRUE(run.launch.host.StepUntil([&] { return !popup.IsShown(); }, 60));
+    EXPECT_FALSE(popup._fallingIconsManager->IsEffectRunning());
+    EXPECT_EQ(popup._fallingIconsManager->Values().fallingIconSpawner->ActiveIconsCount(), 0u);
+}
+
+// A change that asks for it is drawn while the shown popup has shrunk away; one that does not,
+// or one while the popup is hidden, at once.
+TEST_F(RaceScreenTest, AnAnimatedChangeRedrawsBehindTheShrinkAndAnyOtherAtOnce) {
+    GameContext& context = Context();
+    auto& race = context.Services().Get<features::RaceService>();
+    UiRaceScreen& popup = Popup();
+    platform::scene::Transform& window = popup._closeButton->Owner().Parent()->GetTransform();
+    context.PlixSignals().Get<features::CreateFirstRaceCmd>().Add();
+    ASSERT_TRUE(run.launch.host.StepUntil([&] { return popup.IsShown() && race.GetState() == ERaceState::Start; }, 600));
+    PlaySeconds(run.launch, 1);
+    ASSERT_EQ(popup._buttonsStateGroup->State(), 0);
+
+    popup._btn_start_race->OnClick().Invoke();
+    ASSERT_TRUE(run.launch.host.StepUntil([&] { return race.GetState() == ERaceState::ActiveRace; }, 10));
+    PlaySeconds(run.launch, 0.25);  // past the ease's first swell
+    EXPECT_LT(window.LocalScale().x, 1.0f) << "the popup shrinks";
+    EXPECT_EQ(popup._buttonsStateGroup->State(), 0) << "drawn only once it has shrunk away";
+    popup._btn_start_race->OnClick().Invoke();  // tapped again during the change
+    ASSERT_TRUE(run.launch.host.StepUntil([&] { return popup._buttonsStateGroup->State() == 1; }, 60));
+    PlaySeconds(run.launch, 0.5);
+    EXPECT_FLOAT_EQ(window.LocalScale().x, 1.0f);
+    EXPECT_EQ(race.GetState(), ERaceState::ActiveRace);
+
+    // Hidden: the decision is drawn at once, though it asks for the animation.
+    popup._btn_active_race->OnClick().Invoke();
+    ASSERT_TRUE(run.launch.host.StepUntil([&] { return !popup.IsShown(); }, 60));
+    race.SetPlayerUpgrades(race.GetBotUpgrades() + 1);
+    context.Models().Game->ModelRace->SecsUntilEnd = 1;
+    ASSERT_TRUE(run.launch.host.StepUntil([&] { return race.GetState() == ERaceState::Win; }, 300));
+    EXPECT_EQ(popup._buttonsStateGroup->State(), 2);
+}
+
+// The popup's own way of asking to be hidden once took the screen manager's call to hide it:
+// closed, it stayed up over the main screen, so a finger on the race icon met the popup's
+// dimmer and the race never learnt it was opened from the menu.
+TEST_F(RaceScreenTest, AClosedPopupIsGoneSoAFingerOnTheIconOpensItFromTheMenu) {
+    GameContext& context = Context();
+    auto& race = context.Services().Get<features::RaceService>();
+    auto& icon = context.Ui().MainPanels().BotPanel.Require().GetIcon<features::UiRaceIcon>(shell::EIconId::Race);
+    UiRaceScreen& popup = Popup();
+    platform::scene::Scene& scene = run.launch.scene;
+    context.PlixSignals().Get<features::CreateFirstRaceCmd>().Add();
+    ASSERT_TRUE(run.launch.host.StepUntil([&] { return popup.IsShown(); }, 600));
+    EXPECT_EQ(race.GetSource(), shell::ERaceSource::popup);
+
+    popup._closeButton->OnClick().Invoke();
+    ASSERT_TRUE(run.launch.host.StepUntil([&] { return !popup.IsShown(); }, 60)) << "the closed popup stays up";
+    run.launch.host.StepFrames(30);  // the icon's show animation
+    const auto point = scene.Events().ScreenPointOf(icon.Owner());
+    ASSERT_TRUE(point);
+    const platform::scene::SceneObject* hit = scene.Events().RaycastTop(*point);
+    while (hit != nullptr && hit != &icon.Owner()) hit = hit->Parent();
+    EXPECT_EQ(hit, &icon.Owner()) << "something lies over the race icon";
+    scene.GetInput().TouchDown(*point);
+    run.launch.host.StepFrames(2);
+    scene.GetInput().TouchUp();
+    ASSERT_TRUE(run.launch.host.StepUntil([&] { return popup.IsShown(); }, 60));
+    EXPECT_EQ(race.GetSource(), shell::ERaceSource::main_menu);
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ public:
     // Hidden, canvases off, object active, then the screen's own set-up.
     void Init(shell::IContextForUi& context);
     void Free();
-    // Called only by the screen manager.
-    void Show() override;
-    void Hide() override;
+    // Called only by the screen manager. Final: a screen's own helper of the same name would
+    // take the manager's call and leave the screen up.
+    void Show() final;
+    void Hide() final;
 
     bool IsShown() const override { return _isShown; }
     shell::EScreenMode Mode() const { return _mode; }

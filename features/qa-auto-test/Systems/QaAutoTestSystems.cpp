@@ -368,6 +368,10 @@ void QaAutoTestScreenHideSystem::OnRun() {
     HideIfShown<UiNoAdsFullScreen>(_screenShownEvent, _screenHideCmd);
     HideIfShown<UiNoAdsInterScreen>(_screenShownEvent, _screenHideCmd);
     HideIfShown<UiPromoScreen>(_screenShownEvent, _screenHideCmd);
+    if (shell::EventExtensions::IsShown<UiRaceScreen>(_screenShownEvent)) {
+        Hide<UiRaceScreen>(_screenHideCmd);
+        _racePopupClosedCmd->Add();
+    }
 }
 
 // ---- time away ----

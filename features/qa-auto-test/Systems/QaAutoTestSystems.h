@@ -28,6 +28,7 @@
 #include "features/tasks/Commands/TaskTakeRewardCmd.h"
 #include "features/tasks/Events/TaskCreatedEvent.h"
 #include "features/upgrades/Commands/UpgradePurchaseCmd.h"
+#include "features/race/Commands/RacePopupClosedCmd.h"
 #include "game/shell/models/ESupplyId.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/screens/ScreenShownEvent.h"
@@ -62,6 +63,7 @@ class UiAreaRewardScreen;
 class UiNoAdsFullScreen;
 class UiNoAdsInterScreen;
 class UiPromoScreen;
+class UiRaceScreen;
 class UiSubsStageRewardScreen;
 
 // The time scale: TestSpeed from the start, 1 at the stop; also the run's clock and summary.
@@ -175,7 +177,8 @@ private:
     AreaService* _area = nullptr;
 };
 
-// Closes the no-ads and promo screens as soon as they show.
+// Closes the no-ads and promo screens as soon as they show, and the race popup as its close
+// button does (a lost race then cools down).
 class QaAutoTestScreenHideSystem final : public QaAutoTestBaseSystem {
 protected:
     void OnInit(shell::IContextForSystems&) override {}
@@ -184,6 +187,7 @@ protected:
 private:
     plix::Pool<shell::ScreenShownEvent, plix::Consume> _screenShownEvent{this};
     plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
+    plix::Pool<RacePopupClosedCmd, plix::Produce> _racePopupClosedCmd{this};
 };
 
 // With IsBuyAllDonates, buys the purchase offers: at the start every running one (Going or

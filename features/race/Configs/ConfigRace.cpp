@@ -133,3 +133,37 @@ std::shared_ptr<ConfigRace> ConfigRace::FromJson(const nlohmann::json& json, std
 }
 
 }  // namespace tapcast::features
+
+namespace tapcast::features {
+
+std::string ConfigRace::BotSkeletonPath(std::string_view key) { return fmt::format("world/skeletons/{}.json", key); }
+
+std::string ConfigRace::ResolveBotSkeletons(ConfigRace& config, platform::AssetLoader& assets, std::string_view file) {
+    for (std::size_t i = 0; i < config.AvailableBots.size(); ++i) {
+        if (!config.AvailableBots[i].Bot) continue;  // refused by Validate
+        RaceBotBase& bot = config.AvailableBots[i].Bot->Inst();
+        const std::string field = fmt::format("AvailableBots[{}].Bot._bot", i);
+        if (bot.BotSkeletonDataAsset.empty())
+            return fmt::format("{}: {}.BotSkeletonDataAsset: a skeleton key is expected", file, field);
+        const std::string path = BotSkeletonPath(bot.BotSkeletonDataAsset);
+        try {
+            bot.BotSkeletonData = platform::skeleton::SkeletonAsset::Load(assets, path);
+        } catch (const std::exception& e) {
+            return fmt::format("{}: {}.BotSkeletonDataAsset: no skeleton data for \"{}\" ({})", file, field,
+                               bot.BotSkeletonDataAsset, e.what());
+        }
+        const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+            {"StartAnimations", &bot.StartAnimations},
+            {"ActiveRaceAnimations", &bot.ActiveRaceAnimations},
+            {"WinAnimations", &bot.WinAnimations},
+            {"LoseAnimations", &bot.LoseAnimations},
+        };
+        for (const auto& [name, list] : lists)
+            for (std::size_t k = 0; k < list->size(); ++k)
+                if (bot.BotSkeletonData->FindAnimation((*list)[k]) == nullptr)
+                    return fmt::format("{}: {}.{}[{}]: \"{}\" is not an animation of {}", file, field, name, k, (*list)[k], path);
+    }
+    return {};
+}
+
+}  // namespace tapcast::features

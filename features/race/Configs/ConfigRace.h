@@ -20,6 +20,11 @@
 #include "game/shell/models/BotDifficulty.h"
 #include "game/shell/models/ConfigReward.h"
 #include "platform/scene/AnimationCurve.h"
+#include "platform/skeleton/SkeletonAsset.h"
+
+namespace tapcast::platform {
+class AssetLoader;
+}
 
 namespace tapcast::features {
 
@@ -34,6 +39,8 @@ public:
     shell::BotDifficulty Difficulty() const { return _difficulty; }
     std::string BotName;
     std::string BotSkeletonDataAsset;  // the key of the bot's skeleton data, shown on the race screen
+    // That data (world/skeletons/<key>.json), resolved when the mode's configs load.
+    std::shared_ptr<const platform::skeleton::SkeletonAsset> BotSkeletonData;
     std::vector<std::string> StartAnimations;
     std::vector<std::string> ActiveRaceAnimations;
     std::vector<std::string> WinAnimations;
@@ -119,6 +126,11 @@ public:
     // Whether the curve gives the planner something to spend: finite, and positive at one of
     // the coarsest planning samples at least.
     static bool IsUsableCurve(const platform::scene::AnimationCurve& curve);
+    // Gives every bot its skeleton data from its key through `assets`. The error (empty when
+    // none) names `file` and the field: a key without data, or a name of a bot's four
+    // animation lists that its data does not hold.
+    static std::string ResolveBotSkeletons(ConfigRace& config, platform::AssetLoader& assets, std::string_view file);
+    static std::string BotSkeletonPath(std::string_view key);
 };
 
 }  // namespace tapcast::features

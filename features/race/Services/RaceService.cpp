@@ -122,9 +122,9 @@ const RaceBotBase* RaceService::GetCurrentBot() const {
     return nullptr;
 }
 
-std::string_view RaceService::GetBotSkeletonDataAsset() const {
+std::shared_ptr<const platform::skeleton::SkeletonAsset> RaceService::GetBotSkeletonDataAsset() const {
     const RaceBotBase* bot = GetCurrentBot();
-    return bot != nullptr ? std::string_view(bot->BotSkeletonDataAsset) : std::string_view();
+    return bot != nullptr ? bot->BotSkeletonData : nullptr;
 }
 const std::vector<std::string>* RaceService::GetBotStartAnimations() const {
     const RaceBotBase* bot = GetCurrentBot();

@@ -4,6 +4,7 @@
 // in place by a new race, so callers hold no pointer into it across a SetNewRace.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@
 namespace tapcast::shell {
 struct ModelGame;
 struct ModelRace;
+}
+
+namespace tapcast::platform::skeleton {
+class SkeletonAsset;
 }
 
 namespace tapcast::features {
@@ -90,7 +95,8 @@ public:
     // The first configured bot whose ID is the race's; null when none is.
     const RaceBotBase* GetCurrentBot() const;
     // That bot's data; null (or an empty key) when no bot matches.
-    std::string_view GetBotSkeletonDataAsset() const;
+    // Null when the race's bot is not configured or its data was not resolved.
+    std::shared_ptr<const platform::skeleton::SkeletonAsset> GetBotSkeletonDataAsset() const;
     const std::vector<std::string>* GetBotStartAnimations() const;
     const std::vector<std::string>* GetBotActiveRaceAnimations() const;
     const std::vector<std::string>* GetBotWinAnimations() const;

@@ -15,6 +15,7 @@
 #include "game/shell/services/ServicesContext.h"
 #include "platform/frame/FrameHost.h"
 #include "ui/states/UiStateChangeAnimator.h"
+#include "world/WorldContext.h"
 
 namespace tapcast::features {
 
@@ -38,6 +39,12 @@ void UiRaceScreenSystem::Init(plix::IPlixSystemsInitData& initData) {
     }
     if (_screen == nullptr) return;
     _animator = _screen->Owner().GetComponent<ui::UiStateChangeAnimator>();
+    // The popup's copy of the main character dresses as the world's one.
+    try {
+        _screen->_tobrinPerson = context.World().Person;
+    } catch (const std::exception&) {
+        _screen->_tobrinPerson.Reset();  // a game without its world: the copy keeps its own look
+    }
     UpdateRaceUiScreenData();
 }
 
@@ -78,9 +85,13 @@ void UiRaceScreenSystem::UpdateScreen(bool animate) {
         _screenHideCmd->Add().ScreenType = kScreen;
         return;
     }
-    // The shrink-and-grow of an animated change waits for the animator's own frame loop;
-    // until that is proven over the scene, the popup is redrawn at once.
-    (void)animate;
+    if (animate && _animator != nullptr && _screen->IsShown()) {
+        // Redrawn while the popup is shrunk away; a system gone meanwhile (a restart) is left alone.
+        _animator->AnimateStateChange([alive = std::weak_ptr<UiRaceScreenSystem*>(_alive)] {
+            if (const auto self = alive.lock()) (*self)->UpdateRaceUiScreenData();
+        });
+        return;
+    }
     UpdateRaceUiScreenData();
 }
 
@@ -102,6 +113,11 @@ void UiRaceScreenSystem::UpdateRaceUiScreenData() {
     data.BotDifficulty = plix::EnumToString(_raceService->GetBotDifficulty());
     data.BotUpgradesMax = _raceService->GetTotalBotUpgrades();
     data.Debug = _configRace != nullptr && _configRace->DebugUi;
+    data.BotSkeletonData = _raceService->GetBotSkeletonDataAsset();
+    data.BotStartAnimations = _raceService->GetBotStartAnimations();
+    data.BotActiveRaceAnimations = _raceService->GetBotActiveRaceAnimations();
+    data.BotWinAnimations = _raceService->GetBotWinAnimations();
+    data.BotLoseAnimations = _raceService->GetBotLoseAnimations();
     _screen->SetData(data);
 }
 

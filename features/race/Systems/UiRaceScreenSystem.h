@@ -6,6 +6,7 @@
 // flying to the head-up display, and the popup closed when the race goes into its cooldown.
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "features/race/Events/RaceStateChangedEvent.h"
@@ -75,6 +76,8 @@ private:
     const ConfigRace* _configRace = nullptr;
     const platform::FrameHost* _frameHost = nullptr;
     double _nextTimerUpdateTime = 0;
+    // What a pending redraw of an animated change holds on to; gone with the system.
+    std::shared_ptr<UiRaceScreenSystem*> _alive = std::make_shared<UiRaceScreenSystem*>(this);
 };
 
 }  // namespace tapcast::features

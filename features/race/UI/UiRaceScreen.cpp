@@ -47,17 +47,17 @@ void UiRaceScreen::InitScreen(shell::IContextForUi& context) {
     _popupClosedCmd = &signals.Get<RacePopupClosedCmd>();
     _rewardsSimpleAssets = context.Assets().RewardsSprites.get();
     Bind(_closeButton, context, [this] {
-        Hide();
+        AskToHide();
         _popupClosedCmd->Add();
     });
     Bind(_btn_start_race, context, [this] { _startRaceCmd->Add(); });
-    Bind(_btn_active_race, context, [this] { Hide(); });
+    Bind(_btn_active_race, context, [this] { AskToHide(); });
     Bind(_btn_win_race, context, [this] {
         _collectCmd->Add();
-        Hide();
+        AskToHide();
     });
     Bind(_btn_lose_race, context, [this] {
-        Hide();
+        AskToHide();
         _popupClosedCmd->Add();
     });
     if (platform::scene::Image* bar = _progressBar.Get()) _progressBar_fillAmount_default = bar->FillAmount();
@@ -69,8 +69,10 @@ void UiRaceScreen::InitScreen(shell::IContextForUi& context) {
         if (timer != nullptr) timer->Init(context.Assets().UseAnimatedTimers, prefix);
     if (ui::StateGroup* group = _buttonsStateGroup.Get()) group->SetState(0);
     SetText(debug_player_name, "Tobrin");
-    if (_playerCharacter) _playerBaseScale = _playerCharacter->GetTransform().LocalScale();
-    if (_botCharacter) _botBaseScale = _botCharacter->GetTransform().LocalScale();
+    if (_playerUiSkeletonGraphic) _player = &_playerUiSkeletonGraphic->Owner();
+    if (_botUiSkeletonGraphic) _bot = &_botUiSkeletonGraphic->Owner();
+    if (_player) _playerBaseScale = _player->GetTransform().LocalScale();
+    if (_bot) _botBaseScale = _bot->GetTransform().LocalScale();
     shakeFrequency = _random->Range(kShakeFrequencyMin, kShakeFrequencyMax + 1);
 }
 
@@ -79,7 +81,39 @@ void UiRaceScreen::FreeScreen() {
     KillTweens();
 }
 
-void UiRaceScreen::OnPreHide() { plix::PlixLogger::Verb(plix::ELogTag::Race, "UiRaceScreen:: OnPreHide"); }
+void UiRaceScreen::OnPreShow() {
+    if (_tobrinPerson && _playerUiSkeletonGraphic)
+        ApplyAttachmentsToTobrin(*_playerUiSkeletonGraphic, GetCurrentAttachments(*_tobrinPerson));
+    if (ui::FallingIconsManager* icons = _fallingIconsManager.Get()) icons->StartEffect();
+}
+
+void UiRaceScreen::OnPreHide() {
+    plix::PlixLogger::Verb(plix::ELogTag::Race, "UiRaceScreen:: OnPreHide");
+    if (ui::FallingIconsManager* icons = _fallingIconsManager.Get()) icons->StopEffect();
+}
+
+const std::vector<world::SlotAttPair>& UiRaceScreen::GetCurrentAttachments(const world::WorldPerson& person) {
+    _attachments.clear();
+    for (const auto& [slot, attachment] : person.Slots().All())
+        if (!attachment.empty()) _attachments.push_back({attachment, slot});
+    return _attachments;
+}
+
+void UiRaceScreen::ApplyAttachmentsToTobrin(platform::skeleton::SkeletonGraphic& ui,
+                                            const std::vector<world::SlotAttPair>& attachments) {
+    for (const world::SlotAttPair& pair : attachments) {
+        try {
+            ui.SetAttachment(pair.Slot, pair.Att);
+        } catch (const std::out_of_range& e) {
+            plix::PlixLogger::Err(plix::ELogTag::Race, "UiRaceScreen:: the popup's character cannot wear it: {0}", e.what());
+        }
+    }
+    ui.RebuildMesh();
+}
+
+void UiRaceScreen::SyncTobrinWorldToTobrinUI(const world::WorldPerson& person, platform::skeleton::SkeletonGraphic& ui) {
+    ApplyAttachmentsToTobrin(ui, GetCurrentAttachments(person));
+}
 
 void UiRaceScreen::OnDestroy() {
     KillTweens();
@@ -91,7 +125,7 @@ void UiRaceScreen::KillTweens() {
     pulseTween = {};
 }
 
-void UiRaceScreen::Hide() { _hideCmd->Add().ScreenType = shell::ScreenType::Of<UiRaceScreen>(); }
+void UiRaceScreen::AskToHide() { _hideCmd->Add().ScreenType = shell::ScreenType::Of<UiRaceScreen>(); }
 
 void UiRaceScreen::SetData(const Data& data) {
     plix::PlixLogger::Verb(plix::ELogTag::Race, "UiRaceScreen:: SetData: state = {0}", plix::EnumToString(data.State));
@@ -104,30 +138,52 @@ void UiRaceScreen::SetData(const Data& data) {
     SetText(_reward_win_txt, data.Reward.RewardText);
     SetText(_reward_active_txt, data.Reward.RewardText);
     SetText(_reward_start_txt, data.Reward.RewardText);
+    if (platform::skeleton::SkeletonGraphic* bot = _botUiSkeletonGraphic.Get();
+        bot != nullptr && bot->SkeletonData() != data.BotSkeletonData) {
+        bot->SetSkeletonData(data.BotSkeletonData);
+        bot->ClearTracks();
+        bot->SetToSetupPose();
+        bot->Update(0);
+        bot->RebuildMesh();
+        if (_botSpineAnimation) _botSpineAnimation->StopAnimationLoop();
+    }
+    if (UiRaceCharacterSpineAnimation* anim = _botSpineAnimation.Get()) {
+        static const std::vector<std::string> kNone;
+        const auto hand = [](std::vector<std::string>& there, const std::vector<std::string>* list) {
+            const std::vector<std::string>& given = list != nullptr ? *list : kNone;
+            if (there != given) there = given;
+        };
+        hand(anim->startAnimations, data.BotStartAnimations);
+        hand(anim->activeRaceAnimations, data.BotActiveRaceAnimations);
+        hand(anim->winAnimations, data.BotWinAnimations);
+        hand(anim->loseAnimations, data.BotLoseAnimations);
+    }
     if (ui::StateGroup* group = _buttonsStateGroup.Get()) group->SetState(static_cast<int>(data.State));
     switch (data.State) {
         case ERaceUiState::Start:
         case ERaceUiState::ActiveRace: {
             const bool start = data.State == ERaceUiState::Start;
             TogglePulse(true, start ? kStartPulseScale : kActivePulseScale, start ? kStartPulseSecs : kActivePulseSecs);
-            SetScale(_playerCharacter, _playerBaseScale);
-            SetScale(_botCharacter, _botBaseScale);
+            SetScale(_player, _playerBaseScale);
+            SetScale(_bot, _botBaseScale);
             break;
         }
         case ERaceUiState::Win:
             TogglePulse(false, 0, 0);
-            SetScale(_playerCharacter, _playerBaseScale * scaleWinMultiplier);
-            SetScale(_botCharacter, _botBaseScale * scaleLoseMultiplier);
+            SetScale(_player, _playerBaseScale * scaleWinMultiplier);
+            SetScale(_bot, _botBaseScale * scaleLoseMultiplier);
             break;
         case ERaceUiState::Lose:
             TogglePulse(false, 0, 0);
-            SetScale(_playerCharacter, _playerBaseScale * scaleLoseMultiplier);
-            SetScale(_botCharacter, _botBaseScale * scaleWinMultiplier);
+            SetScale(_player, _playerBaseScale * scaleLoseMultiplier);
+            SetScale(_bot, _botBaseScale * scaleWinMultiplier);
             break;
     }
     _rewardItemType = data.Reward.RewardType;
     _rewardItemSprite = _reward_start_img ? _reward_start_img->Sprite() : sprite;
     SetProgress(data.PlayerUpgrades, data.BotUpgrades);
+    if (_tobrinSpineAnimation) _tobrinSpineAnimation->StartAnimationLoop(data.State, true);
+    if (_botSpineAnimation) _botSpineAnimation->StartAnimationLoop(data.State, false);
     if (data.Debug) {
         SetText(debug_bot_id, data.BotId);
         SetText(debug_bot_name, data.BotName);

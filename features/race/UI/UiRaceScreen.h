@@ -13,6 +13,7 @@
 #include "features/race/Commands/RaceWonCollectRewardCmd.h"
 #include "features/race/Commands/StartRaceCmd.h"
 #include "features/race/UI/ERaceUiState.h"
+#include "features/race/UI/UiRaceCharacterSpineAnimation.h"
 #include "features/rewards/Services/SimpleRewardItem.h"
 #include "framework/signals/PlixSignal.h"
 #include "game/shell/screens/ScreenHideCmd.h"
@@ -22,12 +23,16 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/Tween.h"
+#include "ui/effects/FallingIconsManager.h"
 #include "ui/flying/FlyingRewardItem.h"
 #include "ui/screens/UiScreenBase.h"
 #include "ui/states/StateGroup.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiTimer.h"
+#include "world/assets/WorldSpineMapAsset.h"
+#include "world/person/WorldPerson.h"
 
 namespace tapcast::features {
 
@@ -63,6 +68,12 @@ public:
         std::string BotDifficulty;
         int BotUpgradesMax = 0;
         bool Debug = false;
+        // The bot's skeleton and its four lists; none for a bot that is not configured.
+        std::shared_ptr<const platform::skeleton::SkeletonAsset> BotSkeletonData;
+        const std::vector<std::string>* BotStartAnimations = nullptr;
+        const std::vector<std::string>* BotActiveRaceAnimations = nullptr;
+        const std::vector<std::string>* BotWinAnimations = nullptr;
+        const std::vector<std::string>* BotLoseAnimations = nullptr;
     };
 
     // Scene fields.
@@ -92,9 +103,13 @@ public:
     platform::scene::Ref<platform::scene::Image> _progressBar;
     platform::scene::Ref<platform::scene::RectTransform> _progressDividerRT;
     platform::scene::Ref<platform::scene::Image> vsImg;
-    // The two characters' objects, scaled by the result.
-    platform::scene::Ref<platform::scene::SceneObject> _playerCharacter;
-    platform::scene::Ref<platform::scene::SceneObject> _botCharacter;
+    // The world's main character, whose worn items the popup's copy of it puts on.
+    platform::scene::Ref<world::WorldPerson> _tobrinPerson;
+    platform::scene::Ref<platform::skeleton::SkeletonGraphic> _playerUiSkeletonGraphic;
+    platform::scene::Ref<platform::skeleton::SkeletonGraphic> _botUiSkeletonGraphic;
+    platform::scene::Ref<UiRaceCharacterSpineAnimation> _tobrinSpineAnimation;
+    platform::scene::Ref<UiRaceCharacterSpineAnimation> _botSpineAnimation;
+    platform::scene::Ref<ui::FallingIconsManager> _fallingIconsManager;
     float scaleWinMultiplier = 1.1f;
     float scaleLoseMultiplier = 0.9f;
     platform::scene::Ref<platform::scene::SceneObject> _player_debug;
@@ -119,6 +134,13 @@ public:
     void TogglePulse(bool on, float scale, float duration);
     void PulseTimer(platform::scene::SceneObject* timerObject);
     void ShakeStopwatch();
+    // The world character's worn items, slot by slot (empty slots left out), and putting them
+    // on the popup's copy (by name: the copy has the world character's slots) with one rebuild.
+    // A pair the copy does not know is skipped with an error line.
+    const std::vector<world::SlotAttPair>& GetCurrentAttachments(const world::WorldPerson& person);
+    static void ApplyAttachmentsToTobrin(platform::skeleton::SkeletonGraphic& ui,
+                                         const std::vector<world::SlotAttPair>& attachments);
+    void SyncTobrinWorldToTobrinUI(const world::WorldPerson& person, platform::skeleton::SkeletonGraphic& ui);
 
     int ShakeCount() const { return shakeCount; }
     int ShakeFrequency() const { return shakeFrequency; }
@@ -127,12 +149,14 @@ public:
 protected:
     void InitScreen(shell::IContextForUi& context) override;
     void FreeScreen() override;
-    void OnPreShow() override {}
+    void OnPreShow() override;
     void OnPreHide() override;
     void OnDestroy() override;
 
 private:
-    void Hide();
+    // Asks the screen manager to hide the popup. Not named Hide: that is the manager's own
+    // call on the screen, and overriding it would leave the popup up over the main screen.
+    void AskToHide();
     void SetTimer(platform::scene::Ref<ui::UiTimer>& timer, platform::scene::Ref<platform::scene::SceneObject>& object,
                   float secs);
     void KillTweens();
@@ -153,6 +177,10 @@ private:
     std::string _rewardItemSprite;
     platform::Tween pulseTween;
     platform::TweenEngine* _tweenEngine = nullptr;
+    // The two characters' objects, scaled by the result.
+    platform::scene::Ref<platform::scene::SceneObject> _player;
+    platform::scene::Ref<platform::scene::SceneObject> _bot;
+    std::vector<world::SlotAttPair> _attachments;
     platform::scene::Vector3 _playerBaseScale{1, 1, 1};
     platform::scene::Vector3 _botBaseScale{1, 1, 1};
     int shakeCount = 0;

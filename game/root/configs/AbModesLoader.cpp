@@ -12,6 +12,7 @@
 
 #include "features/narrative/NarrativeAssetsCheck.h"
 #include "features/donate/Configs/DonateProductsCheck.h"
+#include "features/race/Configs/ConfigRace.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
@@ -111,6 +112,9 @@ std::string AbModesLoader::LoadMode(shell::AbModesCollection& collection, shell:
         error = features::DonateProductsCheck::Check(
             *data.Configs.Donates, *data.Configs.DonatesProducts, fmt::format("configs/{}/ConfigDonates.json", modeName),
             fmt::format("configs/{}/ConfigDonatesProducts.json", modeName));
+    if (error.empty() && data.Configs.Race != nullptr)
+        error = features::ConfigRace::ResolveBotSkeletons(*data.Configs.Race, assets,
+                                                          fmt::format("configs/{}/ConfigRace.json", modeName));
     if (!error.empty()) {
         plix::PlixLogger::Err(plix::ELogTag::AbMode, "AbModesLoader: mode {} refused: {}", modeName, error);
         return error;

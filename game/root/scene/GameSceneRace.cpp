@@ -4,6 +4,8 @@
 // keep-streaming button of a race; the win reward with collect; next-time after a loss); the
 // close button in every phase. The race icon with its timer and badge joins the bottom panel.
 
+#include <nlohmann/json.hpp>
+
 #include "features/race/UI/UiRaceIcon.h"
 #include "features/race/UI/UiRaceScreen.h"
 #include "game/root/scene/GameSceneObjects.h"
@@ -12,6 +14,7 @@
 #include "game/root/ui/UiContext.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/RectMask.h"
 #include "ui/panels/UiBotPanel.h"
 #include "ui/panels/UiMainPanels.h"
 #include "ui/states/StateComponentElements.h"
@@ -20,6 +23,12 @@
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiIndicator.h"
 #include "ui/widgets/UiTimer.h"
+#include "features/race/UI/UiRaceCharacterSpineAnimation.h"
+#include "platform/skeleton/SkeletonAsset.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "ui/effects/FallingIcon.h"
+#include "ui/effects/FallingIconSpawner.h"
+#include "ui/effects/FallingIconsManager.h"
 
 namespace tapcast::root {
 
@@ -29,6 +38,52 @@ using platform::scene::SceneObject;
 using shell::ConfigJsonReader;
 
 constexpr std::size_t kPhases = 4;
+
+std::vector<std::string> Names(const ConfigJsonReader& r, const char* name) {
+    std::vector<std::string> out;
+    const nlohmann::json& list = r.Array(name);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string()) r.Fail(std::string(name) + "[" + std::to_string(i) + "]", "a text is expected");
+        out.push_back(list[i].get<std::string>());
+    }
+    return out;
+}
+
+// A character: its picture (what the skeleton stand-in draws), its UI skeleton and its loop.
+features::UiRaceCharacterSpineAnimation& AddCharacter(platform::scene::Scene& scene, SceneObject& parent,
+                                                      const ConfigJsonReader& r, const char* name) {
+    SceneObject& object = SceneReads::AddImage(scene, parent, r, name).Owner();
+    auto& graphic = object.AddComponent<platform::skeleton::SkeletonGraphic>();
+    auto& anim = object.AddComponent<features::UiRaceCharacterSpineAnimation>();
+    anim.skeletonGraphic = &graphic;
+    return anim;
+}
+
+// Icons raining down the window while the popup shows, behind its content, clipped to it:
+// they start SpawnOffsetY above its middle.
+ui::FallingIconsManager& AddFallingIcons(platform::scene::Scene& scene, SceneObject& window, const ConfigJsonReader& r) {
+    SceneObject& parent = SceneReads::Object(scene, window, "FallingIcons", r);
+    parent.AddComponent<platform::scene::RectMask>();
+    parent.SetAsFirstSibling();  // under the head too
+    SceneObject& iconTemplate = SceneReads::AddImage(scene, window, r, "IconTemplate").Owner();
+    iconTemplate.AddComponent<ui::FallingIcon>();
+    iconTemplate.SetActive(false);
+    ui::FallingIconSpawner::Settings spawn;
+    spawn.iconSprites = Names(r, "Sprites");
+    spawn.iconTemplate = iconTemplate.GetComponent<ui::FallingIcon>();
+    spawn.popupTransform = window.GetRectTransform();
+    spawn.spawnParent = &parent.GetTransform();
+    spawn.spawnOffsetY = r.Float("SpawnOffsetY");
+    spawn.poolSize = r.NotNegativeInt("PoolSize");
+    spawn.fallDurationRange = SceneReads::Vector2(r, "FallSecs");
+    auto& spawner = parent.AddComponent<ui::FallingIconSpawner>(std::move(spawn));
+    ui::FallingIconsManager::Settings settings;
+    settings.fallingIconSpawner = &spawner;
+    settings.maxIcons = r.NotNegativeInt("MaxIcons");
+    settings.minSpawnInterval = r.PositiveFloat("MinSpawnSecs");
+    settings.maxSpawnInterval = r.PositiveFloat("MaxSpawnSecs");
+    return parent.AddComponent<ui::FallingIconsManager>(settings);
+}
 
 void BuildRaceIcon(platform::scene::Scene& scene, ui::UiMainPanels& panels, const ConfigJsonReader& r) {
     ui::UiBotPanel& panel = panels.BotPanel.Require();
@@ -53,12 +108,36 @@ void GameSceneObjects::BuildRaceScreen(platform::scene::Scene& scene, platform::
     const GameSceneParts::Popup popup = GameSceneParts::BuildPopup(scene, canvasRoot, "RaceScreen", r);
     auto& screen = GameSceneParts::AddScreen<features::UiRaceScreen>(popup);
     SceneObject& window = *popup.window;
+    screen._fallingIconsManager = &AddFallingIcons(scene, window, r.Object("FallingIcons"));
     GameSceneParts::AddText(scene, window, r, "Text");
     screen._closeButton = &GameSceneParts::AddButton(scene, window, r, "Close");
 
     // The characters and the versus picture between them.
-    screen._playerCharacter = &SceneReads::AddImage(scene, window, r, "Player").Owner();
-    screen._botCharacter = &SceneReads::AddImage(scene, window, r, "Bot").Owner();
+    // The player's copy of the main character has the world character's slots; the bot's data
+    // comes with the race (SetData).
+    features::UiRaceCharacterSpineAnimation& player = AddCharacter(scene, window, r, "Player");
+    const ConfigJsonReader playerValues = r.Object("Player");
+    const std::string skeletonKey = playerValues.String("Skeleton");
+    try {
+        player.skeletonGraphic->SetSkeletonData(std::make_shared<const platform::skeleton::SkeletonAsset>(
+            platform::skeleton::SkeletonAsset::FromJson(ConfigJsonReader::ParseFile(dataRoot / skeletonKey), skeletonKey)));
+    } catch (const std::runtime_error& e) {
+        playerValues.Fail("Skeleton", e.what());
+    }
+    const ConfigJsonReader lists = playerValues.Object("Animations");
+    player.startAnimations = Names(lists, "Start");
+    player.activeRaceAnimations = Names(lists, "ActiveRace");
+    player.winAnimations = Names(lists, "Win");
+    player.loseAnimations = Names(lists, "Lose");
+    for (const auto* list : {&player.startAnimations, &player.activeRaceAnimations, &player.winAnimations, &player.loseAnimations})
+        for (const std::string& name : *list)
+            if (player.skeletonGraphic->SkeletonData()->FindAnimation(name) == nullptr)
+                lists.Fail(name, "names no animation of " + skeletonKey);
+    features::UiRaceCharacterSpineAnimation& bot = AddCharacter(scene, window, r, "Bot");
+    screen._playerUiSkeletonGraphic = player.skeletonGraphic;
+    screen._botUiSkeletonGraphic = bot.skeletonGraphic;
+    screen._tobrinSpineAnimation = &player;
+    screen._botSpineAnimation = &bot;
     screen.vsImg = &SceneReads::AddImage(scene, window, r, "Versus");
 
     // The bar: the player's fill over the whole width, the two sides with their counts and
@@ -108,6 +187,8 @@ void GameSceneObjects::BuildRaceScreen(platform::scene::Scene& scene, platform::
         Group group{&object, &SceneReads::AddImage(scene, object, values, "Reward"),
                     &SceneReads::AddLabel(scene, object, values, "RewardText")};
         if (withTimer) {
+            // The time's white needs a darker ground than the window's.
+            SceneReads::AddImage(scene, object, values, "TimerPlate");
             group.stopwatch = &SceneReads::AddImage(scene, object, values, "Stopwatch").Owner();
             group.timer = &GameSceneParts::AddTimer(scene, object, values, "Timer");
         }
@@ -138,6 +219,7 @@ void GameSceneObjects::BuildRaceScreen(platform::scene::Scene& scene, platform::
     const ConfigJsonReader playerDebug = r.Object("PlayerDebug");
     SceneObject& playerDebugObject = SceneReads::Object(scene, window, "PlayerDebug", playerDebug);
     screen.debug_player_name = &SceneReads::AddLabel(scene, playerDebugObject, playerDebug, "Name");
+    player.debug_player_anim = &SceneReads::AddLabel(scene, playerDebugObject, playerDebug, "Animation");
     playerDebugObject.SetActive(false);
     screen._player_debug = &playerDebugObject;
     const ConfigJsonReader botDebug = r.Object("BotDebug");
@@ -146,6 +228,7 @@ void GameSceneObjects::BuildRaceScreen(platform::scene::Scene& scene, platform::
     screen.debug_bot_name = &SceneReads::AddLabel(scene, botDebugObject, botDebug, "Name");
     screen.debug_bot_diff = &SceneReads::AddLabel(scene, botDebugObject, botDebug, "Difficulty");
     screen.debug_bot_upgrades = &SceneReads::AddLabel(scene, botDebugObject, botDebug, "Upgrades");
+    bot.debug_bot_anim = &SceneReads::AddLabel(scene, botDebugObject, botDebug, "Animation");
     botDebugObject.SetActive(false);
     screen._bot_debug = &botDebugObject;
 
