@@ -94,8 +94,11 @@ void UiRaceScreen::OnPreHide() {
 
 const std::vector<world::SlotAttPair>& UiRaceScreen::GetCurrentAttachments(const world::WorldPerson& person) {
     _attachments.clear();
-    for (const auto& [slot, attachment] : person.Slots().All())
-        if (!attachment.empty()) _attachments.push_back({attachment, slot});
+    // What the world character wears now: its skeleton's slots, in the skeleton's order.
+    const platform::skeleton::SkeletonPlayer* skeleton = person.GetSkeletonAnimation();
+    if (skeleton == nullptr) return _attachments;
+    for (const platform::skeleton::SkeletonSlotView& view : skeleton->Slots().All())
+        if (!view.attachment.empty()) _attachments.push_back({std::string(view.attachment), std::string(view.slot)});
     return _attachments;
 }
 
