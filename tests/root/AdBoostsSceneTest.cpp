@@ -35,6 +35,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Input.h"
 #include "tests/platform/FilesTestSupport.h"
+#include "tests/root/ShippedSceneTest.h"
 #include "tests/root/StartupTestSupport.h"
 #include "ui/icons/UiIconsPanel.h"
 #include "ui/panels/UiMainPanels.h"
@@ -75,58 +76,23 @@ void RegisterRecorder(shell::SystemsRegistry& registry, FrameRecord& record) {
     RegisterAtLastFreeMainPlace(registry, [&record] { return std::make_unique<Recorder>(record); });
 }
 
-class AdBoostsSceneTest : public ::testing::Test {
+class AdBoostsSceneTest : public ShippedSceneTest {
 protected:
     void SetUp() override {
         platform::Random::Shared().Seed(5);
-        launch = std::make_unique<StartupLaunch>(dir.path(), [this](GameStartup& s) { RegisterRecorder(s.SystemsRegistry(), record); });
-        ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, InstantRewardedNetwork());
-        ASSERT_TRUE(launch->RunStartup());
-        ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
-        const auto& screens = Service<shell::ScreensService>();
-        ASSERT_TRUE(StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
-        Step(30);
-        CloseAnyScreen();
+        Launch({.configure = [this](GameStartup& s) { RegisterRecorder(s.SystemsRegistry(), record); }});
         record.Clear();
     }
-    void TearDown() override {
-        launch->game.reset();
-        ads.reset();
-        launch.reset();
-    }
 
-    GameContext& Context() const { return launch->startup->Context(); }
-    shell::ModelGame& Game() const { return *Context().Models().Game; }
-    plix::PlixSignalsContext& Signals() const { return Context().PlixSignals(); }
-    template <class T>
-    T& Service() const {
-        return Context().Services().Get<T>();
-    }
-    template <class T>
-    T& Screen() const {
-        return launch->ui->Get<T>();
-    }
     ui::UiIconsPanel& Column() const { return launch->game->MainPanels().OffersLeftPanel.Require(); }
     UiAdBoostIcon& Icon(EIconId id) const { return Column().Get<UiAdBoostIcon>(id); }
-    void Step(int frames) { launch->host.StepFrames(static_cast<std::uint64_t>(frames)); }
-    bool StepUntil(const std::function<bool()>& done, std::uint64_t frames = 60 * 60) { return launch->host.StepUntil(done, frames); }
-    void CloseAnyScreen() {
-        const shell::ScreenType shown = Service<shell::ScreensService>().ShownScreenType();
-        if (shown.IsNull()) return;
-        Signals().Get<shell::ScreenHideCmd>().Add().ScreenType = shown;
-        Step(5);
-    }
     void Start(bool isTap, float duration) {
         auto& cmd = Signals().Get<features::AdBoostStartCmd>().Add();
         cmd.IsTapBoost = isTap;
         cmd.Duration = duration;
     }
-    double Secs() const { return launch->host.Time(); }
 
-    tapcast::testing::TempDir dir;
     FrameRecord record;
-    std::unique_ptr<StartupLaunch> launch;
-    std::unique_ptr<platform::SimulatedAdNetwork> ads;
 };
 
 // The passive icon stands above the tap icon; a tap on it opens its screen, a watched video

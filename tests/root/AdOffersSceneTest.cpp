@@ -48,6 +48,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/random/Random.h"
 #include "tests/platform/FilesTestSupport.h"
+#include "tests/root/ShippedSceneTest.h"
 #include "tests/root/StartupTestSupport.h"
 #include "ui/icons/UiIcon.h"
 #include "ui/icons/UiIconsPanel.h"
@@ -104,46 +105,14 @@ void RegisterRecorder(shell::SystemsRegistry& registry, FrameRecord& record) {
     RegisterAtLastFreeMainPlace(registry, [&record] { return std::make_unique<Recorder>(record); });
 }
 
-class AdOffersSceneTest : public ::testing::Test {
+class AdOffersSceneTest : public ShippedSceneTest {
 protected:
     void SetUp() override {
         platform::Random::Shared().Seed(5);
-        launch = std::make_unique<StartupLaunch>(dir.path(), [this](GameStartup& s) { RegisterRecorder(s.SystemsRegistry(), record); });
-        ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, InstantRewardedNetwork());
-        ASSERT_TRUE(launch->RunStartup());
-        ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
-        // Screens open once the start-up's own have had their turn.
-        const auto& screens = Service<shell::ScreensService>();
-        ASSERT_TRUE(StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
-        Step(30);
-        CloseAnyScreen();
-    }
-    void TearDown() override {
-        launch->game.reset();
-        ads.reset();
-        launch.reset();
+        Launch({.configure = [this](GameStartup& s) { RegisterRecorder(s.SystemsRegistry(), record); }});
     }
 
-    GameContext& Context() const { return launch->startup->Context(); }
-    shell::ModelGame& Game() const { return *Context().Models().Game; }
-    plix::PlixSignalsContext& Signals() const { return Context().PlixSignals(); }
-    template <class T>
-    T& Service() const {
-        return Context().Services().Get<T>();
-    }
-    template <class T>
-    T& Screen() const {
-        return launch->ui->Get<T>();
-    }
     ui::UiIconsPanel& Column() const { return launch->game->MainPanels().OffersRightPanel.Require(); }
-    void Step(int frames) { launch->host.StepFrames(static_cast<std::uint64_t>(frames)); }
-    bool StepUntil(const std::function<bool()>& done, std::uint64_t frames = 60 * 60) { return launch->host.StepUntil(done, frames); }
-    void CloseAnyScreen() {
-        const shell::ScreenType shown = Service<shell::ScreensService>().ShownScreenType();
-        if (shown.IsNull()) return;
-        Signals().Get<shell::ScreenHideCmd>().Add().ScreenType = shown;
-        Step(5);
-    }
 
     // The money offer opened as a timed offer, its icon tapped, its screen shown.
     void OpenOffer(EOfferId offer, shell::EIconId icon) {
@@ -186,10 +155,7 @@ protected:
         return std::find(record.sounds.begin(), record.sounds.end(), sound) != record.sounds.end();
     }
 
-    tapcast::testing::TempDir dir;
     FrameRecord record;
-    std::unique_ptr<StartupLaunch> launch;
-    std::unique_ptr<platform::SimulatedAdNetwork> ads;
 };
 
 // Each way of taking the money offer pays the same amount through the same command, closes

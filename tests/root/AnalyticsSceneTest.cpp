@@ -34,6 +34,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/store/SimulatedStore.h"
 #include "tests/root/AnalyticsEventsSupport.h"
+#include "tests/root/ShippedSceneTest.h"
 #include "tests/root/StartupTestSupport.h"
 #include "ui/console/UiConsole.h"
 #include "ui/icons/UiIcon.h"
@@ -46,58 +47,26 @@ namespace {
 
 // One debug launch over its own folder: the console, a store the test scripts and an ad
 // network whose videos load at once.
-class AnalyticsSceneTest : public ::testing::Test {
+class AnalyticsSceneTest : public ShippedSceneTest {
 protected:
     void Launch() { Launch(dir.path()); }
     // The debug preset brings the console; the purchases run in the release preset, as a
     // player's build buys from the store.
     void Launch(const std::filesystem::path& folder, ESettingsPreset preset = ESettingsPreset::Debug) {
         if (!store) NewStore();
-        launch = std::make_unique<StartupLaunch>(folder, std::function<void(GameStartup&)>{}, preset, store.get());
-        ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, InstantRewardedNetwork());
-        ASSERT_TRUE(launch->RunStartup());
-        ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
-        const auto& screens = Context().Services().Get<shell::ScreensService>();
-        ASSERT_TRUE(launch->host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
-        Step(30);
-        CloseAnyScreen();
+        ShippedSceneTest::Launch({.preset = preset, .store = store.get(), .folder = folder});
         events = std::make_unique<AnalyticsEventsReader>(launch->sdk.EventsFile());
     }
     void TearDown() override {
-        if (launch) launch->game.reset();
-        ads.reset();
-        launch.reset();
+        ShippedSceneTest::TearDown();
         store.reset();
     }
     void NewStore() {
         store = std::make_unique<platform::SimulatedStore>(platform::StoreCatalog::LoadFile(RepoData() / "store" / "products.json"));
     }
 
-    GameContext& Context() const { return launch->startup->Context(); }
     shell::ModelAnalytics& Counters() const { return *Context().Models().Analytics; }
-    void Step(int frames = 1) { launch->host.StepFrames(static_cast<std::uint64_t>(frames)); }
-    template <class T>
-    T& Screen() const {
-        return launch->ui->Get<T>();
-    }
-    void CloseAnyScreen() {
-        const shell::ScreenType shown = Context().Services().Get<shell::ScreensService>().ShownScreenType();
-        if (shown.IsNull()) return;
-        Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = shown;
-        Step(5);
-    }
-    void Console(std::string_view page, std::string_view label) {
-        auto* console = launch->scene.FindComponent<ui::UiConsole>(true);
-        ASSERT_NE(console, nullptr) << "no console in the debug build";
-        const plix::PlixConsoleTabsHolder& tabs = console->Console().Tabs();
-        for (std::size_t i = 0; i < tabs.TabCount(); ++i) {
-            if (tabs.TabAt(i).Name != page) continue;
-            const auto& tab = dynamic_cast<const plix::PlixConsoleTab&>(*tabs.TabAt(i).Page);
-            for (std::size_t a = 0; a < tab.ActionCount(); ++a)
-                if (tab.ActionAt(a).Name == label) return tab.Click(a);
-        }
-        FAIL() << "no console button " << label;
-    }
+    void Console(std::string_view page, std::string_view label) { ClickConsole(page, label); }
     // Frames, one at a time, until a frame sends an event named `name`; every event of that
     // frame, as "name {params}" (empty when none came).
     std::vector<std::string> FrameSending(std::string_view name, int frames = 60 * 40) {
@@ -120,10 +89,8 @@ protected:
         return out;
     }
 
-    tapcast::testing::TempDir dir;
+    // Goes after the launch: TearDown frees the game first.
     std::unique_ptr<platform::SimulatedStore> store;
-    std::unique_ptr<StartupLaunch> launch;
-    std::unique_ptr<platform::SimulatedAdNetwork> ads;
     std::unique_ptr<AnalyticsEventsReader> events;
 };
 

@@ -23,11 +23,6 @@ namespace {
 
 using shell::ECompetitionState;
 
-void Click(platform::scene::Ref<ui::UiButton>& button) {
-    ASSERT_NE(button.Get(), nullptr);
-    button.Get()->OnClick().Invoke();
-}
-
 TEST(CompetitionSceneTest, TheUnlockShowsTheScenesPopupAndACompetitionPlayedThroughItsButtonsPaysOnce) {
     tapcast::testing::TempDir dir;
     Troubles troubles;

@@ -41,11 +41,6 @@ TEST(CompetitionScreenTest, ThePlaceIsWrittenWithItsEnglishOrdinal) {
     for (const auto& [place, text] : cases) EXPECT_EQ(UiStreamerCompetitionScreen::PlaceText(place), text) << place;
 }
 
-void Click(platform::scene::Ref<ui::UiButton>& button) {
-    ASSERT_NE(button.Get(), nullptr);
-    button.Get()->OnClick().Invoke();
-}
-
 TEST(CompetitionScreenTest, APersonsCompetitionThroughTheViewsTheListTheIconAndTheFlyingReward) {
     tapcast::testing::TempDir dir;
     Troubles troubles;

@@ -112,14 +112,7 @@ public:
         game.Step();
         return frame;
     }
-    bool StepUntil(const std::function<bool()>& done, double secs) {
-        const double until = game.Now() + secs;
-        while (game.Now() < until) {
-            Step();
-            if (done()) return true;
-        }
-        return false;
-    }
+    bool StepUntil(const std::function<bool()>& done, double secs) { return game.StepUntil(done, secs); }
     bool UntilState(shell::ECompetitionState state, double secs) {
         return StepUntil([&] { return Service().GetState() == state; }, secs);
     }

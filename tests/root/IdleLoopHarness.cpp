@@ -133,6 +133,15 @@ void IdleLoopHarness::Step(int frames, const std::function<void(const IdleLoopFr
     }
 }
 
+bool IdleLoopHarness::StepUntil(const std::function<bool()>& done, double secs) {
+    const double until = Now() + secs;
+    while (Now() < until) {
+        Step();
+        if (done()) return true;
+    }
+    return false;
+}
+
 void IdleLoopHarness::Buy(shell::EStuffId id) { _next.push_back([id](plix::PlixSignalsContext& s) { s.Get<features::StuffPurchaseCmd>().Add().Id = id; }); }
 
 void IdleLoopHarness::Relocate() { _next.push_back([](plix::PlixSignalsContext& s) { s.Get<features::AreaRelocateCmd>().Add(); }); }

@@ -227,6 +227,9 @@ public:
     const IdleLoopFrame& Step();
     // Frames while `each` (given every frame) says go on, at most `frames` of them.
     void Step(int frames, const std::function<void(const IdleLoopFrame&)>& each = {});
+    // Frames until `done` (asked after each) holds, at most `secs` of game time; false when it
+    // never held.
+    bool StepUntil(const std::function<bool()>& done, double secs);
     // Simulated seconds since the harness was made.
     double Now() const { return _host.Time(); }
     double FrameDelta() const { return _host.SimulatedDelta(); }

@@ -28,11 +28,6 @@ namespace {
 
 using shell::ERaceState;
 
-void Click(platform::scene::Ref<ui::UiButton>& button) {
-    ASSERT_NE(button.Get(), nullptr);
-    button.Get()->OnClick().Invoke();
-}
-
 TEST(RaceSceneTest, TheUnlockShowsTheScenesPopupAndARacePlayedThroughItsButtonsPaysOnce) {
     tapcast::testing::TempDir dir;
     Troubles troubles;

@@ -106,14 +106,7 @@ public:
         return frame;
     }
     // Frames until `done` (asked after each), at most `secs` of game time; false when it never held.
-    bool StepUntil(const std::function<bool()>& done, double secs) {
-        const double until = game.Now() + secs;
-        while (game.Now() < until) {
-            Step();
-            if (done()) return true;
-        }
-        return false;
-    }
+    bool StepUntil(const std::function<bool()>& done, double secs) { return game.StepUntil(done, secs); }
     bool UntilState(shell::ERaceState state, double secs) {
         return StepUntil([&] { return Race().GetState() == state; }, secs);
     }

@@ -13,6 +13,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/console/Console.h"
 #include "tests/root/StartupTestSupport.h"
+#include "ui/widgets/UiButton.h"
 
 namespace tapcast::root::test {
 
@@ -55,6 +56,12 @@ inline ::testing::AssertionResult Started(StartupLaunch& launch) {
 inline void PlaySeconds(StartupLaunch& launch, double secs) {
     const double until = launch.host.Time() + secs;
     launch.host.StepUntil([&] { return launch.host.Time() >= until; }, static_cast<std::uint64_t>(secs * 120) + 10);
+}
+
+// Presses a scene button as a finger on it would.
+inline void Click(platform::scene::Ref<ui::UiButton>& button) {
+    ASSERT_NE(button.Get(), nullptr);
+    button.Get()->OnClick().Invoke();
 }
 
 }  // namespace tapcast::root::test
