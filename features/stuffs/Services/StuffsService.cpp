@@ -17,6 +17,7 @@
 #include "features/stuffs/Services/StuffsHelper.h"
 #include "framework/logger/ELogTag.h"
 #include "framework/logger/PlixLogger.h"
+#include "game/shell/types/ArgumentOutOfRange.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 
@@ -64,11 +65,22 @@ void StuffsService::InitImpl(shell::ConfigsContext& configs, shell::ModelsContex
     for (shell::ModelStuff& stuff : _game->Stuffs) stuff.Lvl = std::clamp(stuff.Lvl, 0, _math.MaxLvl);
 }
 
-shell::ModelStuff& StuffsService::Stuff(EStuffId id) const { return _game->Stuffs[static_cast<std::size_t>(id)]; }
+namespace {
 
-shell::ModelStuffDelayedUpgrade& StuffsService::Delayed(EStuffId id) const {
-    return _game->StuffDelayedUpgrades[static_cast<std::size_t>(id)];
+// The saved entry of an item; an id outside the saved list (a command's bad value) throws
+// before anything is read.
+template <class List>
+auto& EntryOf(List& list, EStuffId id) {
+    const auto i = static_cast<long long>(id);
+    if (i < 0 || i >= static_cast<long long>(list.size())) shell::ThrowArgumentOutOfRange("stuff", i);
+    return list[static_cast<std::size_t>(i)];
 }
+
+}  // namespace
+
+shell::ModelStuff& StuffsService::Stuff(EStuffId id) const { return EntryOf(_game->Stuffs, id); }
+
+shell::ModelStuffDelayedUpgrade& StuffsService::Delayed(EStuffId id) const { return EntryOf(_game->StuffDelayedUpgrades, id); }
 
 int StuffsService::CurrentArea() const { return std::clamp(_game->Area, 0, std::max(_area->Count - 1, 0)); }
 
