@@ -273,6 +273,29 @@ TEST(DonateOffersLifeCycleTest, AnOfferRunsFromItsRuleToItsLastChance) {
     EXPECT_FALSE(w.IsActive(kSpecial1));
 }
 
+// Two offers ready in one frame: the one whose delay ended later is asked for on screen first,
+// the other once the first has been shown.
+TEST(DonateOffersLifeCycleTest, OfTwoOffersReadyInOneFrameTheLaterOneIsAskedForFirst) {
+    auto config = LifeCycleConfig();
+    // Money1A with Special1's rule and no delay: both ready in one frame, Money1A's event second.
+    config->_offers[1] = Timed<ConfigDonateOfferMoney>(EDonateId::Money1A, 0, 0.5f, 0, 3600);
+    OffersWorld w(config);
+    w.screens->Answer = false;
+    ASSERT_LE(w.FramesUntil([&] {
+        return w.State(kSpecial1) == EDonateOfferState::WaitFirstShown && w.State(kMoney1A) == EDonateOfferState::WaitFirstShown;
+    }),
+              100);
+    w.screens->Answer = true;
+    w.Frame();
+    EXPECT_EQ(w.screens->asked, std::vector<DonateOfferDesc>{kMoney1A});
+    EXPECT_EQ(w.last.firstShown, std::vector<DonateOfferDesc>{kMoney1A});
+    EXPECT_EQ(w.State(kSpecial1), EDonateOfferState::WaitFirstShown) << "still waiting its turn";
+    w.screens->HideInNextFrame();
+    ASSERT_LE(w.FramesUntil([&] { return !w.last.firstShown.empty(); }, 10), 10);
+    EXPECT_EQ(w.last.firstShown, std::vector<DonateOfferDesc>{kSpecial1});
+    EXPECT_EQ(w.screens->asked, (std::vector<DonateOfferDesc>{kMoney1A, kSpecial1}));
+}
+
 TEST(DonateOffersLifeCycleTest, WithLastChanceOffATimedOutOfferGoesInTheNextFrame) {
     auto config = LifeCycleConfig();
     config->IsLastChanceOn = false;
@@ -323,19 +346,28 @@ TEST(DonateOffersLifeCycleTest, APurchaseRemovesItsOfferInTheRewardsFrame) {
 }
 
 // A first show removes, in the next frame, the running offers of its kind only.
-TEST(DonateOffersLifeCycleTest, AFirstShowReplacesTheRunningOffersOfItsKind) {
-    auto config = LifeCycleConfig();
-    config->_offers.push_back(Timed<ConfigDonateOfferSpecial>(EDonateId::Special1a, 0, 3, 0, 3600));
-    const DonateOfferDesc special1a{shell::EOfferId::DonateSpecial, EDonateId::Special1a};
-    OffersWorld w(config);
-    ASSERT_LE(w.FramesUntil([&] { return w.State(kSpecial1) == EDonateOfferState::Going; }), 200);
-    ASSERT_EQ(w.State(special1a), EDonateOfferState::WaitTrigger) << "not yet running: kept";
-    w.screens->HideInNextFrame();
-    ASSERT_LE(w.FramesUntil([&] { return !w.last.firstShown.empty(); }, 400), 400);
-    EXPECT_EQ(w.last.firstShown, std::vector<DonateOfferDesc>{special1a});
-    EXPECT_TRUE(w.Logged("offer Special1 replaced with Special1a"));
-    w.Frame();
-    EXPECT_EQ(w.last.removed, std::vector<DonateOfferDesc>{kSpecial1});
+TEST(DonateOffersLifeCycleTest, AFirstShowReplacesTheRunningOffersOfItsKindOnlyWhenReplacementIsOn) {
+    for (const bool replace : {true, false}) {
+        SCOPED_TRACE(replace ? "replacement on" : "replacement off");
+        auto config = LifeCycleConfig();
+        config->IsReplaceOffers = replace;
+        config->_offers.push_back(Timed<ConfigDonateOfferSpecial>(EDonateId::Special1a, 0, 3, 0, 3600));
+        const DonateOfferDesc special1a{shell::EOfferId::DonateSpecial, EDonateId::Special1a};
+        OffersWorld w(config);
+        ASSERT_LE(w.FramesUntil([&] { return w.State(kSpecial1) == EDonateOfferState::Going; }), 200);
+        ASSERT_EQ(w.State(special1a), EDonateOfferState::WaitTrigger) << "not yet running: kept";
+        w.screens->HideInNextFrame();
+        ASSERT_LE(w.FramesUntil([&] { return !w.last.firstShown.empty(); }, 400), 400);
+        EXPECT_EQ(w.last.firstShown, std::vector<DonateOfferDesc>{special1a});
+        EXPECT_EQ(w.Logged("offer Special1 replaced with Special1a"), replace);
+        w.Frame();
+        if (replace) {
+            EXPECT_EQ(w.last.removed, std::vector<DonateOfferDesc>{kSpecial1});
+        } else {
+            EXPECT_TRUE(w.last.removed.empty());
+            EXPECT_EQ(w.State(kSpecial1), EDonateOfferState::Going) << "both run side by side";
+        }
+    }
 }
 
 // Bought on its last show: no last-chance screen for what was just bought.
