@@ -3,27 +3,10 @@
 // shows the offer and its close button; the prices and the period timer come with the
 // product's offer.
 
-#include "framework/signals/PlixSignal.h"
-#include "game/shell/screens/ScreenHideCmd.h"
-#include "platform/scene/Object.h"
-#include "ui/screens/UiScreenBase.h"
-#include "ui/widgets/UiButton.h"
+#include "ui/screens/UiClosableScreen.h"
 
 namespace tapcast::features {
 
-class UiNoAdsFullScreen final : public ui::UiScreenBase {
-public:
-    // Scene field.
-    platform::scene::Ref<ui::UiButton> _closeButton;
-
-protected:
-    void InitScreen(shell::IContextForUi& context) override;
-    void FreeScreen() override {}
-    void OnPreShow() override {}
-    void OnPreHide() override {}
-
-private:
-    plix::PlixSignal<shell::ScreenHideCmd>* _hideCmd = nullptr;
-};
+class UiNoAdsFullScreen final : public ui::UiClosableScreen<UiNoAdsFullScreen> {};
 
 }  // namespace tapcast::features
