@@ -45,7 +45,7 @@ AnalyticsManager::AnalyticsManager()
     : AnalyticsManager(platform::Preferences::Instance(), platform::AppPackage::Instance()) {}
 
 AnalyticsManager::AnalyticsManager(platform::Preferences& prefs, platform::AppPackage& package)
-    : AnalyticsManagerBase(prefs, package), _impressions(prefs), _areaTokens(AnalyticsManagerConfig{}.AreaAttributionTokens) {}
+    : AnalyticsManagerBase(prefs, package), _impressions(prefs) {}
 
 void AnalyticsManager::Init(const AnalyticsManagerConfig& config) {
     AnalyticsManagerBase::Init(config);

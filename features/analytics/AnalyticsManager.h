@@ -61,7 +61,7 @@ public:
     std::string EventNameWarning() const override { return "warn"; }
     std::string EventNameError() const override { return "err"; }
 
-    // The base's Init, then the config's attribution tokens (until then the defaults).
+    // The base's Init, then the config's attribution tokens (until then none).
     using AnalyticsManagerBase::Init;
     void Init(const AnalyticsManagerConfig& config);
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +16,8 @@
 
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/ads-rewarded/UI/UiAdButton.h"
+#include "features/analytics/AnalyticsManager.h"
+#include "features/analytics/AnalyticsManagerConfig.h"
 #include "features/boosters-shop/UI/UiBoostersShopButton.h"
 #include "features/boosters-shop/UI/UiBoostersShopScreen.h"
 #include "features/donate/Commands/DonateRequestCmd.h"
@@ -82,6 +87,17 @@ protected:
         }
         return {};
     }
+    // The supply offer's icon tapped and its video started, to be watched to its end.
+    void WatchTheSupplyOffersVideo() {
+        ui::UiIconsPanel& column = launch->game->MainPanels().OffersRightPanel.Require();
+        ASSERT_TRUE(column.IsShown(shell::EIconId::AdSupply));
+        column.Get(shell::EIconId::AdSupply)._button.Require().OnClick().Invoke();
+        Step(3);
+        auto& screen = Screen<features::UiAdSupplyScreen>();
+        ASSERT_TRUE(screen.IsShown());
+        ads->ScriptShow(platform::AdFormat::Rewarded, {.outcome = platform::AdShowOutcome::Watched});
+        screen._adButton.Require().OnClick().Invoke();
+    }
     static std::vector<std::string> Only(const std::vector<std::string>& sent, std::string_view prefix) {
         std::vector<std::string> out;
         for (const std::string& s : sent)
@@ -108,14 +124,8 @@ TEST_F(AnalyticsSceneTest, TheConsolesSupplyOfferTakenWithAVideoIsShownWatchedAn
                    R"(["text","text","int","int"])"},
               }));
 
-    ui::UiIconsPanel& column = launch->game->MainPanels().OffersRightPanel.Require();
-    ASSERT_TRUE(column.IsShown(shell::EIconId::AdSupply));
-    column.Get(shell::EIconId::AdSupply)._button.Require().OnClick().Invoke();
-    Step(3);
-    auto& screen = Screen<features::UiAdSupplyScreen>();
-    ASSERT_TRUE(screen.IsShown());
-    ads->ScriptShow(platform::AdFormat::Rewarded, {.outcome = platform::AdShowOutcome::Watched});
-    screen._adButton.Require().OnClick().Invoke();
+    WatchTheSupplyOffersVideo();
+    if (HasFatalFailure()) return;
 
     // The video's reward comes in one frame with its two reports.
     const std::vector<std::string> frame = FrameSending("ad_watched");
@@ -234,6 +244,122 @@ TEST_F(AnalyticsSceneTest, TheDonateShopIsReportedOpenedAndADayAwayCountsASessio
     Step(5);
     EXPECT_EQ(Counters().SessionsCountTotal, total + 1);
     EXPECT_EQ(Counters().SessionsCountArea, area + 1);
+}
+
+
+// What the game itself writes to its events file: the mode's property at start-up, the first
+// paid impression of a rewarded video (the reserved "ad_impression" never reaches the file)
+// with its stored counter, and a purchase's payment events with the area.
+TEST_F(AnalyticsSceneTest, TheGamesEventsFileHoldsTheModeTheFirstPaidImpressionAndThePaymentEvents) {
+    AnalyticsEventsReader fromStart(StartupLaunch::SdkSettings(dir.path()).eventsFile, true);
+    Launch();
+    if (HasFatalFailure()) return;
+    std::vector<std::string> properties;
+    for (const nlohmann::ordered_json& line : fromStart.Lines())
+        if (line.at("kind") == "user_properties") properties.push_back(line.at("properties").dump());
+    EXPECT_NE(std::find(properties.begin(), properties.end(), R"({"ab_mode":"Ab18Main"})"), properties.end())
+        << ::testing::PrintToString(properties);
+
+    Console("Offers", "Show supply for ad offer");
+    if (HasFatalFailure()) return;
+    Step(2);
+    WatchTheSupplyOffersVideo();
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(FrameSending("ad_watched").empty()) << "no video was reported";
+    Step(5);
+    std::vector<std::string> impressions;
+    for (const SentEvent& e : fromStart.Next())
+        if (e.name.starts_with("ad_impression") || e.name == "first_ad_impression") {
+            impressions.push_back(e.name);
+            EXPECT_EQ(e.types, R"(["text","text","text","text","double","text"])") << e;
+            EXPECT_NE(e.params.find(R"("ad_format":"Rewarded")"), std::string::npos) << e;
+        }
+    EXPECT_EQ(impressions, (std::vector<std::string>{"ad_impression_1", "first_ad_impression"}));
+    EXPECT_EQ(launch->prefs.GetInt(features::AnalyticsManager::PP_AD_IMPRESSION_COUNT), 1);
+}
+
+TEST_F(AnalyticsSceneTest, APurchaseWritesItsPaymentEventsWithTheArea) {
+    NewStore();
+    store->ScriptPurchase("ShopGoldB", platform::StorePurchaseScript::Succeed());
+    Launch(dir.path(), ESettingsPreset::Release);
+    if (HasFatalFailure()) return;
+    Context().PlixSignals().Get<features::DonateRequestCmd>().Add().Id = shell::EDonateId::ShopGoldB;
+    Step(120);
+    const std::vector<SentEvent> verified = events->Next();
+    std::vector<SentEvent> payments;
+    for (const SentEvent& e : verified)
+        if (e.name == "payment_verified" || e.name == "inapp_purchase" || e.name == "payment_unverified") payments.push_back(e);
+    ASSERT_EQ(payments.size(), 2u) << ::testing::PrintToString(payments);
+    EXPECT_EQ(payments[0].name, "payment_verified");
+    EXPECT_TRUE(payments[0].params.starts_with(R"({"product_id":"ShopGoldB","localized_price":)")) << payments[0];
+    EXPECT_EQ(payments[1].name, "inapp_purchase");
+    EXPECT_TRUE(payments[1].params.starts_with(R"({"product_id":"ShopGoldB","revenue":)")) << payments[1];
+    EXPECT_TRUE(payments[1].params.ends_with(R"(,"area":0})")) << payments[1];
+    EXPECT_TRUE(payments[1].types.ends_with(R"(,"int"])")) << payments[1].types;
+}
+
+// A save that cannot be read, with no backup: the start-up reports the loss as a property
+// and as "saves_lost" with the loader's result.
+TEST_F(AnalyticsSceneTest, ALostSaveIsReportedAsItsPropertyAndItsReason) {
+    Launch(dir.path(), ESettingsPreset::Release);
+    if (HasFatalFailure()) return;
+    Step(60);
+    launch->host.Quit();
+    TearDown();
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path() / "saves"))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    int broken = 0;
+    for (const std::filesystem::path& file : files) {
+        if (file.filename().string().starts_with("b_")) {
+            std::filesystem::remove(file);
+        } else {
+            std::ofstream(file, std::ios::trunc) << "{ not a save";
+            ++broken;
+        }
+    }
+    ASSERT_GT(broken, 0) << "no save was written";
+    AnalyticsEventsReader second(StartupLaunch::SdkSettings(dir.path()).eventsFile);
+    Launch(dir.path(), ESettingsPreset::Release);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> properties;
+    std::vector<std::string> lost;
+    for (const nlohmann::ordered_json& line : second.Lines()) {
+        if (line.at("kind") == "user_properties") properties.push_back(line.at("properties").dump());
+        if (line.at("kind") == "event" && line.at("name") == "saves_lost")
+            lost.push_back(line.at("params").dump() + " " + line.at("types").dump());
+    }
+    EXPECT_NE(std::find(properties.begin(), properties.end(), R"({"saves_lost":"True"})"), properties.end())
+        << ::testing::PrintToString(properties);
+    EXPECT_EQ(lost, std::vector<std::string>{R"({"reason":"MainFailedBackupFailed"} ["text"])"});
+}
+
+
+// The attribution tokens come from the shipped data; a tokens file the start-up cannot take
+// is logged in one line and the game starts and plays on without tokens.
+TEST_F(AnalyticsSceneTest, TheStartUpReadsTheAttributionTokensAndABadFileLeavesTheGameWithout) {
+    Launch(dir.path(), ESettingsPreset::Release);
+    if (HasFatalFailure()) return;
+    features::AnalyticsManagerConfig shipped;
+    ASSERT_EQ(shipped.LoadAreaTokens(RepoData() / features::AnalyticsManagerConfig::kTokensFile), "");
+    EXPECT_EQ(Context().AnalyticsManager().AreaToken(1), shipped.AreaAttributionTokens[0]);
+    EXPECT_EQ(Context().AnalyticsManager().AreaToken(7), shipped.AreaAttributionTokens[6]);
+    TearDown();
+
+    tapcast::testing::TempDir bad;
+    std::filesystem::create_directories(bad.path() / "analytics");
+    std::ofstream(bad.path() / features::AnalyticsManagerConfig::kTokensFile) << R"({"AreaAttributionTokens": ["abc123"]})";
+    tapcast::testing::TempDir own;
+    NewStore();
+    ShippedSceneTest::Launch(
+        {.configure = [&](GameStartup& startup) { startup.Parts().DataRoot = bad.path(); }, .store = store.get(), .folder = own.path()});
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(launch->LoggedCount("GameStartup: AttributionTokens.json: AreaAttributionTokens holds 1 tokens, 7 wanted; "
+                                  "areas are reported without attribution tokens"),
+              1);
+    EXPECT_EQ(Context().AnalyticsManager().AreaToken(1), "");
+    Step(120);
+    EXPECT_TRUE(launch->startup->IsStartupDone());
 }
 
 }  // namespace

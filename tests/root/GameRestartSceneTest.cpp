@@ -33,6 +33,7 @@
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/ConfigExtra.h"
 #include "tests/platform/FilesTestSupport.h"
+#include "tests/root/AnalyticsEventsSupport.h"
 #include "tests/root/StartupTestSupport.h"
 
 namespace tapcast::root::test {
@@ -179,6 +180,9 @@ TEST_F(GameRestartSceneTest, TheNewGameKeepsWhatThePlayerCarriesAndASecondRestar
     EXPECT_EQ(Member(events[0], "ads_count_since_last"), 0) << events[0];
     EXPECT_EQ(Member(events[0], "donated_dollars_since_last"), 0) << events[0];
     EXPECT_EQ(Member(events[0], "game_restarts_count"), 1) << events[0];
+    const std::vector<SentEvent> written = AnalyticsEventsReader(launch->sdk.EventsFile(), true).Next("game_restart");
+    ASSERT_FALSE(written.empty()) << "not in the events file";
+    EXPECT_EQ(written.back().types, R"(["int","int","float","int"])") << "the dollars go out as a float, also when whole";
     bool property = false;
     for (const platform::SdkRecord& r : launch->sdk.Records("user_properties"))
         property = property || Member(r.line, "game_restarts_count") == 1;

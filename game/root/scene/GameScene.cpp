@@ -99,6 +99,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     else _startup->SetReleaseSettings();
     _startup->SetAbModesCollection(_modes);
     _startup->Environment() = std::move(options.Environment);
+    _startup->Parts().DataRoot = dataRoot;
     GameContext& context = _startup->Context();
 
     _consoleOpenButtonRect = SceneReads::ReadRect(values.Object("Console"), "OpenButton");

@@ -33,6 +33,7 @@
 #include "modules/sdk/QLPCore.h"
 #include "modules/sdk/QLPCrashTool.h"
 #include "modules/time/OfflineManager.h"
+#include "platform/assets/DataRoot.h"
 #include "platform/device/AppPackage.h"
 #include "platform/files/AppPaths.h"
 #include "platform/prefs/Preferences.h"
@@ -176,6 +177,10 @@ platform::Task<> GameStartup::RunSteps() {
         Prefs(), _environment.Package != nullptr ? *_environment.Package : platform::AppPackage::Instance());
     features::AnalyticsManagerConfig analyticsConfig;
     analyticsConfig.IsTester = false;
+    const std::filesystem::path dataRoot = _parts.DataRoot.empty() ? platform::DefaultDataRoot() : _parts.DataRoot;
+    if (const std::string error = analyticsConfig.LoadAreaTokens(dataRoot / features::AnalyticsManagerConfig::kTokensFile);
+        !error.empty())
+        PlixLogger::Err(ELogTag::Startup, "GameStartup: {0}; areas are reported without attribution tokens", error);
     _analytics->Init(analyticsConfig);
     _context.SetAnalyticsManager(*_analytics);
     _ads = ModulesSetup::CreateAdsManager([&](modules::AdsManager& ads) {  // 7

@@ -4,6 +4,7 @@
 // A hook left empty is a step that this build has nothing for; the sequence goes on
 // without it (the step's log lines and splash values stay).
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ struct StartupParts {
     std::function<void()> FreeWorld;
     std::function<void()> InitAudio;
     std::function<void()> FreeAudio;
+
+    // The shipped data's folder (the analytics tokens file); empty: the default data root.
+    std::filesystem::path DataRoot;
 };
 
 }  // namespace tapcast::root
