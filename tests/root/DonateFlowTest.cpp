@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,11 +13,26 @@
 #include "features/donate/Commands/DonateRequestCmd.h"
 #include "features/donate/Configs/ConfigDonatesProducts.h"
 #include "features/donate/Services/DonateService.h"
+#include "features/donate/Events/DonateNoAdsFullRewardAppliedEvent.h"
+#include "features/donate/Events/DonateNoAdsRewardAppliedEvent.h"
+#include "features/donate/Events/DonateStatusEvent.h"
+#include "features/audio/Services/AudioManager.h"
+#include "features/audio/Services/AudioSourceDisableable.h"
+#include "features/game-restart/Commands/GameRestartCmd.h"
 #include "features/gold/Services/GoldService.h"
+#include "features/narrative/UI/UiNarrativeScreen.h"
+#include "features/rewards/Commands/RewardApplyCmd.h"
+#include "framework/systems/IPlixSystem.h"
+#include "framework/systems/Pool.h"
+#include "framework/values/PlixEnum.h"
+#include "game/root/ui/UiContext.h"
+#include "game/shell/signals/DonateDoneEvent.h"
+#include "platform/audio/AudioSource.h"
 #include "features/rewards/Services/RewardsService.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/models/RewardKinds.h"
+#include "game/shell/screens/ScreensService.h"
 #include "game/shell/services/ServicesContext.h"
 #include "modules/payments/PaymentsManager.h"
 #include "modules/payments/PurchaseResult.h"
@@ -42,6 +59,86 @@ int PackGold(GameContext& context, EDonateId id) {
     if (!context.Configs().Donates->TryGetReward(id, pack)) return 0;
     return context.Services().Get<features::RewardsService>().ExtractGold(pack.get());
 }
+
+// A new launch over `folder` finds the one purchase of `id` saved, with its dollars.
+void ExpectTheOnePurchaseAfterAReload(const std::filesystem::path& folder, EDonateId id) {
+    ShippedLaunch again(folder);
+    ASSERT_TRUE(Started(again.launch));
+    GameContext& context = again.launch.startup->Context();
+    const shell::ModelGame& game = *context.Models().Game;
+    ASSERT_EQ(game.DonatesPurchased.size(), 1u);
+    EXPECT_EQ(game.DonatesPurchased[0].Val(), id);
+    double price = 0;
+    ASSERT_TRUE(context.Configs().DonatesProducts->TryGetFallbackPriceUsd(id, price));
+    EXPECT_NEAR(game.DonatedUsdTotal, price, 1e-9);
+    EXPECT_NEAR(context.Services().Get<features::DonateService>().DonatedUsdTotal(), price, 1e-9);
+}
+
+// What the purchase flow raised in each frame, seen at the end of the frame, as text:
+// "status <id> <status>", "noads", "noadsfull", "reward <id>", "done <id>".
+class DonateRecorder final : public plix::IPlixRunSystem {
+public:
+    explicit DonateRecorder(std::vector<std::vector<std::string>>& frames) : _frames(&frames) {}
+    void Run() override {
+        std::vector<std::string>& f = _frames->emplace_back();
+        for (const auto& e : _status)
+            f.push_back("status " + std::string(plix::EnumToString(e.Id)) + " " + std::string(plix::EnumToString(e.Status)));
+        for ([[maybe_unused]] const auto& e : _noAds) f.push_back("noads");
+        for ([[maybe_unused]] const auto& e : _noAdsFull) f.push_back("noadsfull");
+        for (const auto& c : _rewards)
+            if (c.Source == shell::ESource::Donate && c.SourceDonateId)
+                f.push_back("reward " + std::string(plix::EnumToString(*c.SourceDonateId)));
+        for (const auto& e : _done) f.push_back("done " + std::string(plix::EnumToString(e.Id)));
+    }
+
+private:
+    std::vector<std::vector<std::string>>* _frames;
+    plix::Pool<features::DonateStatusEvent> _status{this};
+    plix::Pool<features::DonateNoAdsRewardAppliedEvent> _noAds{this};
+    plix::Pool<features::DonateNoAdsFullRewardAppliedEvent> _noAdsFull{this};
+    plix::Pool<features::RewardApplyCmd> _rewards{this};
+    plix::Pool<shell::DonateDoneEvent> _done{this};
+};
+
+// The frames that raised anything, each as "<frame> <entry>" counted from the first of them.
+std::vector<std::string> Raised(const std::vector<std::vector<std::string>>& frames) {
+    std::vector<std::string> out;
+    int first = -1;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].empty()) continue;
+        if (first < 0) first = static_cast<int>(i);
+        for (const std::string& entry : frames[i]) out.push_back(std::to_string(static_cast<int>(i) - first) + " " + entry);
+    }
+    return out;
+}
+
+// One launch over a store the test scripts, with the purchase flow's signals recorded.
+struct RecordedLaunch {
+    explicit RecordedLaunch(const std::filesystem::path& folder)
+        : store(platform::StoreCatalog::LoadFile(RepoData() / "store" / "products.json")),
+          run(folder, [this](GameStartup& s) {
+              RegisterAtLastFreeMainPlace(s.SystemsRegistry(), [this] { return std::make_unique<DonateRecorder>(frames); });
+          }, ESettingsPreset::Release, &store) {}
+    GameContext& Context() { return run.launch.startup->Context(); }
+    modules::PaymentsManager& Payments() { return *run.launch.startup->PaymentsManager(); }
+    // A buy button's tap; the returned counter counts the ends of its loading.
+    std::shared_ptr<int> Request(EDonateId id) {
+        auto ended = std::make_shared<int>(0);
+        features::DonateRequestCmd& cmd = Context().PlixSignals().Get<features::DonateRequestCmd>().Add();
+        cmd.Id = id;
+        cmd.CbVisualLoadingEnd = [ended] { ++*ended; };
+        return ended;
+    }
+    std::vector<EDonateId> Purchased() {
+        std::vector<EDonateId> out;
+        for (const auto& id : Context().Models().Game->DonatesPurchased) out.push_back(id.Val());
+        return out;
+    }
+
+    std::vector<std::vector<std::string>> frames;
+    platform::SimulatedStore store;
+    ShippedLaunch run;
+};
 
 TEST(DonateFlowTest, EachAnswerGrantsAndRecordsOnlyWhatASuccessfulNewPurchaseBrings) {
     struct Case {
@@ -224,14 +321,180 @@ TEST(DonateFlowTest, ThePiggyBoughtPaysItsGoldAndEmpties) {
         EXPECT_LT(gold.GoldInPiggyTotal(), inPiggy) << "a new piggy starts from its base";
         launch.startup->OnApplicationQuit();
     }
-    ShippedLaunch again(dir.path());
-    ASSERT_TRUE(Started(again.launch));
-    const shell::ModelGame& game = *again.launch.startup->Context().Models().Game;
-    ASSERT_EQ(game.DonatesPurchased.size(), 1u);
-    EXPECT_EQ(game.DonatesPurchased[0].Val(), EDonateId::ShopPiggy);
-    double price = 0;
-    ASSERT_TRUE(again.launch.startup->Context().Configs().DonatesProducts->TryGetFallbackPriceUsd(EDonateId::ShopPiggy, price));
-    EXPECT_NEAR(game.DonatedUsdTotal, price, 1e-9);
+    ExpectTheOnePurchaseAfterAReload(dir.path(), EDonateId::ShopPiggy);
+}
+
+// The scripted store's answers in the real Main group: what each raises, frame by frame,
+// and what it records.
+TEST(DonateFlowTest, EachScriptedAnswerRaisesItsSignalsInItsFrames) {
+    using S = PurchaseResult::EStatus;
+    struct Case {
+        const char* name;
+        std::function<void(RecordedLaunch&)> act;
+        std::vector<std::string> raised;
+        std::vector<EDonateId> purchased;
+        double dollars;
+    };
+    const auto buy = [](EDonateId id, platform::StorePurchaseScript script) {
+        return [id, script](RecordedLaunch& r) {
+            r.store.ScriptPurchase(std::string(plix::EnumToString(id)), script);
+            r.Request(id);
+        };
+    };
+    const auto answer = [](std::vector<PurchaseResult> results) {
+        return [results](RecordedLaunch& r) {
+            for (const PurchaseResult& a : results) r.Payments().PurchaseResultReceived(a);
+        };
+    };
+    const Case cases[] = {
+        {"succeed", buy(EDonateId::ShopGoldB, platform::StorePurchaseScript::Succeed()),
+         {"0 status ShopGoldB Begin", "31 status ShopGoldB Done", "31 reward ShopGoldB", "31 done ShopGoldB"},
+         {EDonateId::ShopGoldB}, 4.99},
+        {"cancel", buy(EDonateId::ShopGoldB, platform::StorePurchaseScript::Cancel()),
+         {"0 status ShopGoldB Begin", "31 status ShopGoldB Canceled"}, {}, 0},
+        {"fail", buy(EDonateId::ShopGoldB, platform::StorePurchaseScript::Fail()),
+         {"0 status ShopGoldB Begin", "31 status ShopGoldB Failed"}, {}, 0},
+        {"a request error", buy(EDonateId::ShopGoldB, platform::StorePurchaseScript::RequestError(platform::StoreErrorKind::BILLING_UNAVAILABLE)),
+         {"0 status ShopGoldB Begin", "31 status ShopGoldB Failed"}, {}, 0},
+        {"two queued results", answer({Answer("ShopGoldA", S::Succeed), Answer("ShopGoldB", S::Succeed)}),
+         {"0 status ShopGoldA Done", "0 reward ShopGoldA", "0 done ShopGoldA", "1 status ShopGoldB Done", "1 reward ShopGoldB",
+          "1 done ShopGoldB"},
+         {EDonateId::ShopGoldA, EDonateId::ShopGoldB}, 0.99 + 4.99},
+        {"a restored no-ads-full", answer({Answer("NoAdsFullNew", S::Succeed, true)}), {"0 noadsfull"}, {}, 0},
+        {"a restored failure", answer({Answer("NoAdsFullNew", S::Failed, true)}), {}, {}, 0},
+        {"a bundle with no-ads-full", answer({Answer("Special5b", S::Succeed)}),
+         {"0 status Special5b Done", "0 noadsfull", "0 reward Special5b", "0 done Special5b"}, {EDonateId::Special5b}, 9.99},
+        {"a bundle with no-ads",
+         [](RecordedLaunch& r) {
+             // No shipped product is a bundle with the interstitials-only no-ads: one is made so.
+             features::ConfigDonatesProducts& config = *r.Context().Configs().DonatesProducts;
+             std::vector<features::DonateProduct> products = config.Products();
+             for (features::DonateProduct& p : products)
+                 if (p.Id == EDonateId::Special7b) p.Product.IAPContentType = modules::IAPContentType::BundleWithNoAds;
+             config = features::ConfigDonatesProducts(std::move(products), config.CheapestId);
+             r.Payments().PurchaseResultReceived(Answer("Special7b", S::Succeed));
+         },
+         {"0 status Special7b Done", "0 noads", "0 reward Special7b", "0 done Special7b"}, {EDonateId::Special7b}, 9.99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tapcast::testing::TempDir dir;
+        RecordedLaunch r(dir.path());
+        ASSERT_TRUE(Started(r.run.launch));
+        r.frames.clear();
+        c.act(r);
+        PlaySeconds(r.run.launch, 2);
+        EXPECT_EQ(Raised(r.frames), c.raised);
+        EXPECT_EQ(r.Purchased(), c.purchased);
+        EXPECT_NEAR(r.Context().Models().Game->DonatedUsdTotal, c.dollars, 1e-9);
+    }
+}
+
+// A store answer that comes 600 frames late: every other request meanwhile is refused at
+// once, a game restart in between changes nothing, and the answer is handled once.
+TEST(DonateFlowTest, ALateAnswerIsHandledOnceAcrossAGameRestartAndRefusesOtherRequestsMeanwhile) {
+    tapcast::testing::TempDir dir;
+    RecordedLaunch r(dir.path());
+    StartupLaunch& launch = r.run.launch;
+    ASSERT_TRUE(Started(launch));
+    auto& screens = r.Context().Services().Get<shell::ScreensService>();
+    ASSERT_TRUE(launch.host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 3600));
+    r.store.ScriptPurchase("ShopGoldA", platform::StorePurchaseScript::Succeed().After(600));
+    const std::shared_ptr<int> first = r.Request(EDonateId::ShopGoldA);
+    launch.host.StepFrames(100);
+    const std::shared_ptr<int> other = r.Request(EDonateId::ShopGoldB);
+    launch.host.Step();
+    EXPECT_EQ(*other, 1) << "refused at once";
+    EXPECT_EQ(*first, 0);
+
+    // The game restarts while the store keeps the purchase.
+    r.Context().PlixSignals().Get<features::GameRestartCmd>().Add();
+    auto& narrative = launch.ui->Get<features::UiNarrativeScreen>();
+    ASSERT_TRUE(launch.host.StepUntil([&] { return narrative.IsMessageShown(); }, 300)) << "no restart message";
+    narrative._nextButton.Require().OnClick().Invoke();
+    const double before = r.Context().Models().Game->GameSecsFromGameStart;
+    ASSERT_TRUE(launch.host.StepUntil([&] {
+        return launch.startup->IsInited() && r.Context().Models().Game->GameSecsFromGameStart < before;
+    }, 600)) << "no new game";
+    ASSERT_FALSE(r.Payments().IsPurchaseCanBeStarted()) << "the answer is still to come";
+    const std::shared_ptr<int> afterRestart = r.Request(EDonateId::ShopGoldC);
+    launch.host.Step();
+    EXPECT_EQ(*afterRestart, 1) << "the module is still busy after the restart";
+
+    const int gold = r.Context().Services().Get<features::GoldService>().Gold();
+    r.frames.clear();
+    ASSERT_TRUE(launch.host.StepUntil([&] { return r.Payments().IsPurchaseCanBeStarted(); }, 700));
+    PlaySeconds(launch, 2);
+    std::vector<std::string> raised;
+    for (const std::string& e : Raised(r.frames))
+        if (e.find("ShopGoldA") != std::string::npos) raised.push_back(e.substr(e.find(' ') + 1));
+    EXPECT_EQ(raised, (std::vector<std::string>{"status ShopGoldA Done", "reward ShopGoldA", "done ShopGoldA"}));
+    EXPECT_EQ(r.Purchased(), std::vector<EDonateId>{EDonateId::ShopGoldA});
+    EXPECT_GE(r.Context().Services().Get<features::GoldService>().Gold(), gold + PackGold(r.Context(), EDonateId::ShopGoldA));
+}
+
+// ShopGoldA bought through the store: its pack's gold in the next frame, Done reported, the
+// purchase sound, a backup save within seconds; the purchase and its dollars survive a reload.
+TEST(DonateFlowTest, AGoldPackBoughtPaysNextFrameSoundsSavesABackupAndOutlivesAReload) {
+    tapcast::testing::TempDir dir;
+    {
+        RecordedLaunch r(dir.path());
+        StartupLaunch& launch = r.run.launch;
+        ASSERT_TRUE(Started(launch));
+        auto& gold = r.Context().Services().Get<features::GoldService>();
+        const int packGold = PackGold(r.Context(), EDonateId::ShopGoldA);
+        ASSERT_GT(packGold, 0);
+        platform::AudioSource* sound = launch.game->Audio().SourceOf(shell::ESoundType::MoneyReward)->Source();
+        ASSERT_NE(sound, nullptr);
+        sound->ClearCalls();
+        const auto backups = [&] {
+            std::vector<std::filesystem::path> found;
+            if (std::filesystem::exists(dir.path() / "saves"))
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path() / "saves"))
+                    if (entry.path().filename().string().starts_with("b_")) found.push_back(entry.path());
+            return found;
+        };
+        for (const std::filesystem::path& backup : backups()) std::filesystem::remove(backup);
+
+        r.store.ScriptPurchase("ShopGoldA", platform::StorePurchaseScript::Succeed().After(3));
+        r.Request(EDonateId::ShopGoldA);
+        ASSERT_TRUE(launch.host.StepUntil([&] { return !r.Purchased().empty(); }, 60));
+        const int before = gold.Gold();
+        ASSERT_FALSE(r.frames.back().empty());
+        EXPECT_EQ(r.frames.back(), (std::vector<std::string>{"status ShopGoldA Done", "reward ShopGoldA", "done ShopGoldA"}));
+        launch.host.Step();
+        EXPECT_EQ(gold.Gold(), before + packGold) << "paid in the next frame";
+        ASSERT_FALSE(sound->Calls().empty()) << "no purchase sound";
+        EXPECT_EQ(sound->Calls().back().Kind, platform::AudioSourceCallKind::Play);
+
+        PlaySeconds(launch, 6);
+        EXPECT_FALSE(backups().empty()) << "no backup save after the purchase";
+        launch.startup->OnApplicationQuit();
+    }
+    ExpectTheOnePurchaseAfterAReload(dir.path(), EDonateId::ShopGoldA);
+}
+
+// The store's catalogue and the game's product list sell the same products at one dollar
+// price each; the discounted no-ads product is half the undiscounted one.
+TEST(DonateFlowTest, TheStoreCatalogueAndTheProductListAgreeOnEveryDollarPrice) {
+    tapcast::testing::TempDir dir;
+    ShippedLaunch run(dir.path());
+    ASSERT_TRUE(Started(run.launch));
+    const features::ConfigDonatesProducts& config = *run.launch.startup->Context().Configs().DonatesProducts;
+    const platform::StoreCatalog catalog = platform::StoreCatalog::LoadFile(RepoData() / "store" / "products.json");
+    EXPECT_EQ(catalog.Products().size(), config.Products().size());
+    for (const features::DonateProduct& product : config.Products()) {
+        const std::string id(plix::EnumToString(product.Id));
+        const platform::StoreProduct* sold = catalog.Find(id);
+        ASSERT_NE(sold, nullptr) << id;
+        ASSERT_EQ(sold->prices.count("USD"), 1u) << id;
+        EXPECT_NEAR(sold->prices.at("USD").ToDouble(), product.Product.FallbackPrice, 1e-9) << id;
+    }
+    double discounted = 0, full = 0;
+    ASSERT_TRUE(config.TryGetFallbackPriceUsd(EDonateId::NoAdsFullNew, discounted));
+    ASSERT_TRUE(config.TryGetFallbackPriceUsd(EDonateId::NoAdsFullNoDiscountNew, full));
+    EXPECT_NEAR(discounted, 11.99, 1e-9);
+    EXPECT_NEAR(full, 23.99, 1e-9);
 }
 
 }  // namespace
