@@ -2,7 +2,10 @@
 // competitors (frames a second long, so every frame ticks), against the same frame with the
 // competition off. Counters: heap allocations of the tick and ranking alone and of the whole
 // frame (the tick's goal is 0), and simulated seconds per wall second; the ratio of the two
-// times is printed after the run.
+// times is printed after the run. Then the game's own scene in an active competition: a Main
+// frame with the popup shown (its hundred rows rebuilt at most every half second, the timers
+// redrawn each second) against one with it hidden; counter: allocations per frame once the
+// rows exist.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,16 @@
 #include "features/streamer-competition/Commands/StartCompetitionCmd.h"
 #include "features/streamer-competition/Configs/ConfigStreamerCompetition.h"
 #include "features/streamer-competition/Services/StreamerCompetitionService.h"
+#include "features/streamer-competition/UI/UiLeaderboardController.h"
+#include "features/streamer-competition/UI/UiStreamerCompetitionScreen.h"
+#include "framework/logger/PlixLogger.h"
+#include "framework/signals/PlixSignalsContext.h"
+#include "game/root/startup/GameStartup.h"
+#include "game/root/ui/UiContext.h"
+#include "game/shell/models/ModelsContext.h"
+#include "game/shell/services/ServicesContext.h"
+#include "tests/platform/FilesTestSupport.h"
+#include "tests/root/StartupTestSupport.h"
 #include "tests/root/IdleLoopHarness.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -41,7 +54,7 @@ void RunMainFrames(benchmark::State& state, bool withCompetition) {
         game.Game().Subs += 10;
         competition.UpdateCompetitorsProgress(1);
         competition.UpdateLeaderboardData(nullptr, nullptr);
-        tickAllocations = testing::AllocationsOf([&] {
+        tickAllocations = tapcast::testing::AllocationsOf([&] {
             game.Game().Subs += 1;
             competition.UpdateCompetitorsProgress(1);
             competition.UpdateLeaderboardData(nullptr, nullptr);
@@ -49,7 +62,7 @@ void RunMainFrames(benchmark::State& state, bool withCompetition) {
     }
     for (int i = 0; i < kWarmFrames; ++i) game.Step();
     long allocations = 0;
-    for (auto _ : state) allocations += testing::AllocationsOf([&] { game.Step(); });
+    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { game.Step(); });
     const auto frames = static_cast<double>(state.iterations());
     state.counters["tick_allocs"] = static_cast<double>(tickAllocations);
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
@@ -60,7 +73,41 @@ void RunMainFrames(benchmark::State& state, bool withCompetition) {
 void BM_CompetitionMainFrameWithTick(benchmark::State& state) { RunMainFrames(state, true); }
 void BM_CompetitionMainFrameWithoutTick(benchmark::State& state) { RunMainFrames(state, false); }
 
+// The game's own scene in the first competition (48 h), the popup shown in its active view or hidden.
+void CompetitionPopupFrame(benchmark::State& state, bool shown) {
+    bench::FindSourceData();
+    plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = plix::ELogType::Info});
+    tapcast::testing::TempDir dir;
+    root::test::StartupLaunch launch(dir.path());
+    launch.RunStartup();
+    auto& context = launch.startup->Context();
+    auto& competition = context.Services().Get<features::StreamerCompetitionService>();
+    auto& popup = launch.ui->Get<features::UiStreamerCompetitionScreen>();
+    context.PlixSignals().Get<features::CreateFirstCompetitionCmd>().Add();
+    launch.host.StepUntil([&] { return popup.IsShown() && competition.GetState() == shell::ECompetitionState::Start; }, 60 * 60);
+    popup._btnStart->OnClick().Invoke();
+    launch.host.StepUntil([&] { return competition.GetState() == shell::ECompetitionState::Active; }, 60);
+    context.Models().Game->Subs += 10;  // the bots move from the player's first subscriber
+    if (!shown) popup._closeBtnLeaderboard->OnClick().Invoke();
+    for (int i = 0; i < 600; ++i) launch.host.Step();
+    const features::UiLeaderboardController& list = popup._leaderboardController.Require();
+    if (competition.GetState() != shell::ECompetitionState::Active || popup.IsShown() != shown || list.RowCount() != 100)
+        state.SkipWithError("not an active competition with its hundred rows");
+    long allocations = 0;
+    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["rows"] = static_cast<double>(list.RowCount());
+}
+
+void BM_CompetitionPopupHiddenFrame(benchmark::State& state) { CompetitionPopupFrame(state, false); }
+void BM_CompetitionPopupShownFrame(benchmark::State& state) { CompetitionPopupFrame(state, true); }
+
 }  // namespace
+
+BENCHMARK(BM_CompetitionPopupHiddenFrame);
+BENCHMARK(BM_CompetitionPopupShownFrame);
+TAPCAST_BENCH_BASELINE(BM_CompetitionPopupShownFrame, BM_CompetitionPopupHiddenFrame);
 
 BENCHMARK(BM_CompetitionMainFrameWithTick);
 BENCHMARK(BM_CompetitionMainFrameWithoutTick);
