@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -149,14 +150,17 @@ void UiLeaderboardController::UpdateItemData(UiLeaderboardItem& item, const Comp
     const std::string& medal = _streamerCompetitionAssets != nullptr && c.Position >= 1
                                    ? _streamerCompetitionAssets->GetIcon(c.Position - 1)
                                    : kNoMedal;
-    std::string top3_1Img, top3_1Txt, top3_2Img, top3_2Txt, regularImg, regularTxt;
-    GetRewardData(c.Position, top3_1Img, top3_1Txt, top3_2Img, top3_2Txt, regularImg, regularTxt);
-    const std::string progress = fmt::format("{:.0f}", std::round(static_cast<double>(c.Progress)));
+    PositionRewards& r = _rowRewards;  // kept from row to row: no new strings per row
+    GetRewardData(c.Position, r.RewardIconTop3_1_Img, r.RewardIconTop3_1_Txt, r.RewardIconTop3_2_Img, r.RewardIconTop3_2_Txt,
+                  r.RewardIconRegular_Img, r.RewardIconRegular_Txt);
+    _rowProgress.clear();
+    fmt::format_to(std::back_inserter(_rowProgress), "{:.0f}", std::round(static_cast<double>(c.Progress)));
     const platform::scene::Color background = c.IsPlayer ? _playerHighlightColor : platform::scene::Color::White();
     item.CompetitorID = c.ID;
     item.SetData(c.Position > kTopPlaces ? ECompetitionUiLeaderboardItemState::Regular : ECompetitionUiLeaderboardItemState::Top3,
-                 c.Position, medal, c.Name, progress, background, top3_1Img, top3_1Txt, top3_2Img, top3_2Txt, regularImg,
-                 regularTxt, c.ProgressMultiplier, c.ProgressionType, showDebug);
+                 c.Position, medal, c.Name, _rowProgress, background, r.RewardIconTop3_1_Img, r.RewardIconTop3_1_Txt,
+                 r.RewardIconTop3_2_Img, r.RewardIconTop3_2_Txt, r.RewardIconRegular_Img, r.RewardIconRegular_Txt,
+                 c.ProgressMultiplier, c.ProgressionType, showDebug);
 }
 
 platform::scene::Routine UiLeaderboardController::ScrollToPlayerAfterLayout() {

@@ -87,6 +87,9 @@ private:
     const StreamerCompetitionAssets* _streamerCompetitionAssets = nullptr;
     // One rebuild's place order, kept from rebuild to rebuild.
     std::vector<const shell::CompetitorData*> _sorted;
+    // One row's reward values and progress text, reused from row to row.
+    PositionRewards _rowRewards;
+    std::string _rowProgress;
     bool _isScrollPending = false;
     platform::FrameAwaiter _waitForEndOfFrame{{}, true};
 };

@@ -6,12 +6,26 @@
 
 namespace tapcast::features {
 
+namespace {
+
+// A row is redrawn at every rebuild with mostly the same values: an unchanged text or sprite
+// is not copied again.
+void SetTextIfChanged(platform::scene::Label* label, const std::string& value) {
+    if (label != nullptr && label->Text() != value) label->SetText(value);
+}
+
+void SetSpriteIfChanged(platform::scene::Image* image, const std::string& sprite) {
+    if (image != nullptr && image->Sprite() != sprite) image->SetSprite(sprite);
+}
+
+}  // namespace
+
 void UiLeaderboardItem::SafeSetSprite(platform::scene::Ref<platform::scene::Image>& image, const std::string& sprite) {
-    if (platform::scene::Image* i = image.Get(); i != nullptr && !sprite.empty()) i->SetSprite(sprite);
+    if (!sprite.empty()) SetSpriteIfChanged(image.Get(), sprite);
 }
 
 void UiLeaderboardItem::SafeSetText(platform::scene::Ref<platform::scene::Label>& text, const std::string& value) {
-    if (platform::scene::Label* l = text.Get(); l != nullptr && !value.empty()) l->SetText(value);
+    if (!value.empty()) SetTextIfChanged(text.Get(), value);
 }
 
 void UiLeaderboardItem::SetData(ECompetitionUiLeaderboardItemState itemState, int position, const std::string& medal,
@@ -21,10 +35,10 @@ void UiLeaderboardItem::SetData(ECompetitionUiLeaderboardItemState itemState, in
                                 const std::string& rewardIconRegular_img, const std::string& rewardIconRegular_txt,
                                 float progressMultiplier, shell::EBotProgressionType progressionType, bool isDebugEnabled) {
     if (ui::StateGroup* group = _itemStateGroup.Get()) group->SetState(static_cast<int>(itemState));
-    if (platform::scene::Label* l = _positionText.Get()) l->SetText(std::to_string(position));
+    SetTextIfChanged(_positionText.Get(), std::to_string(position));
     SafeSetSprite(_positionMedal, medal);
-    if (platform::scene::Label* l = _nameText.Get()) l->SetText(name);
-    if (platform::scene::Label* l = _progressText.Get()) l->SetText(progress);
+    SetTextIfChanged(_nameText.Get(), name);
+    SetTextIfChanged(_progressText.Get(), progress);
     if (platform::scene::Image* i = _background.Get()) i->SetColor(backgroundColor);
     SafeSetSprite(_rewardIconTop3_1_img, rewardIconTop3_1_img);
     SafeSetText(_rewardIconTop3_1_txt, rewardIconTop3_1_txt);
