@@ -13,6 +13,7 @@
 #include "features/rewards/Services/RewardsService.h"
 #include "features/streamer-competition/Commands/CompetitionEndCollectRewardCmd.h"
 #include "features/streamer-competition/Commands/CreateFirstCompetitionCmd.h"
+#include "features/streamer-competition/Commands/StartCompetitionCmd.h"
 #include "features/streamer-competition/Configs/ConfigStreamerCompetition.h"
 #include "features/streamer-competition/Events/CompetitionPlayerPositionChangedEvent.h"
 #include "features/streamer-competition/Events/CompetitionStateChangedEvent.h"
@@ -36,6 +37,8 @@
 #include "ui/icons/IconTappedEvent.h"
 #include "ui/panels/UiBotPanel.h"
 #include "ui/panels/UiMainPanels.h"
+#include "ui/states/UiStateChangeAnimator.h"
+#include "ui/widgets/UiIndicator.h"
 
 namespace tapcast::root::test {
 namespace {
@@ -123,6 +126,11 @@ TEST(CompetitionScreenFlowTest, TheScrollToThePlayerWaitsForTheFrameEndStaysInRa
     const float rowY = list.PlayerItem()->GetRectTransform()->AnchoredPosition().y;
     ASSERT_LT(rowY, 0.0f);
     EXPECT_EQ(scroll.ContentPosY(), start) << "no scroll before the frame's end";
+    // A rebuild within the half second, asking for the last row, is dropped with its scroll.
+    flow.launch.host.StepFrames(10);
+    for (shell::CompetitorData& c : competitors) c.IsPlayer = c.Position == 100;
+    flow.Popup().SetData(ECompetitionUiState::Active, 100, 0, {}, competitors, 1, false, true, nullptr);
+    EXPECT_EQ(list.PlayerItem()->CompetitorID, 49);
     flow.launch.host.StepFrames(90);
     EXPECT_NEAR(scroll.ContentPosY(), -rowY, 1.0f);
     ASSERT_GT(scroll.ContentMaxPos(), -rowY);
@@ -169,6 +177,7 @@ TEST(CompetitionScreenFlowTest, AnIconTapInARunningCompetitionScrollsToThePlayer
     ASSERT_TRUE(flow.Start());
     ASSERT_EQ(flow.Service().GetState(), ECompetitionState::Active);
     ASSERT_TRUE(flow.launch.host.StepUntil([&] { return !flow.Screens().IsScreenShowIgnoring(shell::ScreenType{}); }, 3600));
+    EXPECT_TRUE(flow.Icon().Owner().ActiveSelf()) << "shown at init";
     ASSERT_TRUE(flow.Screens().ShownScreenType().IsNull()) << flow.Screens().ShownScreenType().Name();
     // Every bot far ahead: the player is last at the next tick.
     flow.Context().Models().Game->Subs += 1;
@@ -362,6 +371,119 @@ TEST(CompetitionScreenFlowTest, WithTheFeatureOffNothingIsDrawnOrOpened) {
     EXPECT_EQ(flow.List().RowCount(), 0u);
     EXPECT_EQ(flow.Model().CompetitionSource, shell::ECompetitionSource::PopUp);
     EXPECT_FALSE(flow.Icon().Owner().ActiveSelf());
+}
+
+// The list's own faults, each in its line: no context, a row template without the row
+// component (its copy destroyed).
+TEST(CompetitionScreenFlowTest, TheListLogsANullContextAndARowTemplateWithoutItsComponent) {
+    tapcast::testing::TempDir dir;
+    CompetitionFlow flow(dir.path());
+    ASSERT_TRUE(flow.Start());
+    UiLeaderboardController& list = flow.List();
+    platform::ConsoleRecorder console;
+    list.Init(nullptr);
+    EXPECT_EQ(console.Texts(platform::ConsoleKind::Error),
+              std::vector<std::string>{"Cannot initialize UiLeaderboardController with null context"});
+    console.Clear();
+
+    platform::scene::SceneObject& content = list._leaderboardContent.Require().Owner();
+    const std::size_t children = content.ChildCount();
+    const platform::scene::Ref<platform::scene::SceneObject> rowTemplate = list._rowTemplate;
+    list._rowTemplate = &flow.Popup()._timerStartObj.Require();  // an object without a row
+    std::vector<shell::CompetitorData> two(2);
+    two[1].ID = 1;
+    two[1].Position = 2;
+    list.UpdateLeaderboard(&two, false, false);
+    list._rowTemplate = rowTemplate;
+    EXPECT_EQ(console.Texts(platform::ConsoleKind::Error),
+              std::vector<std::string>{"UiLeaderboardController: the row template has no UiLeaderboardItem"})
+        << "logged once for the rebuild";
+    EXPECT_EQ(list.RowCount(), 0u);
+    flow.launch.host.Step();
+    EXPECT_EQ(content.ChildCount(), children) << "the copy was destroyed";
+}
+
+// The icon as each saved state leaves it at the next launch: shown with time and place in
+// Start and Active, with the badge alone in Ended, hidden in Cooldown.
+TEST(CompetitionScreenFlowTest, TheIconAtInitFollowsTheSavedState) {
+    struct Case {
+        ECompetitionState state;
+        bool shown;
+        bool timeAndPlace;
+    };
+    const Case cases[] = {{ECompetitionState::Start, true, true},
+                          {ECompetitionState::Active, true, true},
+                          {ECompetitionState::Ended, true, false},
+                          {ECompetitionState::Cooldown, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        tapcast::testing::TempDir dir;
+        {
+            CompetitionFlow first(dir.path());
+            ASSERT_TRUE(first.Start());
+            first.Signals().Get<features::CreateFirstCompetitionCmd>().Add();
+            ASSERT_TRUE(first.launch.host.StepUntil([&] { return first.Service().GetState() == ECompetitionState::Start; }, 600));
+            if (c.state != ECompetitionState::Start) {
+                first.Signals().Get<features::StartCompetitionCmd>().Add();
+                ASSERT_TRUE(first.launch.host.StepUntil([&] { return first.Service().GetState() == ECompetitionState::Active; }, 60));
+            }
+            if (c.state == ECompetitionState::Ended || c.state == ECompetitionState::Cooldown) {
+                first.Model().SecsUntilEnd = 1;
+                ASSERT_TRUE(first.launch.host.StepUntil([&] { return first.Service().GetState() == ECompetitionState::Ended; }, 300));
+            }
+            if (c.state == ECompetitionState::Cooldown) {
+                first.Signals().Get<features::CompetitionEndCollectRewardCmd>().Add();
+                ASSERT_TRUE(first.launch.host.StepUntil([&] { return first.Service().GetState() == ECompetitionState::Cooldown; }, 60));
+            }
+            first.launch.startup->OnApplicationQuit();
+        }
+        CompetitionFlow flow(dir.path());
+        ASSERT_TRUE(flow.Start());
+        ASSERT_EQ(flow.Service().GetState(), c.state);
+        features::UiStreamerCompetitionIcon& icon = flow.Icon();
+        EXPECT_EQ(icon.Owner().ActiveSelf(), c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(icon._timerObj->ActiveSelf(), c.timeAndPlace);
+        EXPECT_EQ(icon._positionObj->ActiveSelf(), c.timeAndPlace);
+        EXPECT_EQ(icon._indicator->Owner().ActiveInHierarchy(), !c.timeAndPlace) << "the badge in Ended alone";
+    }
+}
+
+// The icon's time is redrawn once a second of frame time, not every frame; a tap while the
+// popup shows redraws it behind the state-change animation (shrunk, redrawn, grown back).
+TEST(CompetitionScreenFlowTest, TheIconsTimeMovesOnceASecondAndATapOnAShownPopupAnimatesItsRedraw) {
+    tapcast::testing::TempDir dir;
+    CompetitionFlow flow(dir.path());
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.StartActive());
+    const platform::scene::Label& time = *flow.Icon()._timer->Owner().GetComponent<platform::scene::Label>();
+    const auto changed = [&](const std::string& before) { return time.Text() != before; };
+    flow.launch.host.StepFrames(5);
+    const std::string before = time.Text();
+    flow.Model().SecsUntilEnd = 5000;  // 01:23:20 left from now on
+    int frames = 0;
+    while (!changed(before) && frames < 120) {
+        flow.launch.host.Step();
+        ++frames;
+    }
+    EXPECT_TRUE(changed(before)) << "the time never moved";
+    EXPECT_GT(frames, 1) << "moved at once, not on the once-a-second redraw";
+    EXPECT_LE(frames, 61);
+
+    auto* animator = flow.Popup().Owner().GetComponent<ui::UiStateChangeAnimator>();
+    ASSERT_NE(animator, nullptr);
+    const platform::scene::RectTransform& window = animator->popupTransform.Require();
+    flow.launch.host.StepFrames(60);
+    ASSERT_FLOAT_EQ(window.LocalScale().x, 1.0f);
+    flow.TapIcon();
+    float smallest = 1;
+    for (int i = 0; i < 60; ++i) {
+        flow.launch.host.Step();
+        smallest = std::min(smallest, window.LocalScale().x);
+        EXPECT_TRUE(flow.Popup().IsShown());
+    }
+    EXPECT_LT(smallest, 0.2f) << "not redrawn behind the shrink";
+    EXPECT_FLOAT_EQ(window.LocalScale().x, 1.0f);
 }
 
 }  // namespace

@@ -184,6 +184,8 @@ TEST(CompetitionScreenTest, TheLeaderboardListRebuildsByPlaceReusesItsRowsAndLog
     list.UpdateLeaderboard(&competitors, false, false);
     EXPECT_EQ(&row(50), kept) << "the row of an id is made once";
     EXPECT_EQ(row(50).Owner().SiblingIndex(), 0);
+    EXPECT_EQ(row(10)._positionMedal->Sprite(), "icon_competition_place_1") << "place 6 has no medal: the image keeps its own";
+    EXPECT_EQ(row(50)._positionMedal->Sprite(), "icon_competition_place_1");
     EXPECT_FALSE(row(20)._debugPanel->ActiveSelf());
 
     // The reset destroys the rows and keeps the throttle.
