@@ -16,8 +16,11 @@
 #include "features/ads-inters/Services/AdsIntersService.h"
 #include "features/ads-inters/Systems/AdsIntersSystem.h"
 #include "features/ads-rewarded/Events/AdWatchedEvent.h"
+#include "features/donate-offers-core/Configs/ConfigDonateOffer.h"
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
+#include "features/donate-offers-core/Services/DonateOffersService.h"
 #include "features/donate/Configs/ConfigDonatesProducts.h"
+#include "features/gold/Services/GoldService.h"
 #include "features/no-ads-full/Commands/NoAdsFullResetTimerCmd.h"
 #include "features/no-ads-full/Events/NoAdsFullPriceChangedEvent.h"
 #include "features/no-ads-full/Events/NoAdsFullPurchasedEvent.h"
@@ -27,11 +30,14 @@
 #include "features/no-ads-inter/Services/NoAdsInterService.h"
 #include "features/no-ads-inter/UI/UiNoAdsInterScreen.h"
 #include "features/offline-income/UI/UiOfflineIncomeScreen.h"
+#include "features/rewards/Services/RewardsService.h"
 #include "features/settings/UI/UiSettingsScreen.h"
+#include "features/tasks/Services/TasksService.h"
 #include "features/tasks/UI/UiTasksScreen.h"
 #include "framework/systems/IPlixSystem.h"
 #include "framework/systems/Pool.h"
 #include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/models/ModelStuff.h"
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/time/OfflineTimePassedEvent.h"
 #include "game/shell/time/TimeService.h"
@@ -227,6 +233,26 @@ TEST_F(NoAdsSceneTest, BuyingFromTheDiscountButtonOwnsTheProductOnceAndSwitchesT
     auto& moneyScreen = Screen<features::UiAdMoneyScreen>();
     ASSERT_TRUE(moneyScreen._noAdsFullBanner.Require().Owner().ActiveSelf()) << "the banner shows while on sale";
 
+    // A pending postponed tier upgrade, a relocation wait and an active offer with a no-ads part.
+    constexpr int kStuff = 3;
+    shell::ModelStuffDelayedUpgrade& postponed = Game().StuffDelayedUpgrades.at(kStuff);
+    postponed.UpgradeDuration = 600;
+    postponed.UpgradeTimer = 600;
+    postponed.PendingLevels = 2;
+    const int stuffLvl = Game().Stuffs.at(kStuff).Lvl;
+    Game().CurrentRelocateDuration = 600;
+    Game().CurrentRelocateTimer = 500;
+    auto& offers = Service<features::DonateOffersService>();
+    const features::ConfigDonateOffer* bundle = nullptr;
+    for (const auto& offer : Donates().Offers())
+        if (offer->DonateId.Val() == shell::EDonateId::Special5b) bundle = offer.get();
+    ASSERT_NE(bundle, nullptr);
+    if (!offers.FindDesc(shell::EDonateId::Special5b)) offers.CreateOffer(*bundle);
+    auto& rewards = Service<features::RewardsService>();
+    const int bundleGold = rewards.ExtractGold(bundle->Reward().get());
+    auto& tasks = Service<features::TasksService>();
+    ASSERT_TRUE(tasks.IsPossible(shell::ETaskType::AdPassiveBoost));
+
     ShowScreen(ScreenType::Of<UiNoAdsFullScreen>());
     auto& screen = Screen<UiNoAdsFullScreen>();
     ASSERT_EQ(screen._donateButtonDiscount.Require().Id(), shell::EDonateId::NoAdsFullNew);
@@ -241,7 +267,22 @@ TEST_F(NoAdsSceneTest, BuyingFromTheDiscountButtonOwnsTheProductOnceAndSwitchesT
     EXPECT_TRUE(boosts.IsPassiveBoostGoing());
     EXPECT_TRUE(boosts.IsTapBoostGoing());
     EXPECT_FALSE(moneyScreen._noAdsFullBanner.Require().Owner().ActiveSelf());
+    EXPECT_TRUE(moneyScreen._noAdsSwitcher.Require().IsNoAdsState()) << "take it without a video";
+    EXPECT_EQ(Game().StuffDelayedUpgrades.at(kStuff).UpgradeTimer, 0) << "due at once";
+    EXPECT_TRUE(StepUntil([&] { return Game().Stuffs.at(kStuff).Lvl == stuffLvl + 2; }, 120)) << "applied at its next tick";
+    EXPECT_EQ(Game().CurrentRelocateTimer, 0) << "the relocation wait ended";
+    EXPECT_FALSE(tasks.IsPossible(shell::ETaskType::AdPassiveBoost));
+    EXPECT_FALSE(tasks.IsPossible(shell::ETaskType::AdTapBoost));
+    EXPECT_EQ(rewards.ExtractGold(bundle->Reward().get()), bundleGold + features::DonateOffersService::kNoAdsFullGold)
+        << "the offer's no-ads part became gold";
     CloseAnyScreen();
+
+    // The offer pays that gold.
+    const int goldBefore = Service<features::GoldService>().Gold();
+    launch->startup->PaymentsManager()->PurchaseResultReceived(Answer("Special5b"));
+    Step(3);
+    EXPECT_GE(Service<features::GoldService>().Gold() - goldBefore, bundleGold + features::DonateOffersService::kNoAdsFullGold);
+    EXPECT_EQ(counts.purchased, 1) << "owned once";
 
     // The boosts never end and nothing raises the purchase again, also after a start.
     PassSecs(4000);
