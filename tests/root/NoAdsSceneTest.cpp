@@ -422,6 +422,25 @@ TEST_F(NoAdsSceneTest, TheNoInterstitialsProductIsOfferedByThePacingAndStopsInte
     EXPECT_TRUE(Service<features::NoAdsInterService>().IsPurchased());
 }
 
+// The owned flags, the current period and whether the screen has shown come back from the
+// save as they were left.
+TEST_F(NoAdsSceneTest, TheFlagsAndThePeriodOutliveAQuit) {
+    Start();
+    PassSecs(NoAds().SecsLeft() + 100);  // into a full-price period
+    ASSERT_FALSE(NoAds().IsDiscountPrice());
+    NoAds().SetShown(true);
+    Game().IsNoAdsInterPurchased = true;
+    const float secsLeft = NoAds().SecsLeft();
+    Relaunch();
+    EXPECT_FALSE(NoAds().IsDiscountPrice());
+    EXPECT_LE(NoAds().SecsLeft(), secsLeft);
+    EXPECT_GT(NoAds().SecsLeft(), secsLeft - 30) << "only the launch's own seconds are gone";
+    EXPECT_TRUE(NoAds().IsShown());
+    EXPECT_TRUE(Service<features::NoAdsInterService>().IsPurchased());
+    EXPECT_FALSE(NoAds().IsPurchased());
+    EXPECT_EQ(counts.priceChanged, 0) << "the period goes on";
+}
+
 // The two buy buttons of the no-ads screen agree: the discounted product costs the full one
 // less the shipped discount, to the cent, in the store's fallback prices and its catalogue.
 TEST_F(NoAdsSceneTest, TheDiscountedPriceIsTheFullPriceLessTheShippedDiscount) {
