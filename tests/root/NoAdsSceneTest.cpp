@@ -451,6 +451,18 @@ TEST_F(NoAdsSceneTest, TheDiscountedPriceIsTheFullPriceLessTheShippedDiscount) {
     ASSERT_TRUE(products.TryGetFallbackPriceUsd(shell::EDonateId::NoAdsFullNew, discounted));
     ASSERT_TRUE(products.TryGetFallbackPriceUsd(shell::EDonateId::NoAdsFullNoDiscountNew, full));
     EXPECT_NEAR(discounted, (1 - Donates().NoAdsFullDiscount) * full, 0.01);
+    // And in every currency of the store's catalogue.
+    const platform::StoreCatalog catalog = platform::StoreCatalog::LoadFile(RepoData() / "store" / "products.json");
+    const platform::StoreProduct* discountedProduct = catalog.Find("NoAdsFullNew");
+    const platform::StoreProduct* fullProduct = catalog.Find("NoAdsFullNoDiscountNew");
+    ASSERT_NE(discountedProduct, nullptr);
+    ASSERT_NE(fullProduct, nullptr);
+    for (const std::string& currency : catalog.Currencies()) {
+        SCOPED_TRACE(currency);
+        ASSERT_TRUE(discountedProduct->prices.contains(currency) && fullProduct->prices.contains(currency));
+        EXPECT_NEAR(discountedProduct->prices.find(currency)->second.ToDouble(),
+                    (1 - Donates().NoAdsFullDiscount) * fullProduct->prices.find(currency)->second.ToDouble(), 0.01);
+    }
 }
 
 }  // namespace
