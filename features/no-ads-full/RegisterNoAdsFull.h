@@ -1,5 +1,6 @@
 #pragma once
-// The no-ads-full product's service, and the banner system of the ad-offer screens.
+// The no-ads-full product: its service, its offer and purchase system, the banner system of
+// the ad-offer screens and its screen's system.
 
 #include "ui/panels/UiPanelsAccess.h"
 
@@ -10,8 +11,9 @@ class SystemsRegistry;
 
 namespace tapcast::features {
 
+// The service alone (worlds without the product's systems).
 void RegisterNoAdsFull(shell::ServicesRegistry& services);
-// UiNoAdsFullBannerSystem over the screens `screens` reaches.
-void RegisterNoAdsFullBanner(shell::SystemsRegistry& systems, const ui::UiPanelsAccess::ScreensAccess& screens);
+void RegisterNoAdsFull(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                       const ui::UiPanelsAccess::ScreensAccess& screens);
 
 }  // namespace tapcast::features

@@ -89,7 +89,6 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterIncome(systems, services);
     features::RegisterGold(systems, services);
     features::RegisterAdBoosts(services);
-    features::RegisterNoAdsFull(services);
     features::RegisterAdMultiRv(services);
     features::RegisterAdsRewarded(systems);
     features::RegisterAdOffersCore(systems, screens);
@@ -100,7 +99,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterDonate(systems, services);
     features::RegisterTriggers(systems, services);
     features::RegisterMoneyBubble(systems, services, panels.MainPanels, screens);
-    features::RegisterNoAdsFullBanner(systems, screens);
+    // The no-ads-full product's offer, purchase, banners and screen.
+    features::RegisterNoAdsFull(systems, services, screens);
     // The boosters shop with its upgrades and supplies tabs, the supplies' side icons, and the
     // donation shop.
     features::RegisterUpgradesUi(systems, screens);
@@ -146,7 +146,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     // Interstitial pacing, the no-interstitials product and the cumulative offer that earns a
     // period without interstitials.
     features::RegisterAdsInters(systems, services);
-    features::RegisterNoAdsInter(services);
+    features::RegisterNoAdsInter(systems, services, panels.MainPanels, screens);
     features::RegisterAdNoAdsInter(systems, services, panels.MainPanels, screens);
     features::RegisterStreamerCompetition(systems, services, screens, panels.MainPanels);
     ui::RegisterUiScreens(systems, screens);

@@ -202,8 +202,8 @@ private:
         takeFree = &freeObject->AddComponent<ui::UiButton>();
         close = &scene.CreateUiObject("close", &root).AddComponent<ui::UiButton>();
         switcher = &scene.CreateUiObject("switcher", &root).AddComponent<UiNoAdsSwitcher>();
-        switcher->_adsOnObjects = {adObject};
-        switcher->_adsOffObjects = {freeObject};
+        switcher->_adsOnGOes = {adObject};
+        switcher->_adsOffGOes = {freeObject};
         banner = &scene.CreateUiObject("banner", &root);
         banner->AddComponent<UiNoAdsFullBanner>();
         text = &scene.CreateUiObject("text", &root).AddComponent<platform::LocalizedTextComponent>();

@@ -164,6 +164,7 @@ TEST_F(AdNoAdsInterSceneTest, AnUnknownCheapestProductHidesThePriceLine) {
 // icon after each (the shipped counts); the icon goes when the screen shows.
 TEST_F(AdNoAdsInterSceneTest, ThePacingPutsUpTheOfferAfterInterstitials) {
     RestartPlayedDays(2);
+    Game().IsNoAdsFullShown = true;  // the no-ads offer's first show is not this test's
     ui::UiIconsPanel& column = launch->game->MainPanels().OffersRightPanel.Require();
     const shell::ScreenType tasks = shell::ScreenType::Of<features::UiTasksScreen>();
     for (int i = 1; i <= 3; ++i) {

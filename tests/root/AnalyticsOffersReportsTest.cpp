@@ -352,7 +352,8 @@ TEST_F(AnalyticsOffersReportsTest, ScreensOfflineChoicesAndThePromoAreReportedBy
               {tab(false), {opened("upgrades", "none")}},
               {Both(ScreenShown<features::UiOfflineIncomeScreen>(), offline(R::AdMult)),
                {"offline_screen_action {\"action\":\"shown\"}", "offline_screen_action {\"action\":\"pressed_x2\"}"}},
-              {offline(R::NoMult), {"offline_screen_action {\"action\":\"pressed_x1\"}"}},
+              // With no screen up after the offline income screen, the no-ads offer opens by itself.
+              {offline(R::NoMult), {"offline_screen_action {\"action\":\"pressed_x1\"}", opened("offer", "NoAdsFullNew")}},
               {offline(R::DynamicMult), {"offline_screen_action {\"action\":\"pressed_x4\"}"}},
               {Both(ScreenShown<features::UiPromoScreen>(), promo(true)), {"promo_van {\"action\":\"shown\"}", "promo_van {\"action\":\"clicked\"}"}},
               {promo(false), {"promo_van {\"action\":\"closed\"}"}},

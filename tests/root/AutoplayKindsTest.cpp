@@ -225,7 +225,7 @@ TEST(AutoplayKindsTest, TheRacePopupIsClosedAsItsCloseButtonDoes) {
 }
 
 // Screens whose features come with later work: the code already names them.
-const std::set<std::string> kScreensStillToCome = {"UiNoAdsInterScreen"};
+const std::set<std::string> kScreensStillToCome = {};
 
 // Every screen class the game's code names in a screen type (ScreenType::Of<...>) is in the
 // game's scene, but for the list of those still to come.

@@ -7,10 +7,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "features/ad-boosts/Services/AdBoostsService.h"
+#include "features/ad-offers-core/UI/UiAdOfferScreens.h"
+#include "features/ads-rewarded/Events/AdWatchedEvent.h"
+#include "features/no-ads-full/UI/UiNoAdsFullBanner.h"
+#include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
+#include "features/no-ads-inter/UI/UiNoAdsInterScreen.h"
+#include "features/offline-income/UI/UiOfflineIncomeScreen.h"
 #include "features/area/Services/AreaService.h"
 #include "features/gold/Services/GoldService.h"
 #include "features/qa-auto-test/QaAutoTest.h"
@@ -18,7 +26,15 @@
 #include "features/subscribers/Services/SubsService.h"
 #include "features/supplies/Services/SuppliesService.h"
 #include "features/tasks/Services/TasksService.h"
+#include "features/tasks/UI/UiTasksScreen.h"
 #include "features/upgrades/Services/UpgradesService.h"
+#include "framework/systems/IPlixSystem.h"
+#include "framework/systems/Pool.h"
+#include "game/root/ui/UiContext.h"
+#include "framework/signals/PlixSignalsContext.h"
+#include "game/shell/screens/ScreenHideCmd.h"
+#include "game/shell/screens/ScreenShowCmd.h"
+#include "game/shell/screens/ScreenShownEvent.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/ShippedLaunchSupport.h"
@@ -27,6 +43,43 @@ namespace tapcast::root::test {
 namespace {
 
 constexpr double kHour = 3600;
+
+// The screens of the no-ads products the bot meets, and the interstitials shown.
+struct Meetings {
+    int noAdsFull = 0;
+    int noAdsFullAfterOffline = 0;  // opened after an offline income screen
+    int noAdsInter = 0;
+    int interstitials = 0;
+};
+
+class MeetingsRecorder final : public plix::IPlixRunSystem {
+public:
+    explicit MeetingsRecorder(Meetings& meetings) : _meetings(&meetings) {}
+    void Run() override {
+        for (const shell::ScreenShownEvent& e : _shown) {
+            if (e.ScreenType == shell::ScreenType::Of<features::UiOfflineIncomeScreen>()) _afterOffline = true;
+            if (e.ScreenType == shell::ScreenType::Of<features::UiNoAdsInterScreen>()) ++_meetings->noAdsInter;
+            if (e.ScreenType != shell::ScreenType::Of<features::UiNoAdsFullScreen>()) continue;
+            ++_meetings->noAdsFull;
+            if (_afterOffline) ++_meetings->noAdsFullAfterOffline;
+            _afterOffline = false;
+        }
+        for (const features::AdWatchedEvent& e : _adWatched)
+            if (e.Id == shell::EAdId::Interstitial) ++_meetings->interstitials;
+    }
+
+private:
+    plix::Pool<shell::ScreenShownEvent> _shown{this};
+    plix::Pool<features::AdWatchedEvent> _adWatched{this};
+    Meetings* _meetings;
+    bool _afterOffline = false;
+};
+
+std::function<void(GameStartup&)> Recording(Meetings& meetings) {
+    return [&meetings](GameStartup& s) {
+        RegisterAtLastFreeMainPlace(s.SystemsRegistry(), [&meetings] { return std::make_unique<MeetingsRecorder>(meetings); });
+    };
+}
 
 // What a save carries of the play, read through the services.
 struct Progress {
@@ -59,6 +112,17 @@ struct Progress {
     friend bool operator==(const Progress&, const Progress&) = default;
 };
 
+// The player looks at the tasks screen now and then (a screen after which interstitials
+// may come), as the bot never opens one itself.
+void LookAtTasks(StartupLaunch& launch) {
+    plix::PlixSignalsContext& signals = launch.startup->Context().PlixSignals();
+    const shell::ScreenType tasks = shell::ScreenType::Of<features::UiTasksScreen>();
+    signals.Get<shell::ScreenShowCmd>().Add().ScreenType = tasks;
+    launch.host.StepFrames(5);
+    signals.Get<shell::ScreenHideCmd>().Add().ScreenType = tasks;
+    launch.host.StepFrames(5);
+}
+
 // Plays `hours` of game time with the bot, in ten-minute steps; checks the clock, the
 // subscribers' growth each hour, at most one rating popup per area played in and, when asked,
 // area 3 within three hours.
@@ -83,6 +147,7 @@ void Autoplay(StartupLaunch& launch, double hours, bool needArea3) {
         const double until = bot->RunSecs() + 600;
         const std::uint64_t before = launch.host.FrameCount();
         launch.host.StepUntil([&] { return bot->RunSecs() >= until; }, 600 * 60);
+        LookAtTasks(launch);
         ASSERT_GT(launch.host.TimeScale(), 0) << "the clock stopped at " << bot->Summary();
         ASSERT_LT(launch.host.FrameCount() - before, 600u * 60u) << "ten minutes did not pass: " << bot->Summary();
         if (area3At < 0 && area.Area() >= 3) area3At = bot->RunSecs();
@@ -117,12 +182,18 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
     Progress saved;
     {
         Troubles troubles;
-        ShippedLaunch run(dir.path(), {}, ESettingsPreset::Debug);
+        Meetings meetings;
+        ShippedLaunch run(dir.path(), Recording(meetings), ESettingsPreset::Debug);
         StartupLaunch& launch = run.launch;
         ASSERT_TRUE(Started(launch));
         ASSERT_TRUE(launch.startup->IsNewGame());
         Autoplay(launch, 6, true);
         PrintSummaries(launch);
+        std::printf("no-ads screen met %d times (%d after offline income), no-interstitials screen %d, interstitials %d\n",
+                    meetings.noAdsFull, meetings.noAdsFullAfterOffline, meetings.noAdsInter, meetings.interstitials);
+        EXPECT_GT(meetings.noAdsFull, 0) << "the no-ads screen opens by itself";
+        EXPECT_GT(meetings.noAdsFullAfterOffline, 0) << "and again after an offline income screen";
+        EXPECT_GT(meetings.noAdsInter, 0) << "the pacing offers the no-interstitials screen";
         EXPECT_EQ(troubles.Of(launch), std::vector<std::string>{});
         saved = Progress::Of(launch);
         EXPECT_GE(saved.area, 3);
@@ -132,15 +203,32 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         EXPECT_GT(tasksRewarded, 0) << "the bot takes every completed task's reward";
         launch.host.Pause(true);  // the quit path's save
     }
+    {
+        Troubles troubles;
+        ShippedLaunch run(dir.path(), {}, ESettingsPreset::Debug);
+        StartupLaunch& launch = run.launch;
+        ASSERT_TRUE(Started(launch));
+        ASSERT_FALSE(launch.startup->IsNewGame());
+        EXPECT_TRUE(Progress::Of(launch) == saved) << "the save did not load back as it was left";
+        Autoplay(launch, 1, false);
+        PrintSummaries(launch);
+        EXPECT_EQ(troubles.Of(launch), std::vector<std::string>{});
+        // From here on the player owns both no-ads products.
+        launch.startup->Context().Models().Game->IsNoAdsFullPurchased = true;
+        launch.startup->Context().Models().Game->IsNoAdsInterPurchased = true;
+        launch.host.Pause(true);
+    }
     Troubles troubles;
-    ShippedLaunch run(dir.path(), {}, ESettingsPreset::Debug);
+    Meetings meetings;
+    ShippedLaunch run(dir.path(), Recording(meetings), ESettingsPreset::Debug);
     StartupLaunch& launch = run.launch;
     ASSERT_TRUE(Started(launch));
-    ASSERT_FALSE(launch.startup->IsNewGame());
-    EXPECT_TRUE(Progress::Of(launch) == saved) << "the save did not load back as it was left";
     Autoplay(launch, 1, false);
-    PrintSummaries(launch);
     EXPECT_EQ(troubles.Of(launch), std::vector<std::string>{});
+    EXPECT_EQ(meetings.interstitials, 0);
+    EXPECT_EQ(meetings.noAdsFull, 0);
+    EXPECT_EQ(meetings.noAdsInter, 0);
+    EXPECT_FALSE(launch.ui->Get<features::UiAdMoneyScreen>()._noAdsFullBanner.Require().Owner().ActiveSelf()) << "no banner";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "features/ad-boosts/Commands/AdBoostStartCmd.h"
 #include "features/ad-boosts/UI/UiAdBoostIcon.h"
 #include "features/ad-no-ads-inter/UI/UiAdNoAdsInterScreen.h"
+#include "features/no-ads-inter/UI/UiNoAdsInterScreen.h"
 #include "features/ad-boosts/UI/UiAdBoostScreen.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
@@ -426,6 +427,8 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
          "Window/Close"},
         {"streamer competition", shell::ScreenType::Of<features::UiStreamerCompetitionScreen>(),
          "Ui/StreamerCompetitionScreen", -1, "Window/Close"},
+        {"no interstitials product", shell::ScreenType::Of<features::UiNoAdsInterScreen>(), "Ui/NoAdsInterScreen", -1,
+         "Window/Close"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -557,6 +560,45 @@ TEST_F(GameSceneLayoutTest, TheCumulativeOfferScreenAndItsIconAreDrawn) {
     EXPECT_FALSE(screen._adButton.Require().Owner().ActiveSelf()) << "locked while a period runs";
     EXPECT_GT(LightPixelsIn(BoxOf(screen._timer.Require().Owner())), 0) << "the timer is not drawn";
     const Box icon = BoxOf(column.Get(shell::EIconId::AdNoAdsCumulative).Owner());
+    EXPECT_TRUE(icon.Inside(Canvas())) << icon;
+}
+
+// The no-ads screen in its discount and its full-price state: the period's timer, the badge
+// and the one buy button of the state; the no-interstitials screen with its icon.
+TEST_F(GameSceneLayoutTest, TheNoAdsScreensShowTheButtonOfTheirPriceAndTheIconIsOnTheRightColumn) {
+    Start();
+    auto& screen = launch->ui->Get<features::UiNoAdsFullScreen>();
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiNoAdsFullScreen>()));
+    screen.SetDiscountSate();
+    screen.SetTimer(3540);
+    launch->host.StepFrames(40);
+    Shoot("no_ads_full_discount");
+    const Box window = BoxOf(Find("Ui/NoAdsFullScreen/Window"));
+    EXPECT_TRUE(screen._donateButtonDiscount.Require().Owner().ActiveSelf());
+    EXPECT_FALSE(screen._donateButtonFull.Require().Owner().ActiveSelf());
+    EXPECT_EQ(screen._discountLocalize.Require().LastText(), "-50%");
+    EXPECT_GT(LightPixelsIn(BoxOf(screen._timer.Require().Owner())), 0) << "the timer is not drawn";
+    EXPECT_NE(screen._donateButtonDiscount.Require()._priceText.Require().Text(), "");
+    EXPECT_NE(screen._donateButtonDiscount.Require()._priceWithoutDiscountText.Require().Text(), "");
+    ExpectButtonsApartAndReachable(VisibleButtons(Find("Ui/NoAdsFullScreen")), window);
+    screen.SetFullSate();
+    screen.SetTimer(540);
+    launch->host.StepFrames(40);
+    Shoot("no_ads_full_full_price");
+    EXPECT_FALSE(screen._donateButtonDiscount.Require().Owner().ActiveSelf());
+    EXPECT_TRUE(screen._donateButtonFull.Require().Owner().ActiveSelf());
+    EXPECT_FALSE(screen._discountLocalize.Require().Owner().ActiveInHierarchy()) << "no badge at full price";
+    ExpectButtonsApartAndReachable(VisibleButtons(Find("Ui/NoAdsFullScreen")), window);
+
+    auto& inter = launch->ui->Get<features::UiNoAdsInterScreen>();
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiNoAdsInterScreen>()));
+    ui::UiIconsPanel& column = Panels().OffersRightPanel.Require();
+    column.Show(shell::EIconId::DonateNoAdsInter, false);
+    launch->host.StepFrames(40);
+    Shoot("no_interstitials_product");
+    EXPECT_EQ(inter._discountLocalize.Require().LastText(), "-50%");
+    EXPECT_EQ(inter._donateButton.Require().Id(), shell::EDonateId::NoAdsInterNew);
+    const Box icon = BoxOf(column.Get(shell::EIconId::DonateNoAdsInter).Owner());
     EXPECT_TRUE(icon.Inside(Canvas())) << icon;
 }
 

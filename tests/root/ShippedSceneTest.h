@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "framework/console/PlixConsoleTab.h"
@@ -36,13 +37,14 @@ protected:
         ESettingsPreset preset = ESettingsPreset::Release;
         platform::SimulatedStore* store = nullptr;
         std::filesystem::path folder;  // empty: the test's own
+        std::optional<platform::AdNetworkSettings> network;  // none: rewarded videos that load at once
     };
 
     void Launch() { Launch(LaunchOptions{}); }
     void Launch(LaunchOptions options) {
         const std::filesystem::path folder = options.folder.empty() ? dir.path() : options.folder;
         launch = std::make_unique<StartupLaunch>(folder, std::move(options.configure), options.preset, options.store);
-        ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, InstantRewardedNetwork());
+        ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, options.network.value_or(InstantRewardedNetwork()));
         ASSERT_TRUE(launch->RunStartup());
         ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
         // Screens open once the start-up's own have had their turn.

@@ -221,6 +221,10 @@ std::shared_ptr<ConfigDonates> ConfigDonates::FromJson(const nlohmann::json& jso
     c->NoAdsFullWithoutDiscountDuration = r.NotNegativeFloat("NoAdsFullWithoutDiscountDuration");
     c->NoAdsFullDiscount = Discount(r, "NoAdsFullDiscount");
     c->NoAdsFullShowAfterSecs = r.NotNegativeFloat("NoAdsFullShowAfterSecs");
+    // A period of no length would start a new one every frame.
+    if (c->UseNoAdsFull && !(c->NoAdsFullDuration > 0)) r.Fail("NoAdsFullDuration", "must be above 0 while UseNoAdsFull is on");
+    if (c->UseNoAdsFull && c->NoAdsFullUsePriceRotation && !(c->NoAdsFullWithoutDiscountDuration > 0))
+        r.Fail("NoAdsFullWithoutDiscountDuration", "must be above 0 while NoAdsFullUsePriceRotation is on");
     c->EnableDonateShopIcon = r.Bool("EnableDonateShopIcon");
     c->UseExtendedDonateShop = r.Bool("UseExtendedDonateShop");
     c->_shopGolds = ReadShopGolds(r);

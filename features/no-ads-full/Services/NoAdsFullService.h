@@ -1,5 +1,7 @@
 #pragma once
-// The product that removes all ads.
+// The product that removes all ads, and the state of its offer: the owned flag (set once,
+// never cleared), whether its screen has shown, and the current price period (discounted or
+// full, with its seconds left). Everything lives in the saved game model.
 
 #include <string_view>
 
@@ -21,6 +23,20 @@ public:
     bool IsAvailable() const;
     // The product has been bought (saved ModelGame.IsNoAdsFullPurchased).
     bool IsPurchased() const;
+    void SetPurchased(bool purchased);
+    void SetPurchased() { SetPurchased(true); }
+    // Its screen has been shown at least once.
+    bool IsShown() const;
+    void SetShown(bool shown);
+    // The current period sells the discounted product.
+    bool IsDiscountPrice() const;
+    void SetDiscountPrice(bool isDiscount);
+    // Seconds left in the current period.
+    float SecsLeft() const;
+    void SetSecsLeft(float secs);
+    void SetDuration(float secs) { SetSecsLeft(secs); }
+    // Takes `secs` off the period (not below 0); true when nothing is left of it.
+    bool TryPopSecs(float secs);
 
 protected:
     void InitImpl(shell::ConfigsContext& configs, shell::ModelsContext& models, shell::ServicesContext& services) override;

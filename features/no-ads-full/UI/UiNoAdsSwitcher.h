@@ -13,8 +13,8 @@ namespace tapcast::features {
 class UiNoAdsSwitcher final : public platform::scene::Cloneable<UiNoAdsSwitcher, platform::scene::Component> {
 public:
     // Scene fields.
-    std::vector<platform::scene::Ref<platform::scene::SceneObject>> _adsOnObjects;
-    std::vector<platform::scene::Ref<platform::scene::SceneObject>> _adsOffObjects;
+    std::vector<platform::scene::Ref<platform::scene::SceneObject>> _adsOnGOes;
+    std::vector<platform::scene::Ref<platform::scene::SceneObject>> _adsOffGOes;
 
     void SetState(bool isNoAdsPurchased);
     bool IsNoAdsState() const { return _isNoAds; }

@@ -22,6 +22,7 @@ public:
     // The product has been bought (saved ModelGame.IsNoAdsInterPurchased, never cleared).
     bool IsPurchased() const;
     void SetPurchased(bool purchased);
+    void SetPurchased() { SetPurchased(true); }
 
 protected:
     void InitImpl(shell::ConfigsContext& configs, shell::ModelsContext& models, shell::ServicesContext& services) override;

@@ -60,8 +60,8 @@ void BuildBoostIcon(platform::scene::Scene& scene, ui::UiIconsPanel& column, con
     boostIcon._timer = &timer;
     SceneObject& noAdsMark = GameSceneParts::AddText(scene, object, icon, "NoAdsMark");
     auto& switcher = object.AddComponent<features::UiNoAdsSwitcher>();
-    switcher._adsOnObjects = {&timerText.Owner()};
-    switcher._adsOffObjects = {&noAdsMark};
+    switcher._adsOnGOes = {&timerText.Owner()};
+    switcher._adsOffGOes = {&noAdsMark};
     switcher.SetState(false);
     boostIcon._noAdsSwitcher = &switcher;
 

@@ -7,6 +7,7 @@
 
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/ad-skip-tickets/UI/UiAdSkipTicketNotif.h"
+#include "features/donate/UI/UiDonateButton.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
 #include "game/root/scene/GameSceneObjects.h"
 #include "game/root/scene/GameSceneParts.h"
@@ -18,6 +19,7 @@
 #include "ui/icons/UiIconsPanel.h"
 #include "ui/numbers/UiNumbFastToSlow.h"
 #include "ui/panels/UiMainPanels.h"
+#include "ui/states/StateGroup.h"
 #include "ui/widgets/UiButton.h"
 
 namespace tapcast::root {
@@ -74,9 +76,28 @@ void BuildTicketNotif(platform::scene::Scene& scene, ui::UiMainPanels& panels, c
 void BuildNoAdsFullScreen(platform::scene::Scene& scene, SceneObject& canvasRoot, UiContext& ui, const ConfigJsonReader& r) {
     const GameSceneParts::Popup popup = GameSceneParts::BuildPopup(scene, canvasRoot, "NoAdsFullScreen", r);
     auto& screen = GameSceneParts::AddScreen<features::UiNoAdsFullScreen>(popup);
-    SceneReads::AddImage(scene, *popup.window, r, "Icon");
-    GameSceneParts::AddText(scene, *popup.window, r, "Text");
-    screen._closeButton = &GameSceneParts::AddButton(scene, *popup.window, r, "Close");
+    SceneObject& window = *popup.window;
+    SceneReads::AddImage(scene, window, r, "Icon");
+    GameSceneParts::AddText(scene, window, r, "Text");
+    screen._closeButton = &GameSceneParts::AddButton(scene, window, r, "Close");
+    screen._timer = &GameSceneParts::AddTimer(scene, window, r, "Timer");
+    // The discount badge: its back and the "VAL" percent text.
+    const ConfigJsonReader badgeValues = r.Object("Badge");
+    SceneObject& badge = SceneReads::AddImage(scene, window, r, "Badge").Owner();
+    screen._discountLocalize =
+        GameSceneParts::AddCaption(SceneReads::AddLabel(scene, badge, badgeValues, "Text").Owner(), badgeValues.Object("Text"));
+    // One buy button per price; the state group shows the one of the current period.
+    auto& states = scene.CreateUiObject("ButtonStates", popup.root).AddComponent<ui::StateGroup>();
+    states.States().resize(2);
+    screen._donateButtonStateGroup = &states;
+    features::UiDonateButton& discount = GameSceneParts::AddDonateButton(scene, window, r, "DiscountButton");
+    GameSceneParts::ShowInStates(states, discount.Owner(), {true, false});
+    screen._donateButtonDiscount = &discount;
+    features::UiDonateButton& full = GameSceneParts::AddDonateButton(scene, window, r, "FullButton");
+    GameSceneParts::ShowInStates(states, full.Owner(), {false, true});
+    screen._donateButtonFull = &full;
+    // The badge belongs to the discounted price.
+    GameSceneParts::ShowInStates(states, badge, {true, false});
     ui.AddScreen(screen);
 }
 

@@ -132,6 +132,10 @@ struct GameSceneObjects {
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                                  bool isQaBuild, GameStartup& startup, const std::filesystem::path& dataRoot);
+    // The no-interstitials product's screen and its icon on the right offers column of
+    // `panels` (NoAdsInter.json).
+    static void BuildNoAdsInter(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
 };
 
 }  // namespace tapcast::root

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/ads-rewarded/UI/UiAdButton.h"
+#include "features/donate/UI/UiDonateButton.h"
 #include "features/no-ads-full/UI/UiNoAdsFullBanner.h"
 #include "features/no-ads-full/UI/UiNoAdsSwitcher.h"
 #include "game/root/scene/SceneValues.h"
@@ -79,8 +80,8 @@ ui::UiIconInfo& GameSceneParts::AddIconInfo(platform::scene::Scene& scene, Scene
 features::UiNoAdsSwitcher& GameSceneParts::AddNoAdsSwitcher(SceneObject& root, features::UiAdButton& ad,
                                                             ui::UiButton& takeFree) {
     auto& switcher = root.AddComponent<features::UiNoAdsSwitcher>();
-    switcher._adsOnObjects = {&ad.Owner()};
-    switcher._adsOffObjects = {&takeFree.Owner()};
+    switcher._adsOnGOes = {&ad.Owner()};
+    switcher._adsOffGOes = {&takeFree.Owner()};
     switcher.SetState(false);
     return switcher;
 }
@@ -145,6 +146,24 @@ ui::UiButton& GameSceneParts::AddButton(platform::scene::Scene& scene, SceneObje
     return button;
 }
 
+namespace {
+
+// The body of a button that spins: it fills the button and holds what the spinner stands in
+// for; the "Loading" label shows in its place, inactive until then.
+template <class TButton>
+SceneObject& AddBodyAndLoading(platform::scene::Scene& scene, SceneObject& object, const ConfigJsonReader& values, TButton& button) {
+    SceneObject& body = scene.CreateUiObject("Body", &object);
+    body.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+    body.GetRectTransform()->SetSizeDelta({0, 0});
+    button._bodyGO = &body;
+    SceneObject& loading = GameSceneParts::AddText(scene, object, values, "Loading");
+    loading.SetActive(false);
+    button._loadingGO = &loading;
+    return body;
+}
+
+}  // namespace
+
 features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene, SceneObject& parent,
                                                   const ConfigJsonReader& r, std::string_view name) {
     const ConfigJsonReader values = r.Object(name);
@@ -153,13 +172,7 @@ features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene,
     auto& button = object.AddComponent<features::UiAdButton>();
     SetSound(button, values);
     // The body fills the button; the spinner stands in for it while the video is requested.
-    SceneObject& body = scene.CreateUiObject("Body", &object);
-    body.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    body.GetRectTransform()->SetSizeDelta({0, 0});
-    button._bodyGO = &body;
-    SceneObject& loading = GameSceneParts::AddText(scene, object, values, "Loading");
-    loading.SetActive(false);
-    button._loadingGO = &loading;
+    SceneObject& body = AddBodyAndLoading(scene, object, values, button);
     button._btnStateRegular = &SceneReads::AddImage(scene, body, values, "Video").Owner();
     button._btnStateAdSkipTicket = &SceneReads::AddImage(scene, body, values, "Ticket").Owner();
     SceneObject& caption = SceneReads::Object(scene, body, kCaptionName, values.Object("Label"));
@@ -213,6 +226,21 @@ void GameSceneParts::SetupPanelIcon(platform::scene::Scene& scene, SceneObject& 
     icon._rtMain = object.GetRectTransform();
     icon._anim._rt = object.GetRectTransform();
     AddText(scene, object, r, "Title");
+}
+
+features::UiDonateButton& GameSceneParts::AddDonateButton(platform::scene::Scene& scene, SceneObject& parent,
+                                                          const ConfigJsonReader& r, std::string_view name) {
+    const ConfigJsonReader values = r.Object(name);
+    SceneObject& object = SceneReads::Object(scene, parent, std::string(name), values);
+    SceneReads::ImageOn(object, values);
+    auto& button = object.AddComponent<features::UiDonateButton>();
+    SetSound(button, values);
+    // The body holds the prices; the spinner stands in for it while the purchase runs.
+    SceneObject& body = AddBodyAndLoading(scene, object, values, button);
+    button._priceText = &SceneReads::AddLabel(scene, body, values, "Price");
+    if (values.Has("PriceWithoutDiscount"))
+        button._priceWithoutDiscountText = &SceneReads::AddLabel(scene, body, values, "PriceWithoutDiscount");
+    return button;
 }
 
 ui::UiTimer& GameSceneParts::AddTimer(platform::scene::Scene& scene, SceneObject& parent, const ConfigJsonReader& r,

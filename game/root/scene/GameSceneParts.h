@@ -18,6 +18,7 @@
 
 namespace tapcast::features {
 class UiAdButton;
+class UiDonateButton;
 class UiNoAdsFullBanner;
 class UiNoAdsSwitcher;
 }
@@ -119,6 +120,10 @@ struct GameSceneParts {
     // A timer label `name` of `r` with its widget, inside `parent`.
     static ui::UiTimer& AddTimer(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                  const shell::ConfigJsonReader& r, std::string_view name);
+    // A buy button `name` of `r` (button values with its "Price" label and, when present,
+    // the "PriceWithoutDiscount" label, plus the "Loading" label shown while it spins).
+    static features::UiDonateButton& AddDonateButton(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                                     const shell::ConfigJsonReader& r, std::string_view name);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 };
