@@ -269,31 +269,37 @@ TEST(AutoplayKindsTest, TheGiftIsTakenOnceWhenItsOfferOpens) {
     EXPECT_FALSE(game.run.launch.game->MainPanels().OffersRightPanel.Require().IsShown(shell::EIconId::Gift));
 }
 
-// At the end of the content the bot answers the promo as its later button does, and the
-// restart offer follows.
-TEST(AutoplayKindsTest, ThePromoIsAnsweredAndTheRestartOfferFollows) {
-    BotGame game;
-    ASSERT_NE(game.bot, nullptr);
-    game.WaitForScreens();
-    game.bot->Run();
-    game.Frames(1);
-    GameContext& context = game.run.launch.startup->Context();
-    shell::ModelGame& model = game.Game();
-    model.NarrativeSceneIdx = context.Configs().Narrative->ScenesCount();
-    model.Area = context.Configs().Area->Count - 1;
-    model.Money = 1e30f;
-    auto& area = game.Services().Get<features::AreaService>();
-    area.ForceUpdateAll();
-    area.UpdateProgress();
-    auto& screens = game.Services().Get<shell::ScreensService>();
+// From a save at the end of the content, with the bot running, the promo is answered as its
+// later button does and the restart offer follows.
+TEST(AutoplayKindsTest, FromASaveAtTheEndThePromoIsAnsweredAndTheRestartOfferFollows) {
+    tapcast::testing::TempDir dir;
+    {
+        ShippedLaunch first(dir.path(), {}, ESettingsPreset::Debug);
+        ASSERT_TRUE(Started(first.launch));
+        GameContext& context = first.launch.startup->Context();
+        shell::ModelGame& model = *context.Models().Game;
+        model.NarrativeSceneIdx = context.Configs().Narrative->ScenesCount();
+        model.Area = context.Configs().Area->Count - 1;
+        model.Money = 1e30f;
+        first.launch.host.StepFrames(2);
+        first.launch.host.Pause(true);  // the quit path's save
+    }
+    ShippedLaunch run(dir.path(), {}, ESettingsPreset::Debug);
+    ASSERT_TRUE(Started(run.launch));
+    GameContext& context = run.launch.startup->Context();
+    ASSERT_EQ(context.Services().Get<features::AreaService>().Area(), context.Configs().Area->Count - 1);
+    features::QaAutoTest* bot = features::QaAutoTest::Inst();
+    ASSERT_NE(bot, nullptr);
+    bot->Run();
+    auto& screens = context.Services().Get<shell::ScreensService>();
     bool promoShown = false;
     const float delay = context.Configs().Extra->PromoDelayBeforeRestart;
-    EXPECT_TRUE(game.run.launch.host.StepUntil(
+    EXPECT_TRUE(run.launch.host.StepUntil(
         [&] {
-            promoShown = promoShown || game.run.launch.ui->Get<features::UiPromoScreen>().IsShown();
+            promoShown = promoShown || run.launch.ui->Get<features::UiPromoScreen>().IsShown();
             return screens.ShownScreenType() == shell::ScreenType::Of<features::UiGameRestartScreen>();
         },
-        static_cast<std::uint64_t>(60 * (delay + 5))))
+        static_cast<std::uint64_t>(60 * (delay + 30))))
         << "no restart offer";
     EXPECT_TRUE(promoShown);
 }
