@@ -50,6 +50,8 @@
 #include "game/root/notifications/NotificationService.h"
 #include "features/streamer-competition/RegisterStreamerCompetition.h"
 #include "game/root/notifications/RegisterNotifications.h"
+#include "features/gift/RegisterGift.h"
+#include "features/promo/RegisterPromo.h"
 #include "game/root/ui/GameUiPanelsAccess.h"
 #include "game/root/ui/UiContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
@@ -149,6 +151,9 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterNoAdsInter(systems, services, panels.MainPanels, screens);
     features::RegisterAdNoAdsInter(systems, services, panels.MainPanels, screens);
     features::RegisterStreamerCompetition(systems, services, screens, panels.MainPanels);
+    // The free gift and the end-of-content promo.
+    features::RegisterGift(systems, screens);
+    features::RegisterPromo(systems, panels.MainPanels);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

@@ -336,7 +336,7 @@ TEST_F(AdOffersSceneTest, TimedOffersCountDownInWholeSecondsOfFrameTime) {
 // An offer kind without a side icon, or one whose icon the column lacks, is not opened: the
 // frame goes on and a line says why (an error for the first, a warning for the second).
 TEST_F(AdOffersSceneTest, AnOfferWithoutAnIconInTheColumnIsDroppedAndTheFrameGoesOn) {
-    for (const EOfferId id : {EOfferId::DonateSpecial, EOfferId::Gift, EOfferId::AdGold}) {
+    for (const EOfferId id : {EOfferId::DonateSpecial, EOfferId::AdPassiveBoost, EOfferId::AdGold}) {
         auto& cmd = Signals().Get<features::ShortOfferCreateCmd>().Add();
         cmd.Id = id;
         cmd.Duration = 30;
@@ -344,8 +344,9 @@ TEST_F(AdOffersSceneTest, AnOfferWithoutAnIconInTheColumnIsDroppedAndTheFrameGoe
     Step(2);
     EXPECT_TRUE(Column().IsShown(shell::EIconId::AdGold)) << "a later offer of the same frame was not opened";
     EXPECT_EQ(launch->LoggedCount("[Error][DM_LOG:: Mixed] ShortOffersSystem: DonateSpecial has no side icon; not opened"), 1);
-    // The permission flow may offer its gift too.
-    EXPECT_GE(launch->LoggedCount("[Warning][DM_LOG:: Mixed] ShortOffersSystem: the offers column has no Gift icon; Gift not opened"),
+    // The ad boosts' icons stand in the left column.
+    EXPECT_EQ(launch->LoggedCount("[Warning][DM_LOG:: Mixed] ShortOffersSystem: the offers column has no AdPassiveBoost icon; "
+                                  "AdPassiveBoost not opened"),
               1);
 }
 

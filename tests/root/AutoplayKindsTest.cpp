@@ -12,7 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "features/area/Services/AreaService.h"
+#include "features/game-restart/UI/UiGameRestartScreen.h"
+#include "features/gift/UI/UiGiftScreen.h"
 #include "features/money/Services/MoneyService.h"
+#include "features/narrative/Configs/ConfigNarrative.h"
+#include "features/rewards/Commands/RewardApplyCmd.h"
+#include "game/shell/models/RewardKinds.h"
+#include "features/promo/UI/UiPromoScreen.h"
+#include "features/stuffs/Configs/ConfigArea.h"
+#include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/screens/ScreensService.h"
+#include "game/shell/types/ConfigExtra.h"
 #include "features/qa-auto-test/QaAutoTest.h"
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/stuffs/Services/StuffsCostService.h"
@@ -64,6 +75,11 @@ struct BotGame {
         return sum;
     }
     void Frames(int n) { run.launch.host.StepFrames(static_cast<std::uint64_t>(n)); }
+    // Until screens may open (the start-up's own have had their turn).
+    void WaitForScreens() {
+        const auto& screens = Services().Get<shell::ScreensService>();
+        EXPECT_TRUE(run.launch.host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
+    }
     // Changes the balance as a payment does, so the purchasing states follow in the next frame.
     void SetMoney(double money) {
         auto& service = Services().Get<features::MoneyService>();
@@ -222,6 +238,70 @@ TEST(AutoplayKindsTest, TheRacePopupIsClosedAsItsCloseButtonDoes) {
     context.Plix().Signals().Get<ui::IconTappedEvent>().Add().Id = shell::EIconId::Race;
     EXPECT_TRUE(game.run.launch.host.StepUntil([&] { return race.GetState() == shell::ERaceState::Cooldown; }, 30));
     EXPECT_TRUE(game.run.launch.host.StepUntil([&] { return !popup.IsShown(); }, 10));
+}
+
+// The gift offer is taken: the bot taps its icon until the gift screen shows, then closes it,
+// which pays the plain gift once.
+TEST(AutoplayKindsTest, TheGiftIsTakenOnceWhenItsOfferOpens) {
+    BotGame game;
+    ASSERT_NE(game.bot, nullptr);
+    ASSERT_TRUE(game.bot->IsAutoTakeGifts);
+    game.bot->UseAdBoosts = false;
+    game.WaitForScreens();
+    game.bot->Run();
+    game.Frames(1);
+    GameContext& context = game.run.launch.startup->Context();
+    auto& cmd = context.Plix().Signals().Get<features::ShortOfferCreateCmd>().Add();
+    cmd.Id = shell::EOfferId::Gift;
+    cmd.Duration = 1e9f;
+    std::vector<float> gifts;
+    bool shown = false;
+    for (int i = 0; i < 120; ++i) {
+        game.Frames(1);
+        shown = shown || game.run.launch.ui->Get<features::UiGiftScreen>().IsShown();
+        for (const features::RewardApplyCmd& e : context.Plix().Signals().Get<features::RewardApplyCmd>())
+            if (e.Source == shell::ESource::Gift) gifts.push_back(dynamic_cast<const shell::RewardMoneyFixed&>(*e.Reward).Amount);
+    }
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_GT(gifts[0], 0);
+    EXPECT_FALSE(game.run.launch.ui->Get<features::UiGiftScreen>().IsShown());
+    EXPECT_FALSE(game.run.launch.game->MainPanels().OffersRightPanel.Require().IsShown(shell::EIconId::Gift));
+}
+
+// From a save at the end of the content, with the bot running, the promo is answered as its
+// later button does and the restart offer follows.
+TEST(AutoplayKindsTest, FromASaveAtTheEndThePromoIsAnsweredAndTheRestartOfferFollows) {
+    tapcast::testing::TempDir dir;
+    {
+        ShippedLaunch first(dir.path(), {}, ESettingsPreset::Debug);
+        ASSERT_TRUE(Started(first.launch));
+        GameContext& context = first.launch.startup->Context();
+        shell::ModelGame& model = *context.Models().Game;
+        model.NarrativeSceneIdx = context.Configs().Narrative->ScenesCount();
+        model.Area = context.Configs().Area->Count - 1;
+        model.Money = 1e30f;
+        first.launch.host.StepFrames(2);
+        first.launch.host.Pause(true);  // the quit path's save
+    }
+    ShippedLaunch run(dir.path(), {}, ESettingsPreset::Debug);
+    ASSERT_TRUE(Started(run.launch));
+    GameContext& context = run.launch.startup->Context();
+    ASSERT_EQ(context.Services().Get<features::AreaService>().Area(), context.Configs().Area->Count - 1);
+    features::QaAutoTest* bot = features::QaAutoTest::Inst();
+    ASSERT_NE(bot, nullptr);
+    bot->Run();
+    auto& screens = context.Services().Get<shell::ScreensService>();
+    bool promoShown = false;
+    const float delay = context.Configs().Extra->PromoDelayBeforeRestart;
+    EXPECT_TRUE(run.launch.host.StepUntil(
+        [&] {
+            promoShown = promoShown || run.launch.ui->Get<features::UiPromoScreen>().IsShown();
+            return screens.ShownScreenType() == shell::ScreenType::Of<features::UiGameRestartScreen>();
+        },
+        static_cast<std::uint64_t>(60 * (delay + 30))))
+        << "no restart offer";
+    EXPECT_TRUE(promoShown);
 }
 
 // Screens whose features come with later work: the code already names them.

@@ -22,6 +22,7 @@
 #include "features/area/Services/AreaService.h"
 #include "features/gold/Services/GoldService.h"
 #include "features/qa-auto-test/QaAutoTest.h"
+#include "features/rewards/Commands/RewardApplyCmd.h"
 #include "features/stuffs/Services/StuffsService.h"
 #include "features/subscribers/Services/SubsService.h"
 #include "features/supplies/Services/SuppliesService.h"
@@ -126,7 +127,8 @@ void LookAtTasks(StartupLaunch& launch) {
 // Plays `hours` of game time with the bot, in ten-minute steps; checks the clock, the
 // subscribers' growth each hour, at most one rating popup per area played in and, when asked,
 // area 3 within three hours.
-void Autoplay(StartupLaunch& launch, double hours, bool needArea3) {
+// Counts into `gifts` the gift rewards the game applies on the way.
+void Autoplay(StartupLaunch& launch, double hours, bool needArea3, int& gifts) {
     features::QaAutoTest* bot = features::QaAutoTest::Inst();
     ASSERT_NE(bot, nullptr);
     bot->IsBuyAllDonates = true;  // the simulated store answers every purchase the bot asks for
@@ -141,18 +143,34 @@ void Autoplay(StartupLaunch& launch, double hours, bool needArea3) {
     int stageAtHour = subs.Stage();
     double area3At = -1;
     const double end = hours * kHour;
+    // A reward command lives from its frame to the next one's first system: seen once a frame.
+    std::uint64_t countedFrame = launch.host.FrameCount();
+    const auto countGifts = [&] {
+        if (launch.host.FrameCount() == countedFrame) return;
+        countedFrame = launch.host.FrameCount();
+        for (const features::RewardApplyCmd& cmd : launch.startup->Context().PlixSignals().Get<features::RewardApplyCmd>())
+            gifts += cmd.Source == shell::ESource::Gift ? 1 : 0;
+    };
     launch.host.StepFrames(1);  // the start command is taken
     ASSERT_TRUE(bot->IsRunning());
     while (bot->RunSecs() < end) {
         const double until = bot->RunSecs() + 600;
         const std::uint64_t before = launch.host.FrameCount();
-        launch.host.StepUntil([&] { return bot->RunSecs() >= until; }, 600 * 60);
+        launch.host.StepUntil(
+            [&] {
+                countGifts();
+                return bot->RunSecs() >= until;
+            },
+            600 * 60);
         LookAtTasks(launch);
         ASSERT_GT(launch.host.TimeScale(), 0) << "the clock stopped at " << bot->Summary();
         ASSERT_LT(launch.host.FrameCount() - before, 600u * 60u) << "ten minutes did not pass: " << bot->Summary();
         if (area3At < 0 && area.Area() >= 3) area3At = bot->RunSecs();
         // Both ad boosts run throughout: one that just ran out is watched again within frames.
-        const auto bothBoosts = [&] { return boosts.IsPassiveBoostGoing() && boosts.IsTapBoostGoing(); };
+        const auto bothBoosts = [&] {
+            countGifts();
+            return boosts.IsPassiveBoostGoing() && boosts.IsTapBoostGoing();
+        };
         EXPECT_TRUE(bothBoosts() || launch.host.StepUntil(bothBoosts, 120)) << "an ad boost is off at " << bot->Summary();
         if (static_cast<long>(bot->RunSecs()) % static_cast<long>(kHour) < 600) {
             EXPECT_TRUE(subs.Subs() > subsAtHour || subs.Stage() > stageAtHour)
@@ -187,13 +205,17 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         StartupLaunch& launch = run.launch;
         ASSERT_TRUE(Started(launch));
         ASSERT_TRUE(launch.startup->IsNewGame());
-        Autoplay(launch, 6, true);
+        int gifts = 0;
+        Autoplay(launch, 6, true, gifts);
         PrintSummaries(launch);
         std::printf("no-ads screen met %d times (%d after offline income), no-interstitials screen %d, interstitials %d\n",
                     meetings.noAdsFull, meetings.noAdsFullAfterOffline, meetings.noAdsInter, meetings.interstitials);
         EXPECT_GT(meetings.noAdsFull, 0) << "the no-ads screen opens by itself";
         EXPECT_GT(meetings.noAdsFullAfterOffline, 0) << "and again after an offline income screen";
         EXPECT_GT(meetings.noAdsInter, 0) << "the pacing offers the no-interstitials screen";
+        // The gift before the notification permission is taken once, and the request follows.
+        EXPECT_EQ(gifts, 1);
+        EXPECT_EQ(launch.device.PermissionRequestCount(), 1);
         EXPECT_EQ(troubles.Of(launch), std::vector<std::string>{});
         saved = Progress::Of(launch);
         EXPECT_GE(saved.area, 3);
@@ -210,8 +232,10 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         ASSERT_TRUE(Started(launch));
         ASSERT_FALSE(launch.startup->IsNewGame());
         EXPECT_TRUE(Progress::Of(launch) == saved) << "the save did not load back as it was left";
-        Autoplay(launch, 1, false);
+        int gifts = 0;
+        Autoplay(launch, 1, false, gifts);
         PrintSummaries(launch);
+        EXPECT_EQ(gifts, 0) << "a gift again though the request is done";
         EXPECT_EQ(troubles.Of(launch), std::vector<std::string>{});
         // From here on the player owns both no-ads products.
         launch.startup->Context().Models().Game->IsNoAdsFullPurchased = true;
@@ -223,7 +247,9 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
     ShippedLaunch run(dir.path(), Recording(meetings), ESettingsPreset::Debug);
     StartupLaunch& launch = run.launch;
     ASSERT_TRUE(Started(launch));
-    Autoplay(launch, 1, false);
+    int gifts = 0;
+    Autoplay(launch, 1, false, gifts);
+    EXPECT_EQ(gifts, 0);
     EXPECT_EQ(troubles.Of(launch), std::vector<std::string>{});
     EXPECT_EQ(meetings.interstitials, 0);
     EXPECT_EQ(meetings.noAdsFull, 0);

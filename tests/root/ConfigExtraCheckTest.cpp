@@ -49,6 +49,10 @@ TEST(ConfigExtraCheckTest, TheShippedRatingValuesAreReadAsTheyStand) {
     EXPECT_EQ(configs.Extra->RateTillArea, 3);
     EXPECT_TRUE(configs.Extra->RateStoreURL.starts_with("https://example.invalid/"));
     EXPECT_TRUE(platform::IsOpenableWebUrl(configs.Extra->RateStoreURL));
+    // The promo is on, with its placeholder link.
+    EXPECT_TRUE(configs.Extra->UsePromo);
+    EXPECT_TRUE(configs.Extra->PromoUrl.starts_with("https://example.invalid/"));
+    EXPECT_TRUE(platform::IsOpenableWebUrl(configs.Extra->PromoUrl));
 }
 
 TEST(ConfigExtraCheckTest, ANegativeWaitOrAStoreAddressTheGameWouldNotOpenStopsTheReadingNamingTheField) {
@@ -62,6 +66,10 @@ TEST(ConfigExtraCheckTest, ANegativeWaitOrAStoreAddressTheGameWouldNotOpenStopsT
         {"RateStoreURL", "market://details?id=game"},
         {"RateStoreURL", "javascript:alert(1)"},
         {"RateStoreURL", "https://example.invalid/a b"},
+        {"PromoUrl", ""},
+        {"PromoUrl", "http://example.invalid/promo"},
+        {"PromoUrl", "file:///etc/passwd"},
+        {"PromoUrl", "https://example.invalid/$(reboot)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
@@ -78,6 +86,11 @@ TEST(ConfigExtraCheckTest, ANegativeWaitOrAStoreAddressTheGameWouldNotOpenStopsT
     json["RateSecsAfterAreaStart"] = 0;
     shell::ConfigsContext configs;
     EXPECT_EQ(Read(json, configs), "");
+    // Without the promo its link is never opened, so none is needed.
+    json["UsePromo"] = false;
+    json["PromoUrl"] = "";
+    shell::ConfigsContext withoutPromo;
+    EXPECT_EQ(Read(json, withoutPromo), "");
 }
 
 }  // namespace

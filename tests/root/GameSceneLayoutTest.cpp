@@ -20,6 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include "features/ad-skip-tickets/Events/AdSkipTicketUsedEvent.h"
+#include "features/gift/UI/UiGiftScreen.h"
+#include "features/promo/UI/UiPromoScreen.h"
 #include "features/ad-skip-tickets/UI/UiAdSkipTicketNotif.h"
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/ad-boosts/Commands/AdBoostStartCmd.h"
@@ -429,6 +431,9 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
          "Ui/StreamerCompetitionScreen", -1, "Window/Close"},
         {"no interstitials product", shell::ScreenType::Of<features::UiNoAdsInterScreen>(), "Ui/NoAdsInterScreen", -1,
          "Window/Close"},
+        {"gift", shell::ScreenType::Of<features::UiGiftScreen>(), "Ui/GiftScreen", -1, "Window/Close"},
+        // The later button is locked on show: the confirm answers it.
+        {"promo", shell::ScreenType::Of<features::UiPromoScreen>(), "Ui/PromoScreen", -1, "Window/Confirm"},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -531,6 +536,47 @@ TEST_F(GameSceneLayoutTest, TheTimedOfferIconsAndTheTicketNotifierAreDrawn) {
     const Box box = BoxOf(notif.Owner());
     EXPECT_TRUE(box.Inside(Canvas())) << box;
     EXPECT_GT(LightPixelsIn(BoxOf(notif._numb.Require().Owner())), 0) << "the count is not drawn";
+}
+
+// The gift screen in its two layouts (the video multiplier offered, or collect), the promo
+// screen with its later button locked, and the gift and promo icons on the right column.
+TEST_F(GameSceneLayoutTest, TheGiftInBothLayoutsThePromoAndTheirIconsAreDrawn) {
+    Start();
+    auto& gift = launch->ui->Get<features::UiGiftScreen>();
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiGiftScreen>()));
+    const Box window = BoxOf(Find("Ui/GiftScreen/Window"));
+    for (const bool multiplier : {true, false}) {
+        gift.SetScreenButtons(multiplier, false);
+        launch->host.StepFrames(2);
+        Shoot(multiplier ? "gift_watch" : "gift_collect");
+        const SceneObject& shown = multiplier ? gift._watchGroup.Require() : gift._collectButton.Require().Owner();
+        EXPECT_TRUE(shown.ActiveInHierarchy());
+        EXPECT_TRUE(BoxOf(multiplier ? gift._adButton.Require().Owner() : shown).Inside(window));
+        EXPECT_GT(LightPixelsIn(BoxOf(gift._moneyText.Require().Owner())), 0) << "the money is not drawn";
+    }
+    EXPECT_EQ(gift._adButtonTextLocalize.Require().LastText(), "x2");
+    Press(Find("Ui/GiftScreen/Window/Close"));
+    ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen().IsNull(); }, 30));
+
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiPromoScreen>()));
+    launch->host.StepFrames(2);
+    Shoot("promo");
+    auto& promo = launch->ui->Get<features::UiPromoScreen>();
+    EXPECT_TRUE(promo._laterButton.Require().IsCountingDown());
+    EXPECT_TRUE(BoxOf(Find("Ui/PromoScreen/Window/Picture")).Inside(BoxOf(Find("Ui/PromoScreen/Window"))));
+    Press(Find("Ui/PromoScreen/Window/Confirm"));
+    ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen().IsNull(); }, 30));
+
+    ui::UiIconsPanel& column = Panels().OffersRightPanel.Require();
+    column.Show(shell::EIconId::Gift, false);
+    column.Show(shell::EIconId::Promo, false);
+    launch->host.StepFrames(40);
+    Shoot("gift_and_promo_icons");
+    const Box giftIcon = BoxOf(column.Get(shell::EIconId::Gift).Owner());
+    const Box promoIcon = BoxOf(column.Get(shell::EIconId::Promo).Owner());
+    EXPECT_TRUE(giftIcon.Inside(Canvas())) << giftIcon;
+    EXPECT_TRUE(promoIcon.Inside(Canvas())) << promoIcon;
+    EXPECT_FALSE(giftIcon.Overlaps(promoIcon));
 }
 
 // The cumulative no-interstitials offer filled as its system fills it, two videos counted,
@@ -1154,6 +1200,14 @@ TEST(GameSceneValuesTest, ABadSceneValueStopsTheSceneWithOneLineNamingTheFileAnd
          "InOutQuad"},
         {"GameRestart.json", [](nlohmann::json& j) { j["Screen"]["Confirm"].erase("SpriteLocked"); },
          "\"Screen.Confirm.SpriteLocked\"", "missing"},
+        // The gift's video caption carries the multiplier; the promo's later button its locked look.
+        {"gift.json", [](nlohmann::json& j) { j["Screen"]["Watch"]["Ad"]["Label"].erase("TextKey"); },
+         "\"Screen.Watch.Ad.Label.TextKey\"", "missing"},
+        {"gift.json", [](nlohmann::json& j) { j.erase("Icon"); }, "\"Icon\"", "missing"},
+        {"promo.json", [](nlohmann::json& j) { j["Screen"]["Later"].erase("SpriteLocked"); },
+         "\"Screen.Later.SpriteLocked\"", "missing"},
+        {"promo.json", [](nlohmann::json& j) { j["Screen"]["Picture"]["Rect"]["Size"] = {0, -1}; },
+         "\"Screen.Picture.Rect.Size\"", "positive"},
         {"MoneyBubbles.json", [](nlohmann::json& j) { j["Mover"]["MinSpeed"] = 9; }, "\"Mover.MinSpeed\"",
          "must not be above MaxSpeed"},
         {"MoneyBubbles.json", [](nlohmann::json& j) { j["Mover"]["MinPos"] = {500, 0}; }, "\"Mover.MinPos\"",

@@ -221,6 +221,9 @@ void IdleLoopHarness::RegisterFeatures() {
     // The no-ads products' screens and the no-interstitials icon.
     for (const char* sceneBound : {"UiNoAdsFullScreenSystem", "UiNoAdsInterScreenSystem", "UiNoAdsInterIconSystem"})
         if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
+    // The gift's screen and the promo's icon.
+    for (const char* sceneBound : {"UiGiftSystem", "PromoOfferSystem"})
+        if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // No store to buy from: the purchase flow is left out.
     if (_systems.IsRegistered("DonateSystem")) _systems.Unregister("DonateSystem");
     _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());

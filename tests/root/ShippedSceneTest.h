@@ -38,12 +38,15 @@ protected:
         platform::SimulatedStore* store = nullptr;
         std::filesystem::path folder;  // empty: the test's own
         std::optional<platform::AdNetworkSettings> network;  // none: rewarded videos that load at once
+        // Runs on the built scene before the start-up (changing the loaded modes' configs).
+        std::function<void(GameScene&)> configureScene;
     };
 
     void Launch() { Launch(LaunchOptions{}); }
     void Launch(LaunchOptions options) {
         const std::filesystem::path folder = options.folder.empty() ? dir.path() : options.folder;
         launch = std::make_unique<StartupLaunch>(folder, std::move(options.configure), options.preset, options.store);
+        if (options.configureScene) options.configureScene(*launch->game);
         ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, options.network.value_or(InstantRewardedNetwork()));
         ASSERT_TRUE(launch->RunStartup());
         ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();

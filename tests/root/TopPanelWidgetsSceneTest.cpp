@@ -16,7 +16,7 @@
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "features/game-restart/UI/UiGameRestartScreen.h"
-#include "features/promo/Events/PromoResultEvent.h"
+#include "features/promo/UI/UiPromoScreen.h"
 #include "game/shell/configs/AbModesCollection.h"
 #include "game/shell/types/ConfigExtra.h"
 #include "features/stuffs/Configs/ConfigArea.h"
@@ -381,7 +381,12 @@ TEST_F(TopPanelWidgetsSceneTest, TheRestartIsOfferedAfterTheLastAreaAndItsIconRe
     run->Frames(60 * 3);
     EXPECT_NE(run->Shown(), restart) << "offered over another screen";
     run->Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = shell::ScreenType::Of<features::UiDonateShopScreen>();
-    ASSERT_TRUE(run->StepUntil([&] { return run->Shown() == restart; }, 60 * 3)) << "not offered";
+    // The promo comes first; the offer follows its answer.
+    ASSERT_TRUE(run->StepUntil([&] { return run->Shown() == shell::ScreenType::Of<features::UiPromoScreen>(); }, 60 * 3));
+    run->launch.ui->Get<features::UiPromoScreen>()._confirmButton.Require().OnClick().Invoke();
+    const float delay = run->Context().Configs().Extra->PromoDelayBeforeRestart;
+    ASSERT_TRUE(run->StepUntil([&] { return run->Shown() == restart; }, static_cast<std::uint64_t>(60 * (delay + 3))))
+        << "not offered";
 
     auto& icons = run->launch.game->MainPanels().OffersRightPanel.Require();
     EXPECT_TRUE(icons.IsShown(shell::EIconId::GameRestart));
@@ -394,7 +399,8 @@ TEST_F(TopPanelWidgetsSceneTest, TheRestartIsOfferedAfterTheLastAreaAndItsIconRe
     EXPECT_TRUE(run->StepUntil([&] { return run->Shown() == restart; }, 30)) << "the icon did not reopen it";
 }
 
-// With the promo on, the first offer waits for the promo's answer and then its delay.
+// With the promo on, the first offer waits for the promo's answer (its later button) and then
+// its delay.
 TEST(TopPanelWidgetsScenePromoTest, WithThePromoTheOfferWaitsForItsAnswerAndTheDelayAfterIt) {
     tapcast::testing::TempDir dir;
     SceneRun run(dir.path());
@@ -410,12 +416,14 @@ TEST(TopPanelWidgetsScenePromoTest, WithThePromoTheOfferWaitsForItsAnswerAndTheD
     game.Money = 1e30f;
     area.ForceUpdateAll();
     area.UpdateProgress();
+    const shell::ScreenType promo = shell::ScreenType::Of<features::UiPromoScreen>();
+    ASSERT_TRUE(run.StepUntil([&] { return run.Shown() == promo; }, 60 * 2));
     run.Frames(60 * 4);
-    EXPECT_NE(run.Shown(), restart) << "offered without the promo's answer";
+    EXPECT_EQ(run.Shown(), promo) << "offered without the promo's answer";
     auto& icons = run.launch.game->MainPanels().OffersRightPanel.Require();
     EXPECT_FALSE(icons.IsShown(shell::EIconId::GameRestart));
 
-    run.Context().PlixSignals().Get<features::PromoResultEvent>().Add().IsAccepted = false;
+    run.launch.ui->Get<features::UiPromoScreen>()._laterButton.Require()._button.Require().OnClick().Invoke();
     const double answeredAt = run.launch.host.Time();
     ASSERT_TRUE(run.StepUntil([&] { return run.Shown() == restart; }, 60 * 8)) << "not offered after the delay";
     EXPECT_GE(run.launch.host.Time() - answeredAt, 5 - 1e-6);

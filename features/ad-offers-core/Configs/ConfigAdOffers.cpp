@@ -79,6 +79,23 @@ void NeedAdBoost(const ConfigJsonReader& r, std::string_view name, const std::sh
     if (!(boost->Duration >= 0)) r.Fail(name, "needs a duration of 0 or more");
 }
 
+// The gift pays money: a money kind that can be made fixed, with a positive amount or factor.
+void NeedMoneyGift(const ConfigJsonReader& r, std::string_view name, const std::shared_ptr<shell::ConfigReward>& asset) {
+    const std::shared_ptr<shell::RewardBase> inst = asset ? asset->GetInst() : nullptr;
+    bool paysMoney = false;
+    if (const auto* fixed = dynamic_cast<const shell::RewardMoneyFixed*>(inst.get()))
+        paysMoney = fixed->Amount > 0;
+    else if (const auto* gift = dynamic_cast<const shell::RewardMoneyGift*>(inst.get()))
+        paysMoney = gift->K > 0;
+    else if (const auto* ad = dynamic_cast<const shell::RewardMoneyAd*>(inst.get()))
+        paysMoney = ad->K > 0;
+    else if (const auto* progress = dynamic_cast<const shell::RewardMoneyAreaProgress*>(inst.get()))
+        paysMoney = progress->Progress > 0;
+    else
+        r.Fail(name, "must be a money reward (fixed, gift, ad or area progress)");
+    if (!paysMoney) r.Fail(name, "pays no money");
+}
+
 }  // namespace
 
 std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& json, std::string_view file, int areasCount,
@@ -90,9 +107,10 @@ std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& j
     c->OffersPool = ReadOffersPool(r);
     c->AdOfferDuration = r.PositiveFloat("AdOfferDuration");
     c->GiftReward = asset("GiftReward");
+    NeedMoneyGift(r, "GiftReward", c->GiftReward);
     c->IsActiveRvMultiplierGiftReward = r.Bool("IsActiveRvMultiplierGiftReward");
     c->RvMultiForGiftReward = r.Int("RvMultiForGiftReward");
-    if (c->RvMultiForGiftReward <= 0) r.Fail("RvMultiForGiftReward", "must be positive");
+    if (c->RvMultiForGiftReward < 1) r.Fail("RvMultiForGiftReward", "must be at least 1");
     c->AdMoneyReward = asset("AdMoneyReward");
     NeedPositiveThreshold<shell::RewardMoneyAd>(r, "AdMoneyReward", *c->AdMoneyReward);
 

@@ -5,6 +5,7 @@
 #include "features/area/Services/AreaService.h"
 #include "features/game-restart/UI/UiGameRestartScreen.h"
 #include "features/narrative/Services/NarrativeService.h"
+#include "features/promo/Services/ContentFinished.h"
 #include "features/stuffs/Configs/ConfigArea.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/contexts/IContextForSystems.h"
@@ -50,8 +51,7 @@ void UiGameRestartOfferSystem::Init(plix::IPlixSystemsInitData& initData) {
 }
 
 bool UiGameRestartOfferSystem::ShouldShow() const {
-    return _area->Area() == _configArea->Count - 1 && _area->CachedProgress() >= 1 &&
-           (!_narrative->IsNarrativeOn() || _narrative->IsNoScenesLeft());
+    return IsContentFinished(*_area, *_configArea, *_narrative);
 }
 
 void UiGameRestartOfferSystem::Run() {

@@ -367,7 +367,13 @@ void QaAutoTestRelocationSystem::OnRun() {
 void QaAutoTestScreenHideSystem::OnRun() {
     HideIfShown<UiNoAdsFullScreen>(_screenShownEvent, _screenHideCmd);
     HideIfShown<UiNoAdsInterScreen>(_screenShownEvent, _screenHideCmd);
-    HideIfShown<UiPromoScreen>(_screenShownEvent, _screenHideCmd);
+    if (shell::EventExtensions::IsShown<UiPromoScreen>(_screenShownEvent)) {
+        // Answered as its later button does: a bare hide would leave the restart offer
+        // waiting for an answer for ever. The promo's system runs before this one, so the
+        // answer is for the next frame.
+        Hide<UiPromoScreen>(_screenHideCmd);
+        _promoDeclineCmd->AddNextFrame();
+    }
     if (shell::EventExtensions::IsShown<UiRaceScreen>(_screenShownEvent)) {
         Hide<UiRaceScreen>(_screenHideCmd);
         _racePopupClosedCmd->Add();
@@ -400,10 +406,13 @@ void QaAutoTestOfflineSystem::OnRun() {
 
 // ---- rewards ----
 
+QaAutoTestRewardsTakeSystem::QaAutoTestRewardsTakeSystem() : _random(&platform::Random::Shared()) {}
+
 void QaAutoTestRewardsTakeSystem::OnInit(shell::IContextForSystems& context) {
     _subs = &context.Services().Get<SubsService>();
     _tasks = &context.Services().Get<TasksService>();
     _stageAskFrames = 0;
+    _isGiftActive = false;
 }
 
 void QaAutoTestRewardsTakeSystem::OnRun() {
@@ -412,7 +421,33 @@ void QaAutoTestRewardsTakeSystem::OnRun() {
         for (int slot = 0; slot < _tasks->SlotsCount(); ++slot)
             if (_tasks->IsSlotFilled(slot) && !_tasks->IsAwaitingSetup(slot) && _tasks->IsCompleted(slot))
                 _takeRewardCmd->AddNextFrame().Slot = slot;
-    if (!settings.IsAutoTakeSubsRewards) return;
+    if (settings.IsAutoTakeSubsRewards) TakeStage();
+    if (settings.IsAutoTakeGifts) TakeGifts();
+}
+
+void QaAutoTestRewardsTakeSystem::TakeGifts() {
+    if (IsStopping()) {
+        _isGiftActive = false;
+        return;
+    }
+    if (_isGiftActive) {
+        if (shell::EventExtensions::IsShown<UiGiftScreen>(_screenShownEvent)) {
+            // The screen pays the plain gift when it goes without an answer.
+            Hide<UiGiftScreen>(_screenHideCmd);
+            _isGiftActive = false;
+        } else {
+            _iconTappedEvent->AddNextFrame().Id = shell::EIconId::Gift;
+        }
+    }
+    const float chance = Settings().AutoTakeGiftsChance;
+    for (const ShortOfferCreatedEvent& created : _offerCreatedEvent) {
+        if (created.Id != shell::EOfferId::Gift || !(chance > 0) || _random->Value() > chance) continue;
+        _isGiftActive = true;
+        _iconTappedEvent->AddNextFrame().Id = shell::EIconId::Gift;
+    }
+}
+
+void QaAutoTestRewardsTakeSystem::TakeStage() {
     if (shell::EventExtensions::IsShown<UiSubsStageRewardScreen>(_screenShownEvent)) {
         // As the screen's collect button: the stage moves on and its reward is paid once.
         _nextStageConfirmCmd->AddNextFrame();

@@ -1,8 +1,7 @@
 #pragma once
 // The autoplay bot's kinds, each taking over one kind of player action by adding the signals
 // the player's widgets and the ad flows add. Their places in the main group are the order
-// table's. The kinds whose features are not in the game yet (gifts) sit in the group and add
-// nothing.
+// table's.
 
 #include <array>
 #include <functional>
@@ -15,6 +14,7 @@
 #include "features/donate-offers-core/Events/DonateOfferFirstShownEvent.h"
 #include "features/donate/Commands/DonateRequestCmd.h"
 #include "features/offline-income/Commands/OfflineRewardTakeForAdCmd.h"
+#include "features/promo/Commands/PromoDeclineCmd.h"
 #include "features/qa-auto-test/Systems/QaAutoTestBaseSystem.h"
 #include "features/short-offers/Commands/ShortOfferRemoveCmd.h"
 #include "features/short-offers/Events/ShortOfferCreatedEvent.h"
@@ -37,6 +37,7 @@
 #include "game/shell/types/EStuffId.h"
 #include "game/shell/types/EUpgradeId.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
+#include "ui/icons/IconTappedEvent.h"
 
 namespace tapcast::platform {
 class FrameHost;
@@ -60,6 +61,7 @@ class UpgradesService;
 
 // Screens the kinds close; the classes come with their features.
 class UiAreaRewardScreen;
+class UiGiftScreen;
 class UiNoAdsFullScreen;
 class UiNoAdsInterScreen;
 class UiPromoScreen;
@@ -177,8 +179,9 @@ private:
     AreaService* _area = nullptr;
 };
 
-// Closes the no-ads and promo screens as soon as they show, and the race popup as its close
-// button does (a lost race then cools down).
+// Closes the no-ads screens as soon as they show, the promo as its later button does (the
+// restart offer waits for that answer), and the race popup as its close button does (a lost
+// race then cools down).
 class QaAutoTestScreenHideSystem final : public QaAutoTestBaseSystem {
 protected:
     void OnInit(shell::IContextForSystems&) override {}
@@ -188,6 +191,7 @@ private:
     plix::Pool<shell::ScreenShownEvent, plix::Consume> _screenShownEvent{this};
     plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
     plix::Pool<RacePopupClosedCmd, plix::Produce> _racePopupClosedCmd{this};
+    plix::Pool<PromoDeclineCmd, plix::ProduceNextFrame> _promoDeclineCmd{this};
 };
 
 // With IsBuyAllDonates, buys the purchase offers: at the start every running one (Going or
@@ -235,9 +239,16 @@ private:
     AdBoostsService* _adBoosts = nullptr;
 };
 
-// Takes the completed tasks' rewards and the subscriber stages (gifts come with their
-// feature).
+// Takes the completed tasks' rewards, the subscriber stages and, with IsAutoTakeGifts, each
+// gift offer that opens (by the chance AutoTakeGiftsChance): it taps the gift's icon every
+// frame until the gift screen shows, then closes the screen, which pays the plain gift.
 class QaAutoTestRewardsTakeSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestRewardsTakeSystem();
+    explicit QaAutoTestRewardsTakeSystem(platform::Random& random) : _random(&random) {}
+
+    bool IsGiftActive() const { return _isGiftActive; }
+
 protected:
     void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
@@ -249,10 +260,17 @@ private:
     plix::Pool<SubsApplyStageRewardCmd, plix::ProduceNextFrame> _applyStageRewardCmd{this};
     plix::Pool<TaskTakeRewardCmd, plix::ProduceNextFrame> _takeRewardCmd{this};
     plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
+    plix::Pool<ShortOfferCreatedEvent, plix::Consume> _offerCreatedEvent{this};
+    plix::Pool<ui::IconTappedEvent, plix::ProduceNextFrame> _iconTappedEvent{this};
     static constexpr int kStageAskFrames = 30;
+    void TakeStage();
+    void TakeGifts();
+
+    platform::Random* _random;
     SubsService* _subs = nullptr;
     TasksService* _tasks = nullptr;
     int _stageAskFrames = 0;
+    bool _isGiftActive = false;
 };
 
 // Takes timed ad offers by chance: each opened offer whose kind has a probability above 0 (the

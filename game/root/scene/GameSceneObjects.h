@@ -128,6 +128,13 @@ struct GameSceneObjects {
     // The purchase offers' last-chance screen, added to `ui`'s screens (DonateOffers.json).
     static void BuildDonateOffers(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                   const std::filesystem::path& dataRoot);
+    // The free gift's screen and its icon on the right offers column of `panels` (gift.json).
+    static void BuildGift(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                          ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The end-of-content promo's screen and its icon on the right offers column of `panels`
+    // (promo.json).
+    static void BuildPromo(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                           ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,

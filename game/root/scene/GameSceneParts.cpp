@@ -4,6 +4,7 @@
 
 #include "features/ads-rewarded/UI/UiAdButton.h"
 #include "features/donate/UI/UiDonateButton.h"
+#include "features/ads-rewarded/UI/UiAdMultipliedRewardScreen.h"
 #include "features/no-ads-full/UI/UiNoAdsFullBanner.h"
 #include "features/no-ads-full/UI/UiNoAdsSwitcher.h"
 #include "game/root/scene/SceneValues.h"
@@ -21,6 +22,7 @@
 #include "ui/states/StateGroup.h"
 #include "platform/scene/ClipAnimation.h"
 #include "ui/widgets/UiButton.h"
+#include "ui/widgets/UiButtonCountdownLock.h"
 #include "ui/widgets/UiIndicator.h"
 #include "ui/widgets/UiTimer.h"
 
@@ -249,6 +251,39 @@ ui::UiTimer& GameSceneParts::AddTimer(platform::scene::Scene& scene, SceneObject
     ui::UiTimer& timer = object.AddComponent<ui::UiTimer>();
     timer._text = object.GetComponent<platform::scene::Label>();
     return timer;
+}
+
+ui::UiButtonCountdownLock& GameSceneParts::AddCountdownLockButton(platform::scene::Scene& scene, SceneObject& parent,
+                                                                 const ConfigJsonReader& r, std::string_view name) {
+    const ConfigJsonReader values = r.Object(name);
+    ui::UiButton& button = AddButton(scene, parent, r, name);
+    auto& lock = button.Owner().AddComponent<ui::UiButtonCountdownLock>();
+    lock._button = &button;
+    lock._spriteEnabled = values.String("Sprite");
+    lock._spriteDisabled = values.String("SpriteLocked");
+    lock._enabledGO = CaptionOf(button.Owner());
+    if (lock._enabledGO.Get() == nullptr) values.Fail("Label", "missing");
+    platform::scene::Label& countdown = SceneReads::AddLabel(scene, button.Owner(), values, "Countdown");
+    countdown.Owner().SetActive(false);
+    lock._countDownText = &countdown;
+    return lock;
+}
+
+void GameSceneParts::AddMultipliedRewardContent(platform::scene::Scene& scene, SceneObject& window, const ConfigJsonReader& r,
+                                                features::UiAdMultipliedRewardScreen& screen) {
+    screen._moneyText = &SceneReads::AddLabel(scene, window, r, "Money");
+    screen._collectButton = &AddButton(scene, window, r, "Collect");
+    screen._closeButton = &AddButton(scene, window, r, "Close");
+    // The video button's group, shown instead of collect while the multiplier is offered.
+    const ConfigJsonReader watchValues = r.Object("Watch");
+    SceneObject& watch = SceneReads::Object(scene, window, "Watch", watchValues);
+    features::UiAdButton& ad = AddAdButton(scene, watch, watchValues, "Ad");
+    screen._adButton = &ad;
+    SceneObject* caption = CaptionOf(ad.Owner());
+    auto* text = caption != nullptr ? caption->GetComponent<platform::LocalizedTextComponent>() : nullptr;
+    if (text == nullptr) watchValues.Object("Ad").Object("Label").Fail("TextKey", "missing");
+    screen._adButtonTextLocalize = text;
+    screen._watchGroup = &watch;
 }
 
 }  // namespace tapcast::root

@@ -19,6 +19,7 @@
 namespace tapcast::features {
 class UiAdButton;
 class UiDonateButton;
+class UiAdMultipliedRewardScreen;
 class UiNoAdsFullBanner;
 class UiNoAdsSwitcher;
 }
@@ -31,6 +32,7 @@ namespace tapcast::ui {
 class UiIcon;
 class UiIconInfo;
 class UiButton;
+class UiButtonCountdownLock;
 class UiCanvasShower;
 class UiIconsPanel;
 class UiIndicator;
@@ -126,6 +128,17 @@ struct GameSceneParts {
                                                      const shell::ConfigJsonReader& r, std::string_view name);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
+
+    // A button `name` locked for its first seconds on each showing: its caption shows once
+    // unlocked, its "Countdown" label (inactive) the seconds left until then; its "Sprite" when
+    // enabled and "SpriteLocked" while locked.
+    static ui::UiButtonCountdownLock& AddCountdownLockButton(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                                             const shell::ConfigJsonReader& r, std::string_view name);
+    // The content of a reward paid plainly or multiplied after a video, in `window`: the
+    // "Money" label, the "Collect" and "Close" buttons, and the "Watch" group with the video
+    // button "Ad" whose caption is localised with "MULT", set on `screen`.
+    static void AddMultipliedRewardContent(platform::scene::Scene& scene, platform::scene::SceneObject& window,
+                                           const shell::ConfigJsonReader& r, features::UiAdMultipliedRewardScreen& screen);
 };
 
 }  // namespace tapcast::root

@@ -43,17 +43,7 @@ void BuildRestartScreen(platform::scene::Scene& scene, SceneObject& canvasRoot, 
     screen._goldText = &SceneReads::AddLabel(scene, window, r, "Gold");
     screen._closeButton = &GameSceneParts::AddButton(scene, window, r, "Close");
     // The confirm shows its caption once unlocked and the seconds left until then.
-    const ConfigJsonReader confirmValues = r.Object("Confirm");
-    ui::UiButton& confirm = GameSceneParts::AddButton(scene, window, r, "Confirm");
-    auto& lock = confirm.Owner().AddComponent<ui::UiButtonCountdownLock>();
-    lock._button = &confirm;
-    lock._spriteEnabled = confirmValues.String("Sprite");
-    lock._spriteDisabled = confirmValues.String("SpriteLocked");
-    lock._enabledGO = GameSceneParts::CaptionOf(confirm.Owner());
-    platform::scene::Label& countdown = SceneReads::AddLabel(scene, confirm.Owner(), confirmValues, "Countdown");
-    countdown.Owner().SetActive(false);
-    lock._countDownText = &countdown;
-    screen._confirmButton = &lock;
+    screen._confirmButton = &GameSceneParts::AddCountdownLockButton(scene, window, r, "Confirm");
     ui.AddScreen(screen);
 }
 

@@ -141,16 +141,7 @@ void GameSceneObjects::BuildSubsStageRewardScreen(platform::scene::Scene& scene,
     SceneObject& window = *popup.window;
     SceneReads::AddImage(scene, window, r, "Icon");
     GameSceneParts::AddText(scene, window, r, "Text");
-    screen._moneyText = &SceneReads::AddLabel(scene, window, r, "Money");
-    screen._collectButton = &GameSceneParts::AddButton(scene, window, r, "Collect");
-    screen._closeButton = &GameSceneParts::AddButton(scene, window, r, "Close");
-    // The video button's group, shown instead of collect while the multiplier is offered.
-    const ConfigJsonReader watchValues = r.Object("Watch");
-    SceneObject& watch = SceneReads::Object(scene, window, "Watch", watchValues);
-    features::UiAdButton& ad = GameSceneParts::AddAdButton(scene, watch, watchValues, "Ad");
-    screen._adButton = &ad;
-    screen._adButtonTextLocalize = &LocalizedCaption(ad.Owner(), watchValues, "Ad");
-    screen._watchGroup = &watch;
+    GameSceneParts::AddMultipliedRewardContent(scene, window, r, screen);
     ui.AddScreen(screen);
 }
 
