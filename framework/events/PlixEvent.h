@@ -35,14 +35,32 @@ public:
 
     bool HasHandlers() const { return !handlers_.empty(); }
 
+    // The handlers are copied before they run; the outermost raise copies into a kept
+    // buffer, so an event raised every frame allocates nothing once its handlers are known.
     void Raise(const Args&... args) const {
         if (handlers_.empty()) return;
-        const auto snapshot = handlers_;
-        for (const auto& entry : snapshot) entry.second(args...);
+        if (raising_) {
+            const auto snapshot = handlers_;
+            for (const auto& entry : snapshot) entry.second(args...);
+            return;
+        }
+        raising_ = true;
+        snapshot_.assign(handlers_.begin(), handlers_.end());
+        try {
+            for (const auto& entry : snapshot_) entry.second(args...);
+        } catch (...) {
+            snapshot_.clear();
+            raising_ = false;
+            throw;
+        }
+        snapshot_.clear();
+        raising_ = false;
     }
 
 private:
     std::vector<std::pair<HandlerId, Handler>> handlers_;
+    mutable std::vector<std::pair<HandlerId, Handler>> snapshot_;
+    mutable bool raising_ = false;
     HandlerId lastId_ = 0;
 };
 

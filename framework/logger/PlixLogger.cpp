@@ -31,6 +31,8 @@ struct LoggerState {
     std::map<std::pair<std::type_index, std::int64_t>, std::string> tagNames;
 
     // Main thread only.
+    LogItem entry{tapcast::platform::LocalTime{}, ELogType::Verbose, std::string(), std::string()};
+    bool entryInUse = false;  // a handler that logs gets an item of its own
     std::unique_ptr<PlixLoggerLinkEngineConsole> console;
     std::unique_ptr<PlixLoggerLinkFile> file;
     std::vector<std::unique_ptr<PlixLoggerLinkCustom>> custom;
@@ -96,6 +98,32 @@ void PlixLogger::Log(const LogItem& log) {
         return;
     }
     if (EvLog.HasHandlers()) EvLog.Raise(log);
+}
+
+void PlixLogger::WriteEntry(ELogType type, std::string_view tagName, std::string_view msg) {
+    auto& s = State();
+    const auto now = tapcast::platform::Clock::LocalNow();
+    const bool onMain = !s.inited.load(std::memory_order_acquire) || std::this_thread::get_id() == s.mainThread.load();
+    if (!onMain || s.entryInUse) {
+        std::string tagText(DM_TAG);
+        tagText += tagName;
+        Log(LogItem(now, type, std::move(tagText), std::string(msg)));
+        return;
+    }
+    LogItem& entry = s.entry;
+    entry.Time = now;
+    entry.Type = type;
+    entry.Tag.assign(DM_TAG);
+    entry.Tag += tagName;
+    entry.Msg.assign(msg);
+    s.entryInUse = true;
+    try {
+        Log(entry);
+    } catch (...) {
+        s.entryInUse = false;
+        throw;
+    }
+    s.entryInUse = false;
 }
 
 void PlixLogger::Drain() {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,15 +108,22 @@ private:
     template <LogTag TTag>
     static void Write(ELogType type, TTag tag, std::string_view msg) {
         if (!IsOn(type)) return;
-        std::string tagText(DM_TAG);
-        tagText += TagToStr(tag);
-        Log(LogItem(tapcast::platform::Clock::LocalNow(), type, std::move(tagText), std::string(msg)));
+        const std::string name = TagToStr(tag);
+        WriteEntry(type, name, msg);
     }
 
+    // Formatted on the stack: a usual line needs no heap.
     template <LogTag TTag, class... Args>
     static void WriteFormatted(ELogType type, TTag tag, fmt::format_string<Args...> format, Args&&... args) {
-        if (IsOn(type)) Write(type, tag, fmt::format(format, std::forward<Args>(args)...));
+        if (!IsOn(type)) return;
+        fmt::memory_buffer text;
+        fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);
+        Write(type, tag, std::string_view(text.data(), text.size()));
     }
+
+    // Makes the entry and logs it. On the main thread, outside a handler, the entry is
+    // built in one kept item, so logging allocates nothing once the item's texts have room.
+    static void WriteEntry(ELogType type, std::string_view tagName, std::string_view msg);
 
     template <class MakeName>
     static std::string CachedTagName(std::type_index type, std::int64_t value, MakeName&& make) {

@@ -1,5 +1,6 @@
 #include "framework/logger/PlixLoggerLinkEngineConsole.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -17,8 +18,26 @@ PlixLoggerLinkEngineConsole::PlixLoggerLinkEngineConsole(bool useEngineConsoleLe
 }
 
 void PlixLoggerLinkEngineConsole::PrintLog(const LogItem& log) const {
+    std::string own;
+    std::string& text = printing_ ? own : text_;
+    const bool outermost = !printing_;
+    printing_ = true;
+    try {
+        Print(log, text);
+    } catch (...) {
+        if (outermost) printing_ = false;
+        throw;
+    }
+    if (outermost) printing_ = false;
+}
+
+void PlixLoggerLinkEngineConsole::Print(const LogItem& log, std::string& text) const {
+    text.clear();
     if (useEngineConsoleLevels_) {
-        const std::string text = "[" + log.Tag + "] " + log.Msg;
+        text += '[';
+        text += log.Tag;
+        text += "] ";
+        text += log.Msg;
         switch (log.Type) {
             case ELogType::Verbose:
             case ELogType::Info: Console::Log(text); return;
@@ -27,7 +46,7 @@ void PlixLoggerLinkEngineConsole::PrintLog(const LogItem& log) const {
         }
         throw std::out_of_range("PlixLoggerLinkEngineConsole: unknown log type " + EnumToString(log.Type));
     }
-    const std::string text = fmt::format("[{0}][{1}] {2}", EnumToString(log.Type), log.Tag, log.Msg);
+    fmt::format_to(std::back_inserter(text), "[{0}][{1}] {2}", EnumToString(log.Type), log.Tag, log.Msg);
     if (log.Type == ELogType::Warning || log.Type == ELogType::Error) Console::LogWarning(text);
     else Console::Log(text);
 }

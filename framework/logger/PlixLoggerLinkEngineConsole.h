@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/logger/PlixLogEvent.h"
 
 namespace plix {
@@ -14,7 +16,11 @@ public:
     void Release();
 
 private:
+    void Print(const LogItem& log, std::string& text) const;
+
     bool useEngineConsoleLevels_;
+    mutable std::string text_;    // the line being printed, kept for the next one
+    mutable bool printing_ = false;  // a console listener that logs prints into its own line
     PlixLogEvent::HandlerId subscription_ = 0;
 };
 

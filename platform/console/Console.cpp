@@ -42,10 +42,24 @@ void Console::LogException(std::string_view text, std::string_view stackTrace) {
     Write(ConsoleKind::Exception, text, stackTrace);
 }
 
-void Console::Write(ConsoleKind kind, std::string_view text, std::string_view stackTrace) {
+namespace {
+
+// The message and listener list of a write, kept per thread for the next one; a listener
+// that writes to the console gets a fresh pair.
+struct WriteScratch {
+    ConsoleMessage message;
+    std::vector<std::shared_ptr<const Console::Listener>> listeners;
+    bool inUse = false;
+};
+
+void WriteWith(WriteScratch& scratch, ConsoleKind kind, std::string_view text, std::string_view stackTrace) {
     auto& state = State();
-    const ConsoleMessage message{kind, std::string(text), std::string(stackTrace)};
-    std::vector<std::shared_ptr<const Listener>> listeners;
+    ConsoleMessage& message = scratch.message;
+    message.kind = kind;
+    message.text.assign(text);
+    message.stackTrace.assign(stackTrace);
+    auto& listeners = scratch.listeners;
+    listeners.clear();
     {
         std::lock_guard lock(state.mutex);
         if (state.echo.load(std::memory_order_relaxed)) {
@@ -60,11 +74,29 @@ void Console::Write(ConsoleKind kind, std::string_view text, std::string_view st
                     std::fprintf(stderr, "%.*s\n", static_cast<int>(stackTrace.size()), stackTrace.data());
             }
         }
-        listeners.reserve(state.listeners.size());
         for (const auto& entry : state.listeners) listeners.push_back(entry.second);
     }
     // Outside the lock: a listener may write to the console or change the listeners.
     for (const auto& listener : listeners) (*listener)(message);
+}
+
+}  // namespace
+
+void Console::Write(ConsoleKind kind, std::string_view text, std::string_view stackTrace) {
+    thread_local WriteScratch kept;
+    WriteScratch own;
+    WriteScratch& scratch = kept.inUse ? own : kept;
+    const bool outermost = !kept.inUse;
+    kept.inUse = true;
+    try {
+        WriteWith(scratch, kind, text, stackTrace);
+    } catch (...) {
+        scratch.listeners.clear();
+        if (outermost) kept.inUse = false;
+        throw;
+    }
+    scratch.listeners.clear();
+    if (outermost) kept.inUse = false;
 }
 
 Console::ListenerId Console::Subscribe(Listener listener) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/Graphic.h"
@@ -64,7 +65,8 @@ struct TextInfo {
 class Label final : public Cloneable<Label, Graphic> {
 public:
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // Copies into the label's own text, so a label that is set every frame keeps its buffer.
+    void SetText(std::string_view text) { text_.assign(text); }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     TextAlignment Alignment() const { return alignment_; }

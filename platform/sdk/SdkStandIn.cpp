@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -300,15 +301,40 @@ void SdkStandIn::AddBreadcrumb(std::string_view text) {
     const std::string_view kept = CutUtf8(text, settings_.breadcrumbMaxBytes);
     {
         std::lock_guard lock(breadcrumbsMutex_);
-        breadcrumbs_.emplace_back(kept);
-        while (breadcrumbs_.size() > settings_.breadcrumbCapacity) breadcrumbs_.pop_front();
+        const std::size_t capacity = settings_.breadcrumbCapacity;
+        if (capacity == 0) {
+            breadcrumbs_.clear();
+            breadcrumbsHead_ = 0;
+        } else if (breadcrumbs_.size() < capacity) {
+            // Still filling, or the capacity grew: the oldest entry moves to the front first.
+            std::rotate(breadcrumbs_.begin(), breadcrumbs_.begin() + static_cast<std::ptrdiff_t>(breadcrumbsHead_),
+                        breadcrumbs_.end());
+            breadcrumbsHead_ = 0;
+            breadcrumbs_.emplace_back(kept);
+        } else {
+            if (breadcrumbs_.size() > capacity) {
+                // The capacity shrank: keep the newest entries.
+                std::rotate(breadcrumbs_.begin(), breadcrumbs_.begin() + static_cast<std::ptrdiff_t>(breadcrumbsHead_),
+                            breadcrumbs_.end());
+                breadcrumbs_.erase(breadcrumbs_.begin(),
+                                   breadcrumbs_.begin() + static_cast<std::ptrdiff_t>(breadcrumbs_.size() - capacity));
+                breadcrumbsHead_ = 0;
+            }
+            // Full: the oldest entry's text is overwritten in place, keeping its buffer.
+            breadcrumbs_[breadcrumbsHead_].assign(kept);
+            breadcrumbsHead_ = (breadcrumbsHead_ + 1) % capacity;
+        }
     }
     if (settings_.writeBreadcrumbsToFile) Record("breadcrumb", {}, ",\"text\":" + JsonQuoted(kept));
 }
 
 std::vector<std::string> SdkStandIn::Breadcrumbs() const {
     std::lock_guard lock(breadcrumbsMutex_);
-    return {breadcrumbs_.begin(), breadcrumbs_.end()};
+    std::vector<std::string> inOrder;
+    inOrder.reserve(breadcrumbs_.size());
+    for (std::size_t i = 0; i < breadcrumbs_.size(); ++i)
+        inOrder.push_back(breadcrumbs_[(breadcrumbsHead_ + i) % breadcrumbs_.size()]);
+    return inOrder;
 }
 
 void SdkStandIn::RaisePauseGameMusic(bool paused) {

@@ -160,7 +160,8 @@ private:
     bool fileWarned_ = false;
 
     mutable std::mutex breadcrumbsMutex_;
-    std::deque<std::string> breadcrumbs_;
+    std::vector<std::string> breadcrumbs_;  // a ring: the oldest entry at breadcrumbsHead_
+    std::size_t breadcrumbsHead_ = 0;
 
     CancellationSource pending_;
 };

@@ -257,6 +257,23 @@ TEST_F(SdkStandInTest, BreadcrumbsStayInABoundedRingCutOnCharacterBounds) {
     EXPECT_TRUE(Lines().empty()) << "breadcrumbs stay out of the events file by default";
 }
 
+TEST_F(SdkStandInTest, BreadcrumbsKeepTheNewestInOrderAcrossCapacityChanges) {
+    sdk_.Settings().breadcrumbCapacity = 3;
+    for (const char* text : {"a", "b", "c", "d", "e"}) sdk_.AddBreadcrumb(text);  // wrapped once
+    EXPECT_EQ(sdk_.Breadcrumbs(), (std::vector<std::string>{"c", "d", "e"}));
+    sdk_.Settings().breadcrumbCapacity = 4;  // grown: the ring fills up again from the oldest
+    for (const char* text : {"f", "g"}) sdk_.AddBreadcrumb(text);
+    EXPECT_EQ(sdk_.Breadcrumbs(), (std::vector<std::string>{"d", "e", "f", "g"}));
+    sdk_.Settings().breadcrumbCapacity = 2;  // shrunk: the newest stay
+    sdk_.AddBreadcrumb("h");
+    EXPECT_EQ(sdk_.Breadcrumbs(), (std::vector<std::string>{"g", "h"}));
+    sdk_.AddBreadcrumb("i");
+    EXPECT_EQ(sdk_.Breadcrumbs(), (std::vector<std::string>{"h", "i"}));
+    sdk_.Settings().breadcrumbCapacity = 0;
+    sdk_.AddBreadcrumb("j");
+    EXPECT_TRUE(sdk_.Breadcrumbs().empty());
+}
+
 TEST_F(SdkStandInTest, PrivacyDialogClosesByItselfOrWhenTheTestSays) {
     int closed = 0;
     sdk_.ShowPrivacySettings([&] { ++closed; });

@@ -113,14 +113,16 @@ void UiStuffItemButton::SetTutorialPulsing(bool pulse) {
 }
 
 void UiStuffItemButton::SetText(float cost, bool isLockedByDefault) {
-    std::string price(shell::StrHelper::MoneyIcon);
-    price += shell::StrNumbExtension::StrNumbLength3(cost, 2);
-    if (!isLockedByDefault) {
-        _text->SetText(std::move(price));
-        return;
+    shell::StrNumbExtension::StrNumbLength3To(_numberText, cost, 2);
+    if (isLockedByDefault) {
+        _priceText = shell::StrHelper::SizedInUI(shell::LocalizationHelper::GetString("stuff_unlock"), kUnlockTextSize);
+        _priceText += '\n';
+    } else {
+        _priceText.clear();
     }
-    _text->SetText(shell::StrHelper::SizedInUI(shell::LocalizationHelper::GetString("stuff_unlock"), kUnlockTextSize) +
-                   "\n" + price);
+    _priceText += shell::StrHelper::MoneyIcon;
+    _priceText += _numberText;
+    _text->SetText(_priceText);
 }
 
 }  // namespace tapcast::features

@@ -58,6 +58,9 @@ public:
     std::string _greenSprite;
     std::string _redSprite;
     std::string _greySprite;
+    // The price line and its number, rebuilt in place at every state change.
+    std::string _priceText;
+    std::string _numberText;
     platform::scene::Ref<UiStuffPurchaseButtonAnim> _anim;
     platform::scene::Ref<platform::scene::Image> _image;
     platform::scene::Ref<platform::scene::Label> _text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -161,8 +162,9 @@ void GameStartup::SetupLogger() {
     if (!_environment.FilesDirectory.empty()) PlixLogger::SetLogFolder(_environment.FilesDirectory);
     PlixLogger::Init(config);
     PlixLogger::SetCustomListener(0, [](const plix::LogItem& entry) {
-        modules::QLPCrashTool::AddBreadCrumb(
-            fmt::format("[{}][{}] {}", plix::EnumToString(entry.Type), entry.Tag, entry.Msg));
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), "[{}][{}] {}", plix::EnumToString(entry.Type), entry.Tag, entry.Msg);
+        modules::QLPCrashTool::AddBreadCrumb(std::string_view(line.data(), line.size()));
     });
 }
 
