@@ -3,6 +3,7 @@
 // bottom-panel button.
 
 #include "features/donate-shop/Systems/DonateShopScreenAccess.h"
+#include "ui/panels/UiPanelsAccess.h"
 
 namespace tapcast::shell {
 class ServicesRegistry;
@@ -13,6 +14,7 @@ namespace tapcast::features {
 
 // The gifts' service alone (harnesses without the shop's systems).
 void RegisterDonateShop(shell::ServicesRegistry& services);
-void RegisterDonateShop(shell::SystemsRegistry& systems, shell::ServicesRegistry& services, const DonateShopScreensAccess& screens);
+void RegisterDonateShop(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                        const ui::UiPanelsAccess::MainPanelsAccess& mainPanels, const DonateShopScreensAccess& screens);
 
 }  // namespace tapcast::features
