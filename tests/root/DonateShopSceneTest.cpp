@@ -162,6 +162,23 @@ TEST_F(DonateShopSceneTest, TheFlagsChooseOneViewAtEachRestart) {
     }
 }
 
+// More packs than the view lays out: the extra ones are left out with an error line, and the
+// laid-out items show the first packs.
+TEST_F(DonateShopSceneTest, PacksBeyondTheViewsItemsAreLeftOut) {
+    Start();
+    auto& golds = const_cast<std::vector<features::ConfigDonateShopGold>&>(Donates().GetShopGolds());
+    golds.push_back(golds.back());
+    auto& tickets = const_cast<std::vector<features::ConfigAdSkipTicket>&>(Donates().GetShopAdSkipTickets());
+    tickets.push_back(tickets.back());
+    Restart(false, true);
+    ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
+    EXPECT_TRUE(launch->Logged("5 gold packs configured for 4 items; the extra packs are left out"));
+    EXPECT_TRUE(launch->Logged("5 ticket packs configured for 4 items; the extra packs are left out"));
+    Open();
+    auto& view = Shop().GetShop<UiDonateShopExtendedAdSkipTicketView>();
+    EXPECT_EQ(view.GetGold(3)._donateButton->Id(), golds[3].DonateId.Val());
+}
+
 TEST_F(DonateShopSceneTest, WithoutTheIconTheButtonIsHiddenAndTheShopStillOpens) {
     Start();
     Restart(true, false, false);
