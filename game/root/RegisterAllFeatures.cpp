@@ -108,7 +108,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterUpgradesUi(systems, screens);
     features::RegisterSuppliesUi(systems, panels.MainPanels, screens);
     features::RegisterBoostersShop(systems, panels.MainPanels, screens);
-    features::RegisterDonateShop(systems, screens);
+    features::RegisterDonateShop(systems, services, panels.MainPanels, screens);
     features::UiTutorialAccess tutorialUi;
     tutorialUi.TutorialOverlay = [](shell::IContextForSystems& context) -> features::UiTutorialOverlay& {
         return context.Ui().TutorialOverlay();

@@ -278,11 +278,11 @@ TEST_F(BoostersShopFlowTest, UpgradeRowsShowPricesLevelsAndMaxAndAGreyTapOpensTh
     EXPECT_EQ(Service<features::UpgradesService>().GetLvl(EUpgradeId::MoneyGift), 0);
     EXPECT_EQ(Service<features::GoldService>().Gold(), 9);
     auto& donate = launch->ui->Get<features::UiDonateShopScreen>();
-    auto& piggy = donate.GetShop<features::UiDonateShopSimpleView>().GetPiggy();
+    auto& piggy = donate.GetShop<features::UiDonateShopExtendedAdSkipTicketView>().GetPiggy();
     EXPECT_EQ(piggy._goldBaseText->Text(), std::to_string(Service<features::GoldService>().GoldInPiggyTotal()));
     Click(piggy._infoButton.Require());
     EXPECT_TRUE(piggy._infoGO->ActiveSelf());
-    Click(donate.GetShop<features::UiDonateShopSimpleView>()._closeButton.Require());
+    Click(donate.GetShop<features::UiDonateShopExtendedAdSkipTicketView>()._closeButton.Require());
     ASSERT_TRUE(StepUntil([&] { return !donate.IsShown(); }));
     EXPECT_FALSE(piggy._infoGO->ActiveSelf()) << "the info closes with the shop";
 }

@@ -56,6 +56,7 @@
 #include "game/shell/helpers/LocalizationHelper.h"
 #include "features/boosters-shop/UI/UiBoostersShopScreen.h"
 #include "features/donate-shop/UI/UiDonateShopScreen.h"
+#include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/fireboost/UI/UiAdFireboostScreen.h"
 #include "features/money-bubble/Configs/ConfigMoneyBubble.h"
 #include "features/money-bubble/UI/UiMoneyBubbleGold.h"
@@ -147,6 +148,16 @@ protected:
         const auto& screens = Context().Services().Get<shell::ScreensService>();
         ASSERT_TRUE(launch->host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
         launch->host.StepFrames(60);
+    }
+
+    // A game restart, played until screens may open again.
+    void RestartGame() {
+        bool restarted = false;
+        Context().GameRestart()([&] { restarted = true; });
+        ASSERT_TRUE(launch->host.StepUntil([&] { return restarted; }, 600));
+        const auto& screens = Context().Services().Get<shell::ScreensService>();
+        ASSERT_TRUE(launch->host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
+        launch->host.StepFrames(90);
     }
 
     // Draws the scene and writes it as <name>.png.
@@ -769,10 +780,10 @@ TEST_F(GameSceneLayoutTest, TheGoldShopsAreDrawnWithTheirRowsTabsIconAndPiggy) {
 
     ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<features::UiDonateShopScreen>()));
     launch->host.StepFrames(10);
-    const Box donate = BoxOf(Find("Ui/DonateShopScreen/Window"));
+    const Box donate = BoxOf(Find("Ui/DonateShopScreen/TicketsView"));
     EXPECT_TRUE(donate.Inside(Canvas())) << donate;
     Shoot("donate_shop");
-    Press(Find("Ui/DonateShopScreen/Window/Close"));
+    Press(Find("Ui/DonateShopScreen/TicketsView/Close"));
     EXPECT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != shell::ScreenType::Of<features::UiDonateShopScreen>(); }, 30));
 }
 
@@ -792,12 +803,7 @@ TEST_F(GameSceneLayoutTest, ThePropertiesScreenShowsItsRowsInsideTheListWithThei
     postponed.UpgradeDuration = postponed.UpgradeTimer = 245;
     postponed.PendingLevels = 1;
     game.Money = 2000;
-    bool restarted = false;
-    Context().GameRestart()([&] { restarted = true; });
-    ASSERT_TRUE(launch->host.StepUntil([&] { return restarted; }, 600));
-    const auto& screens = Context().Services().Get<shell::ScreensService>();
-    ASSERT_TRUE(launch->host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
-    launch->host.StepFrames(90);
+    RestartGame();
 
     Press(Find("Ui/MainPanels/BotPanel/ToggleProperty"));
     ASSERT_EQ(ShownScreen(), ui::kStuffsScreens[0]);
@@ -1461,6 +1467,50 @@ TEST_F(GameSceneLayoutTest, TheCompetitionPopupIsDrawnInEachViewInsideItsWindowA
     Shoot("competition_icon");
     const Box box = BoxOf(icon.Owner());
     EXPECT_TRUE(box.Inside(Canvas())) << box;
+}
+
+// The donation shop's three views, each chosen by its flags at a restart: the window inside
+// the canvas, and its close button and the bottom panel's shop button reachable.
+TEST_F(GameSceneLayoutTest, TheDonationShopsThreeViewsAndItsButton) {
+    Start();
+    struct Case {
+        const char* view;
+        bool extended;
+        bool tickets;
+    };
+    for (const Case c : {Case{"SimpleView", false, false}, Case{"ExtendedView", true, false}, Case{"TicketsView", false, true}}) {
+        SCOPED_TRACE(c.view);
+        features::ConfigDonates& donates = *Context().Configs().Donates;
+        donates.UseExtendedDonateShop = c.extended;
+        donates.UseExtendedAdSkipTicketDonateShop = c.tickets;
+        donates.EnableDonateShopIcon = true;
+        RestartGame();
+        if (!ShownScreen().IsNull()) {
+            Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = ShownScreen();
+            launch->host.StepFrames(30);
+        }
+        const SceneObject& button = Find("Ui/MainPanels/BotPanel/DonateShopButton");
+        EXPECT_TRUE(BoxOf(button).Inside(Canvas())) << BoxOf(button);
+        Press(button);
+        ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen() == shell::ScreenType::Of<features::UiDonateShopScreen>(); }, 30));
+        launch->host.StepFrames(40);
+        const std::string root = std::string("Ui/DonateShopScreen/") + c.view;
+        EXPECT_TRUE(Find(root).ActiveSelf());
+        const Box window = BoxOf(Find(root));
+        EXPECT_TRUE(window.Inside(Canvas())) << window;
+        Shoot(std::string("donate_shop_") + c.view);
+        auto& shop = launch->ui->Get<features::UiDonateShopScreen>();
+        if (c.extended) shop.GetShop<features::UiDonateShopExtendedView>().ScrollTo(features::donate_shop::EScroll::Gifts);
+        if (c.tickets)
+            shop.GetShop<features::UiDonateShopExtendedAdSkipTicketView>().ScrollTo(features::EExtendedShopScroll::AdSkipTickets);
+        if (c.extended || c.tickets) {
+            launch->host.StepFrames(90);
+            Shoot(std::string("donate_shop_") + c.view + "_scrolled");
+        }
+        Press(Find(root + "/Close"));
+        EXPECT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != shell::ScreenType::Of<features::UiDonateShopScreen>(); }, 30));
+        if (c.extended) Shoot("donate_shop_button");
+    }
 }
 
 }  // namespace

@@ -207,7 +207,8 @@ void IdleLoopHarness::RegisterFeatures() {
         if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // The gold shops' systems draw on the bottom panel, the supplies column and their screens.
     for (const char* sceneBound : {"UiSuppliesIconsSystem", "UiSuppliesScreenSystem", "UiBoostersShopSystem", "UiUpgradesSystem",
-                                   "UiDonateShopSystem"})
+                                   "UiDonateShopSystem", "UiDonateShopButtonSystem", "UiDonateShopExtendedSystem",
+                                   "UiDonateShopExtendedAdSkipTicketSystem"})
         if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // The top panel's subscriber bar and piggy popup, and the restart's offer and sequence
     // over the restart screen, its icon and the narrative screen.

@@ -1,6 +1,7 @@
 #pragma once
-// Chooses the donation shop's view at start and keeps its piggy bank current: at every
-// showing, and while it is shown on every change of the piggy's gold or a piggy purchase.
+// Chooses the donation shop's view at start and keeps it current: the gold packs show what
+// buying them pays at each showing, and the piggy bank at every showing and, while the shop is
+// shown, on every change of the piggy's gold or a piggy purchase.
 
 #include "features/donate-shop/Systems/DonateShopScreenAccess.h"
 #include "features/gold/Events/PiggyGoldChangedEvent.h"
@@ -13,6 +14,7 @@ namespace tapcast::features {
 
 class ConfigDonates;
 class GoldService;
+class RewardsService;
 class UiDonateShopScreen;
 class UiDonateShopView;
 
@@ -24,6 +26,8 @@ public:
     void Run() override;
 
 private:
+    UiDonateShopView& Choose();
+    void UpdateGolds() const;
     void UpdatePiggy() const;
 
     plix::Pool<shell::ScreenShownEvent, plix::Consume> _screenShownEvent{this};
@@ -33,6 +37,7 @@ private:
     DonateShopScreensAccess _screens;
     const ConfigDonates* _config = nullptr;
     GoldService* _gold = nullptr;
+    RewardsService* _rewards = nullptr;
     UiDonateShopScreen* _screen = nullptr;
     UiDonateShopView* _view = nullptr;
 };

@@ -15,6 +15,9 @@ void UiDonateShopPiggyItem::Init(const shell::IContextForUi& context) {
     ui::UiButton& info = _infoButton.Require();
     info.Init(context);
     info.UpdateOnClick([this] { OnInfoTap(); });
+    UiDonateButton& buy = _donateButton.Require();
+    buy.Init(context);
+    buy.SetId(shell::EDonateId::ShopPiggy, 0, "");
 }
 
 void UiDonateShopPiggyItem::SetInfo(const std::vector<float>& multsByNumber) {
@@ -45,6 +48,11 @@ void UiDonateShopPiggyItem::OnInfoTap() {
     info.SetActive(!info.ActiveInHierarchy());
 }
 
-void UiDonateShopPiggyItem::OnScreenHidden() { _infoGO.Require().SetActive(false); }
+void UiDonateShopPiggyItem::OnScreenShown() { _donateButton.Require().OnScreenShown(); }
+
+void UiDonateShopPiggyItem::OnScreenHidden() {
+    _infoGO.Require().SetActive(false);
+    _donateButton.Require().OnScreenHidden();
+}
 
 }  // namespace tapcast::features

@@ -1,11 +1,12 @@
 #pragma once
 // The piggy bank in the donation shop: the gold it holds, its bonus part, a full mark, and an
 // info panel (toggled by its button) listing the bonus factor of each piggy number with a
-// selector at the current one.
+// selector at the current one. Its buy button sells the piggy bank.
 
 #include <string>
 #include <vector>
 
+#include "features/donate/UI/UiDonateButton.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Object.h"
@@ -34,6 +35,7 @@ public:
     platform::scene::Ref<platform::scene::SceneObject> _infoGO;
     platform::scene::Ref<platform::scene::RectTransform> _infoSelectorRT;
     platform::scene::Ref<platform::scene::Label> _infoText;
+    platform::scene::Ref<UiDonateButton> _donateButton;
     platform::scene::Ref<ui::UiButton> _infoButton;
 
     void Init(const shell::IContextForUi& context);
@@ -41,7 +43,7 @@ public:
     void SetInfo(const std::vector<float>& multsByNumber);
     void SetValues(bool isFull, int goldTotal, int goldBonus, int number, int maxNumber);
     void OnInfoTap();
-    void OnScreenShown() {}
+    void OnScreenShown();
     void OnScreenHidden();
 };
 

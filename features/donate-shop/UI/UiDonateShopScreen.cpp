@@ -3,9 +3,10 @@
 namespace tapcast::features {
 
 void UiDonateShopScreen::FreeScreen() {
-    // A restart chooses the view again.
+    // A restart chooses the view again; until then none is shown.
     if (_shop == nullptr) return;
     _shop->FreeScreen();
+    _shop->Owner().SetActive(false);
     _shop = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/area/Configs/IdleLoopConfigCheck.h"
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
+#include "features/donate-shop/Configs/DonateShopConfigCheck.h"
 #include "features/donate/Configs/ConfigDonatesProducts.h"
 #include "features/money/Configs/ConfigMoney.h"
 #include "features/money-bubble/Configs/ConfigMoneyBubble.h"
@@ -39,6 +40,8 @@ void RegisterConfigReaders(ConfigReaders& readers) {
     readers.Set("Donates", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         if (c.Area == nullptr) throw std::runtime_error(std::string(file) + ": needs ConfigArea, which is not loaded");
         c.Donates = features::ConfigDonates::FromJson(json, file, c.Area->Count, &features::RewardAssets::Of(c));
+        if (const std::string fault = features::CheckDonateShopConfig(*c.Donates); !fault.empty())
+            throw std::runtime_error(std::string(file) + ": " + fault);
     });
     readers.Set("DonatesProducts", [](shell::ConfigsContext& c, const nlohmann::json& json, std::string_view file) {
         c.DonatesProducts = features::ConfigDonatesProducts::FromJson(json, file);

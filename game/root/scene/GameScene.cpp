@@ -121,6 +121,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildAreaScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildMoneyBubbleGoldScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildGoldShops(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildDonateShop(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildStuffsScreens(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildSettingsScreen(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildSubsStageRewardScreen(scene, uiRoot, *_ui, dataRoot);

@@ -1,15 +1,13 @@
 // The gold shops, laid out by data/scene/BoostersShop.json: the boosters shop's button with
 // its badge on the bottom panel; the boosters shop with its header (title, supplies bulk
 // switch), its two tab buttons and its upgrades and supplies tabs, each a scroll list of rows
-// in id order; the side icons of the running supplies on the supplies column; and the
-// donation shop with its piggy bank.
+// in id order; and the side icons of the running supplies on the supplies column.
 
 #include <string>
 #include <vector>
 
 #include "features/boosters-shop/UI/UiBoostersShopButton.h"
 #include "features/boosters-shop/UI/UiBoostersShopScreen.h"
-#include "features/donate-shop/UI/UiDonateShopScreen.h"
 #include "features/supplies/UI/UiSupplyIcon.h"
 #include "framework/values/PlixEnum.h"
 #include "game/root/scene/GameSceneObjects.h"
@@ -306,44 +304,6 @@ void BuildSupplyIcons(const Builder& b, const ConfigJsonReader& r, ui::UiMainPan
     }
 }
 
-void BuildDonateShopScreen(const Builder& b, SceneObject& canvasRoot, UiContext& ui, const ConfigJsonReader& r) {
-    SceneObject& root = SceneReads::Object(b.scene, canvasRoot, "DonateShopScreen", r);
-    auto& screen = root.AddComponent<features::UiDonateShopScreen>();
-    GameSceneParts::AddCanvas(root, screen.Shower());
-    b.Image(root, r, "Dim");
-    // The simple view; a chosen view is activated by the shop at start.
-    SceneObject& window = b.Image(root, r, "Window");
-    auto& view = window.AddComponent<features::UiDonateShopSimpleView>();
-    b.Image(window, r, "Head");
-    b.Label(window, r, "HeadText");
-    view._closeButton = &b.Button(window, r, "Close");
-
-    const ConfigJsonReader piggyValues = r.Object("Piggy");
-    SceneObject& piggyObject = b.Image(window, r, "Piggy");
-    auto& piggy = piggyObject.AddComponent<features::UiDonateShopPiggyItem>();
-    b.Image(piggyObject, piggyValues, "Icon");
-    b.Label(piggyObject, piggyValues, "Title");
-    piggy._goldBaseText = &b.Label(piggyObject, piggyValues, "GoldBase");
-    piggy._goldBonusText = &b.Label(piggyObject, piggyValues, "GoldBonus");
-    SceneObject& full = b.Image(piggyObject, piggyValues, "Full");
-    b.Label(full, piggyValues.Object("Full"), "Text");
-    full.SetActive(false);
-    piggy._fullGO = &full;
-    piggy._infoButton = &b.Button(piggyObject, piggyValues, "InfoButton");
-    const ConfigJsonReader infoValues = piggyValues.Object("Info");
-    SceneObject& info = b.Image(piggyObject, piggyValues, "Info");
-    piggy._infoText = &b.Label(info, infoValues, "Text");
-    piggy._infoSelectorRT = b.Image(info, infoValues, "Selector").GetRectTransform();
-    piggy._infoFirstPosY = infoValues.Float("FirstPosY");
-    piggy._infoLastPosY = infoValues.Float("LastPosY");
-    info.SetActive(false);
-    piggy._infoGO = &info;
-    view._piggyItem = &piggy;
-    window.SetActive(false);
-    screen._shops.emplace_back(&view);
-    ui.AddScreen(screen);
-}
-
 }  // namespace
 
 void GameSceneObjects::BuildGoldShops(platform::scene::Scene& scene, SceneObject& canvasRoot, UiContext& ui,
@@ -354,7 +314,6 @@ void GameSceneObjects::BuildGoldShops(platform::scene::Scene& scene, SceneObject
     BuildShopButton(b, r.Object("BotPanel"), panels);
     BuildSupplyIcons(b, r.Object("SuppliesPanel"), panels);
     BuildBoostersShopScreen(b, canvasRoot, ui, r.Object("Shop"));
-    BuildDonateShopScreen(b, canvasRoot, ui, r.Object("DonateShop"));
 }
 
 }  // namespace tapcast::root

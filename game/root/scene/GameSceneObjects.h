@@ -67,10 +67,14 @@ struct GameSceneObjects {
     static void BuildMoneyBubbleGoldScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
                                            UiContext& ui, const std::filesystem::path& dataRoot);
     // The boosters shop's button with its badge on the bottom panel, the side icons of the
-    // running supplies on the supplies column, and the boosters shop and donation shop
-    // screens, added to `ui`'s screens (BoostersShop.json).
+    // running supplies on the supplies column, and the boosters shop screen, added to `ui`'s
+    // screens (BoostersShop.json).
     static void BuildGoldShops(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The donation shop's bottom-panel button and its screen with its three views, added to
+    // `ui`'s screens (donate_shop.json).
+    static void BuildDonateShop(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The four stuffs screens, added to `ui`'s screens, with the bottom panel's four toggles
     // and the top panel's toast (StuffsScreens.json).
     static void BuildStuffsScreens(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
