@@ -137,7 +137,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterRandomOffers(systems);
     // The game time of the last watched ad.
     features::RegisterGameStats(systems, services);
-    features::RegisterDonateOffersCore(systems, services);
+    features::RegisterDonateOffersCore(systems, services, screens);
     // The ad boosts' count-down, their side icons and offer screens.
     features::RegisterAdBoostsSystems(systems, panels.MainPanels, screens);
     features::RegisterRace(systems, services, screens, panels.MainPanels);

@@ -37,6 +37,10 @@ class UiTimer;
 class StateGroup;
 }  // namespace tapcast::ui
 
+namespace tapcast::features {
+class UiDonateButton;
+}  // namespace tapcast::features
+
 namespace tapcast::root {
 
 struct GameSceneParts {
@@ -117,6 +121,11 @@ struct GameSceneParts {
     static void SetupPanelIcon(platform::scene::Scene& scene, platform::scene::SceneObject& object, ui::UiIcon& icon,
                                const shell::ConfigJsonReader& r);
     // A timer label `name` of `r` with its widget, inside `parent`.
+    // A buy button `name`: its image, the "Body" filling it with the "Price" text (and the
+    // "OldPrice" text when the values have one) and the "Loading" text that stands in for
+    // the body while a purchase runs.
+    static features::UiDonateButton& AddDonateButton(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                                     const shell::ConfigJsonReader& r, std::string_view name);
     static ui::UiTimer& AddTimer(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                  const shell::ConfigJsonReader& r, std::string_view name);
     // The caption object of a button built above (its "Label"), null when it has none.
