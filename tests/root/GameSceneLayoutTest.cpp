@@ -28,6 +28,7 @@
 #include "features/ad-boosts/UI/UiAdBoostScreen.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
+#include "features/donate-offers-core/UI/UiDonateOfferIcon.h"
 #include "features/donate-offers-core/UI/UiDonateOfferLastChanceScreen.h"
 #include "features/race/UI/UiRaceScreen.h"
 #include "features/streamer-competition/UI/UiStreamerCompetitionIcon.h"
@@ -580,6 +581,37 @@ TEST_F(GameSceneLayoutTest, TheAdBoostIconsAreDrawnOnTheLeftColumn) {
     }
     const auto& passive = column.Get<features::UiAdBoostIcon>(shell::EIconId::AdPassiveBoost);
     EXPECT_GT(LightPixelsIn(BoxOf(passive._timer.Require().Owner())), 0) << "the timer is not drawn";
+}
+
+// Two offer icons on the left offers column under the ad boost icons, each with its countdown
+// and discount badge; apart and inside the canvas.
+TEST_F(GameSceneLayoutTest, TheOfferIconsAreDrawnOnTheLeftColumn) {
+    Start();
+    ui::UiIconsPanel& column = Panels().OffersLeftPanel.Require();
+    const std::pair<shell::EIconId, float> shown[] = {{shell::EIconId::DonateSpecialC, 0.5f}, {shell::EIconId::DonateMoneyA, 0.4f}};
+    float secs = 3 * 3600 + 125;
+    for (const auto& [id, discount] : shown) {
+        column.Show(id, false);
+        auto& icon = column.Get<features::UiDonateOfferIcon>(id);
+        icon.SetTime(secs);
+        icon.SetDiscount(discount);
+        secs = 754;
+    }
+    launch->host.StepFrames(40);
+    Shoot("offer_icons");
+    std::vector<Box> icons;
+    for (const shell::EIconId id : {shell::EIconId::AdPassiveBoost, shell::EIconId::AdTapBoost, shell::EIconId::DonateSpecialC,
+                                    shell::EIconId::DonateMoneyA}) {
+        ASSERT_TRUE(column.IsShown(id)) << plix::EnumToString(id);
+        const Box box = BoxOf(column.Get(id).Owner());
+        EXPECT_TRUE(box.Inside(Canvas())) << plix::EnumToString(id) << " " << box;
+        for (const Box& other : icons) EXPECT_FALSE(box.Overlaps(other)) << plix::EnumToString(id);
+        icons.push_back(box);
+    }
+    const auto& special = column.Get<features::UiDonateOfferIcon>(shell::EIconId::DonateSpecialC);
+    EXPECT_EQ(special._timer.Require()._text.Require().Text(), "03:02:05");
+    EXPECT_EQ(special._discountLocalize.Require().LastText(), "-50%");
+    EXPECT_GT(LightPixelsIn(BoxOf(special._timer.Require().Owner())), 0) << "the timer is not drawn";
 }
 
 TEST_F(GameSceneLayoutTest, AWanderingBubbleItsPopupAndTheGoldenScreenAreDrawn) {
