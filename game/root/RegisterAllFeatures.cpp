@@ -46,6 +46,8 @@
 #include "features/random-offers/RegisterRandomOffers.h"
 #include "features/short-offers/RegisterShortOffers.h"
 #include "features/donate-offers-core/RegisterDonateOffersCore.h"
+#include "features/donate-offer-money/RegisterDonateOfferMoney.h"
+#include "features/donate-offer-special/RegisterDonateOfferSpecial.h"
 #include "features/race/RegisterRace.h"
 #include "game/root/notifications/NotificationService.h"
 #include "features/streamer-competition/RegisterStreamerCompetition.h"
@@ -151,6 +153,9 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterStreamerCompetition(systems, services, screens, panels.MainPanels);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
+    // The special and money offers' icons and screens.
+    features::RegisterDonateOfferSpecial(systems, panels.MainPanels, screens);
+    features::RegisterDonateOfferMoney(systems, panels.MainPanels, screens);
 }
 
 }  // namespace tapcast::root

@@ -129,6 +129,9 @@ struct GameSceneObjects {
     // `ui`'s screens (DonateOffers.json).
     static void BuildDonateOffers(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                   ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The special and the money offers' screens (DonateOfferSpecialMoney.json).
+    static void BuildDonateOfferSpecialMoney(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                             UiContext& ui, const std::filesystem::path& dataRoot);
     // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
