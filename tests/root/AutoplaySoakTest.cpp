@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,8 @@
 #include "features/supplies/Services/SuppliesService.h"
 #include "features/tasks/Services/TasksService.h"
 #include "features/upgrades/Services/UpgradesService.h"
+#include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/ShippedLaunchSupport.h"
@@ -130,6 +133,14 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         for (int n : saved.taskLvls) tasksRewarded += n;
         std::printf("tasks rewarded: %d\n", tasksRewarded);
         EXPECT_GT(tasksRewarded, 0) << "the bot takes every completed task's reward";
+        // The special and money offers' screens came up, and the bot bought them there.
+        const auto& bought = launch.startup->Context().Models().Game->DonatesPurchased;
+        const auto boughtOf = [&](std::string_view prefix) {
+            return std::count_if(bought.begin(), bought.end(),
+                                 [prefix](const auto& id) { return plix::EnumToString(id.Val()).starts_with(prefix); });
+        };
+        EXPECT_GT(boughtOf("Special"), 0) << "no special offer bought";
+        EXPECT_GT(boughtOf("Money"), 0) << "no money offer bought";
         launch.host.Pause(true);  // the quit path's save
     }
     Troubles troubles;

@@ -353,6 +353,51 @@ TEST_F(DonateOfferSpecialMoneySceneTest, AMoneyOfferLivesThroughItsLastChanceAnd
     EXPECT_EQ(record.donateRewards, 1);
 }
 
+// The money offer's purchase on its own screen: paid once, nothing flies; a purchase left
+// pending stops its spinner when the screen closes.
+TEST_F(DonateOfferSpecialMoneySceneTest, AMoneyOfferIsBoughtOnItsScreenWithoutFlyingAndItsSpinnerStopsAtClose) {
+    const DonateOfferDesc desc = Ensure(EDonateId::Money1A);
+    store.ScriptPurchase("Money1A", platform::StorePurchaseScript::Unanswered());
+    Open(kMoneyScreen, desc);
+    auto& buy = Screen<UiDonateOfferMoneyScreen>()._donateButton.Require();
+    buy.OnClick().Invoke();
+    Step(2);
+    EXPECT_TRUE(buy.IsLoading());
+    CloseAnyScreen();
+    EXPECT_FALSE(buy.IsLoading()) << "the spinner stops at close";
+    EXPECT_EQ(Bought(EDonateId::Money1A), 0);
+    EXPECT_TRUE(Offers().IsActive(desc));
+}
+
+// Running special and money offers are saved with their time and, at the next start, get
+// the same icons back, their countdowns going on.
+TEST_F(DonateOfferSpecialMoneySceneTest, RunningOffersComeBackWithTheirIconsAfterAQuit) {
+    const DonateOfferDesc special = Ensure(EDonateId::Special1);
+    const DonateOfferDesc money = Ensure(EDonateId::Money1A);
+    for (const auto& [desc, type] : {std::pair{special, kSpecialScreen}, std::pair{money, kMoneyScreen}}) {
+        Offers().SetState(desc, EDonateOfferState::Going);
+        Offers().SetSecsLeft(desc, 500);
+        Open(type, desc);
+        CloseAnyScreen();
+    }
+    ASSERT_TRUE(Column().IsShown(EIconId::DonateSpecialC));
+    ASSERT_TRUE(Column().IsShown(EIconId::DonateMoneyA));
+    launch->startup->OnApplicationQuit();
+    TearDown();
+    Launch({.configure = [this](GameStartup& s) { RegisterRecorder(s.SystemsRegistry(), record); }, .store = &store});
+    ASSERT_EQ(Offers().GetState(special), EDonateOfferState::Going);
+    const float left = Offers().GetSecsLeft(special);
+    EXPECT_GT(left, 400);
+    EXPECT_LT(left, 500);
+    EXPECT_TRUE(Column().IsShown(EIconId::DonateSpecialC));
+    EXPECT_TRUE(Column().IsShown(EIconId::DonateMoneyA));
+    EXPECT_FALSE(Column().IsShown(EIconId::DonateSpecialB));
+    const std::string before = IconTime(EIconId::DonateSpecialC);
+    Step(150);
+    EXPECT_NE(IconTime(EIconId::DonateSpecialC), before) << "the countdown goes on";
+    EXPECT_LT(Offers().GetSecsLeft(special), left);
+}
+
 TEST_F(DonateOfferSpecialMoneySceneTest, TheShippedOffersHaveTheirTextsAndFitTheIconPools) {
     const platform::Localization& texts = *platform::Localization::Current();
     std::map<int, int> specials, moneys;
