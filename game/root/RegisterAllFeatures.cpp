@@ -46,6 +46,8 @@
 #include "features/random-offers/RegisterRandomOffers.h"
 #include "features/short-offers/RegisterShortOffers.h"
 #include "features/donate-offers-core/RegisterDonateOffersCore.h"
+#include "features/donate-offer-money/RegisterDonateOfferMoney.h"
+#include "features/donate-offer-special/RegisterDonateOfferSpecial.h"
 #include "features/race/RegisterRace.h"
 #include "game/root/notifications/NotificationService.h"
 #include "features/streamer-competition/RegisterStreamerCompetition.h"
@@ -139,7 +141,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterRandomOffers(systems);
     // The game time of the last watched ad.
     features::RegisterGameStats(systems, services);
-    features::RegisterDonateOffersCore(systems, services);
+    features::RegisterDonateOffersCore(systems, services, screens);
     // The ad boosts' count-down, their side icons and offer screens.
     features::RegisterAdBoostsSystems(systems, panels.MainPanels, screens);
     features::RegisterRace(systems, services, screens, panels.MainPanels);
@@ -156,6 +158,9 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterPromo(systems, panels.MainPanels);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
+    // The special and money offers' icons and screens.
+    features::RegisterDonateOfferSpecial(systems, panels.MainPanels, screens);
+    features::RegisterDonateOfferMoney(systems, panels.MainPanels, screens);
 }
 
 }  // namespace tapcast::root

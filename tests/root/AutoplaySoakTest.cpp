@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,8 @@
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/screens/ScreenShownEvent.h"
+#include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/ShippedLaunchSupport.h"
@@ -223,6 +226,14 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         for (int n : saved.taskLvls) tasksRewarded += n;
         std::printf("tasks rewarded: %d\n", tasksRewarded);
         EXPECT_GT(tasksRewarded, 0) << "the bot takes every completed task's reward";
+        // The special and money offers' screens came up, and the bot bought them there.
+        const auto& bought = launch.startup->Context().Models().Game->DonatesPurchased;
+        const auto boughtOf = [&](std::string_view prefix) {
+            return std::count_if(bought.begin(), bought.end(),
+                                 [prefix](const auto& id) { return plix::EnumToString(id.Val()).starts_with(prefix); });
+        };
+        EXPECT_GT(boughtOf("Special"), 0) << "no special offer bought";
+        EXPECT_GT(boughtOf("Money"), 0) << "no money offer bought";
         launch.host.Pause(true);  // the quit path's save
     }
     {

@@ -129,9 +129,13 @@ struct GameSceneObjects {
                                  const std::filesystem::path& dataRoot);
     // The tasks panel of the HUD, in the main panels' tasks place.
     static void BuildTasksPanel(platform::scene::Scene& scene, ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
-    // The purchase offers' last-chance screen, added to `ui`'s screens (DonateOffers.json).
+    // The purchase offers' icons on the left offers column and the last-chance screen, added to
+    // `ui`'s screens (DonateOffers.json).
     static void BuildDonateOffers(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
-                                  const std::filesystem::path& dataRoot);
+                                  ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The special and the money offers' screens (DonateOfferSpecialMoney.json).
+    static void BuildDonateOfferSpecialMoney(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                             UiContext& ui, const std::filesystem::path& dataRoot);
     // The free gift's screen and its icon on the right offers column of `panels` (gift.json).
     static void BuildGift(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                           ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);

@@ -40,6 +40,10 @@ class UiTimer;
 class StateGroup;
 }  // namespace tapcast::ui
 
+namespace tapcast::features {
+class UiDonateButton;
+}  // namespace tapcast::features
+
 namespace tapcast::root {
 
 struct GameSceneParts {
