@@ -210,7 +210,7 @@ TEST_F(NoAdsSceneTest, TheScreenOpensByItselfOnceAfterTenMinutesAndAgainAfterEve
     Step(30);
     EXPECT_EQ(Shown(), ScreenType::Of<features::UiSettingsScreen>());
     CloseAnyScreen();
-    EXPECT_EQ(Shown(), noAds);
+    EXPECT_EQ(Shown(), noAds) << Shown().Name();
     EXPECT_TRUE(NoAds().IsShown());
     CloseAnyScreen();
     Step(60);

@@ -10,7 +10,7 @@ namespace tapcast::features {
 void UiNoAdsFullScreen::InitScreen(shell::IContextForUi& context) {
     UiClosableScreen::InitScreen(context);
     if (ui::UiTimer* timer = _timer.Get())
-        timer->Init(context.Assets().UseAnimatedTimers, shell::LocalizationHelper::GetString("donate_offer_timer_prefix") + " ");
+        timer->Init(context.Assets().UseAnimatedTimers, shell::LocalizationHelper::GetString("donate_offer_timer_prefix"));
     if (UiDonateButton* button = _donateButtonDiscount.Get()) button->Init(context);
     if (UiDonateButton* button = _donateButtonFull.Get()) button->Init(context);
     SetState(EState::Discount);

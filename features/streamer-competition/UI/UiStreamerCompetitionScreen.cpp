@@ -75,7 +75,7 @@ void UiStreamerCompetitionScreen::InitializeButtons(shell::IContextForUi& contex
 void UiStreamerCompetitionScreen::InitializeTimers(shell::IContextForUi& context) {
     const bool animated = context.Assets().UseAnimatedTimers;
     if (ui::UiTimer* timer = _timerStart.Get())
-        timer->Init(animated, shell::LocalizationHelper::GetString("donate_offer_timer_prefix") + " ");
+        timer->Init(animated, shell::LocalizationHelper::GetString("donate_offer_timer_prefix"));
     if (ui::UiTimer* timer = _timerActive.Get()) timer->Init(animated, shell::LocalizationHelper::GetString("race_you_have") + " ");
 }
 

@@ -46,27 +46,6 @@ void PlaceAt(SceneObject& object, const ConfigJsonReader& positions, std::size_t
     object.GetRectTransform()->SetAnchoredPosition({at.Float("X"), at.Float("Y")});
 }
 
-// A buy button for money: its price, the price before the discount when laid out, and the
-// spinner standing in for the body while the purchase runs.
-features::UiDonateButton& DonateButton(Scene& scene, SceneObject& parent, const ConfigJsonReader& r, const char* name) {
-    const ConfigJsonReader values = r.Object(name);
-    SceneObject& object = SceneReads::Object(scene, parent, name, values);
-    SceneReads::ImageOn(object, values);
-    auto& button = object.AddComponent<features::UiDonateButton>();
-    GameSceneParts::SetSound(button, values);
-    SceneObject& body = scene.CreateUiObject("Body", &object);
-    body.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    body.GetRectTransform()->SetSizeDelta({0, 0});
-    button._bodyGO = &body;
-    button._priceText = &SceneReads::AddLabel(scene, body, values, "Price");
-    if (values.Has("PriceWithoutDiscount"))
-        button._priceWithoutDiscountText = &SceneReads::AddLabel(scene, body, values, "PriceWithoutDiscount");
-    SceneObject& loading = GameSceneParts::AddText(scene, object, values, "Loading");
-    loading.SetActive(false);
-    button._loadingGO = &loading;
-    return button;
-}
-
 // A discount badge with its "VAL" text.
 platform::LocalizedTextComponent& DiscountBadge(Scene& scene, SceneObject& parent, const ConfigJsonReader& r) {
     SceneObject& badge = Image(scene, parent, r, "Discount");
@@ -87,7 +66,7 @@ features::UiDonateShopPiggyItem& BuildPiggy(Scene& scene, SceneObject& piggyObje
     Label(scene, full, piggyValues.Object("Full"), "Text");
     full.SetActive(false);
     piggy._fullGO = &full;
-    piggy._donateButton = &DonateButton(scene, piggyObject, piggyValues, "Buy");
+    piggy._donateButton = &GameSceneParts::AddDonateButton(scene, piggyObject, piggyValues, "Buy");
     piggy._infoButton = &GameSceneParts::AddButton(scene, piggyObject, piggyValues, "InfoButton");
     const ConfigJsonReader infoValues = piggyValues.Object("Info");
     SceneObject& info = Image(scene, piggyObject, piggyValues, "Info");
@@ -111,7 +90,7 @@ void BuildGolds(Scene& scene, SceneObject& panel, const ConfigJsonReader& r, fea
         Image(scene, object, item, "Icon");
         gold._goldText = &Label(scene, object, item, "Gold");
         gold._discountLocalize = &DiscountBadge(scene, object, item);
-        gold._donateButton = &DonateButton(scene, object, item, "Buy");
+        gold._donateButton = &GameSceneParts::AddDonateButton(scene, object, item, "Buy");
         view._goldsItems.emplace_back(&gold);
     }
 }
@@ -179,7 +158,7 @@ void BuildTickets(Scene& scene, SceneObject& panel, const ConfigJsonReader& r, f
         gold._greySprite = goldValues.String("GreySprite");
         gold._text = &Label(scene, goldButton.Owner(), goldValues, "Cost");
         ticket._purchaseButton = &gold;
-        ticket._donateButton = &DonateButton(scene, object, item, "Buy");
+        ticket._donateButton = &GameSceneParts::AddDonateButton(scene, object, item, "Buy");
         view._adSkipTicketItems.emplace_back(&ticket);
     }
 }
