@@ -30,6 +30,9 @@
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
 #include "features/donate-offers-core/UI/UiDonateOfferLastChanceScreen.h"
 #include "features/race/UI/UiRaceScreen.h"
+#include "features/donate-offer-starterpack/UI/UiDonateOfferStarterPackScreen.h"
+#include "features/donate-offer-triple/UI/UiDonateOfferTripleScreen.h"
+#include "features/donate-offer-welcome/UI/UiDonateOfferWelcomeScreen.h"
 #include "features/streamer-competition/UI/UiStreamerCompetitionIcon.h"
 #include "features/streamer-competition/UI/UiStreamerCompetitionScreen.h"
 #include "platform/scene/RectMask.h"
@@ -1365,6 +1368,77 @@ TEST_F(GameSceneLayoutTest, TheCompetitionPopupIsDrawnInEachViewInsideItsWindowA
     Shoot("competition_icon");
     const Box box = BoxOf(icon.Owner());
     EXPECT_TRUE(box.Inside(Canvas())) << box;
+}
+
+}  // namespace
+}  // namespace tapcast::root::test
+
+namespace tapcast::root::test {
+namespace {
+
+// The welcome, starter pack and triple offers filled as their systems fill them: each drawn
+// inside the canvas with its buttons apart and reachable; the triple offer with its icons
+// falling.
+TEST_F(GameSceneLayoutTest, TheWelcomeStarterPackAndTripleOffersAreDrawnFilled) {
+    using features::RewardsService;
+    using shell::EDonateId;
+    using shell::EOfferId;
+    using shell::ERewardDisplayId;
+    using shell::ESimpleRewardItemType;
+    Start();
+    const std::vector<RewardsService::DisplayData> displays = {
+        {ERewardDisplayId::Gold, 124}, {ERewardDisplayId::Money, 125000}, {ERewardDisplayId::Subs, 30}};
+    auto& welcome = launch->ui->Get<features::UiDonateOfferWelcomeScreen>();
+    auto& starter = launch->ui->Get<features::UiDonateOfferStarterPackScreen>();
+    auto& triple = launch->ui->Get<features::UiDonateOfferTripleScreen>();
+    const std::vector<features::SimpleRewardItem> t1 = {{ESimpleRewardItemType::Gold, "141"},
+                                                        {ESimpleRewardItemType::Money, "12K"}};
+    const std::vector<features::SimpleRewardItem> t2 = {
+        {ESimpleRewardItemType::Gold, "85"}, {ESimpleRewardItemType::Money, "25K"}, {ESimpleRewardItemType::Booster_EnergyDrink, "2"}};
+    const std::vector<features::SimpleRewardItem> t3 = {{ESimpleRewardItemType::Gold, "214"},
+                                                        {ESimpleRewardItemType::Money, "19K"},
+                                                        {ESimpleRewardItemType::Booster_Pizza, "2"},
+                                                        {ESimpleRewardItemType::NoAds, ""}};
+    const struct {
+        const char* name;
+        shell::ScreenType type;
+        const char* root;
+        std::function<void()> fill;
+    } cases[] = {
+        {"welcome_offer", shell::ScreenType::Of<features::UiDonateOfferWelcomeScreen>(), "Ui/DonateOfferWelcomeScreen",
+         [&] {
+             welcome.Set({EOfferId::DonateWelcome, EDonateId::Welcome}, 0.6f, displays, true, 1, 9);
+             welcome.SetTimer(86000);
+         }},
+        {"starter_pack_offer", shell::ScreenType::Of<features::UiDonateOfferStarterPackScreen>(),
+         "Ui/DonateOfferStarterPackScreen",
+         [&] {
+             starter.Set({EOfferId::DonateStarterPack, EDonateId::StarterPack}, 0.5f, displays);
+             starter.SetTimer(172000);
+         }},
+        {"triple_offer", shell::ScreenType::Of<features::UiDonateOfferTripleScreen>(), "Ui/DonateOfferTripleScreen",
+         [&] {
+             triple.Set({EOfferId::DonateTriple, EDonateId::Triple1_All}, EDonateId::Triple1_All, 0.3f, EDonateId::Triple1_A,
+                        EDonateId::Triple1_B, EDonateId::Triple1_C, t1, t2, t3);
+             triple.SetTimer(28000);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ShowScreen(c.type));
+        c.fill();
+        launch->host.StepFrames(60 * 4);  // the triple offer's icons have begun to fall
+        Shoot(c.name);
+        const Box window = BoxOf(Find(std::string(c.root) + "/Window"));
+        EXPECT_TRUE(window.Inside(Canvas())) << window;
+        for (const platform::scene::Graphic* g : Find(c.root).GetComponentsInChildren<platform::scene::Graphic>(false))
+            if (!IsMasked(g->Owner())) {
+                EXPECT_TRUE(BoxOf(*g).Inside(Canvas())) << g->Owner().Name() << " " << BoxOf(*g);
+            }
+        ExpectButtonsApartAndReachable(VisibleButtons(Find(c.root)), window);
+        Press(Find(std::string(c.root) + "/Window/Close"));
+        ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != c.type; }, 30)) << "still shown";
+    }
 }
 
 }  // namespace

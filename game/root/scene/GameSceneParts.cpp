@@ -1,6 +1,9 @@
 #include "game/root/scene/GameSceneParts.h"
 
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "features/ads-rewarded/UI/UiAdButton.h"
 #include "features/no-ads-full/UI/UiNoAdsFullBanner.h"
@@ -22,6 +25,11 @@
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiIndicator.h"
 #include "ui/widgets/UiTimer.h"
+#include "features/donate/UI/UiDonateButton.h"
+#include "platform/scene/RectMask.h"
+#include "ui/effects/FallingIcon.h"
+#include "ui/effects/FallingIconSpawner.h"
+#include "ui/effects/FallingIconsManager.h"
 
 namespace tapcast::root {
 
@@ -29,6 +37,14 @@ using platform::scene::SceneObject;
 using shell::ConfigJsonReader;
 
 namespace {
+
+// A child "Body" over the whole button.
+SceneObject& AddButtonBody(platform::scene::Scene& scene, SceneObject& button) {
+    SceneObject& body = scene.CreateUiObject("Body", &button);
+    body.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+    body.GetRectTransform()->SetSizeDelta({0, 0});
+    return body;
+}
 
 constexpr const char* kCaptionName = "Label";
 
@@ -153,9 +169,7 @@ features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene,
     auto& button = object.AddComponent<features::UiAdButton>();
     SetSound(button, values);
     // The body fills the button; the spinner stands in for it while the video is requested.
-    SceneObject& body = scene.CreateUiObject("Body", &object);
-    body.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    body.GetRectTransform()->SetSizeDelta({0, 0});
+    SceneObject& body = AddButtonBody(scene, object);
     button._bodyGO = &body;
     SceneObject& loading = GameSceneParts::AddText(scene, object, values, "Loading");
     loading.SetActive(false);
@@ -221,6 +235,62 @@ ui::UiTimer& GameSceneParts::AddTimer(platform::scene::Scene& scene, SceneObject
     ui::UiTimer& timer = object.AddComponent<ui::UiTimer>();
     timer._text = object.GetComponent<platform::scene::Label>();
     return timer;
+}
+
+std::vector<std::string> GameSceneParts::Names(const ConfigJsonReader& r, const char* name) {
+    std::vector<std::string> out;
+    const nlohmann::json& list = r.Array(name);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string()) r.Fail(std::string(name) + "[" + std::to_string(i) + "]", "a text is expected");
+        out.push_back(list[i].get<std::string>());
+    }
+    return out;
+}
+
+// Icons raining down the window while the popup shows, behind its content, clipped to it:
+// they start SpawnOffsetY above its middle.
+ui::FallingIconsManager& GameSceneParts::AddFallingIcons(platform::scene::Scene& scene, SceneObject& window,
+                                                         const ConfigJsonReader& r) {
+    SceneObject& parent = SceneReads::Object(scene, window, "FallingIcons", r);
+    parent.AddComponent<platform::scene::RectMask>();
+    parent.SetAsFirstSibling();  // under the head too
+    SceneObject& iconTemplate = SceneReads::AddImage(scene, window, r, "IconTemplate").Owner();
+    iconTemplate.AddComponent<ui::FallingIcon>();
+    iconTemplate.SetActive(false);
+    ui::FallingIconSpawner::Settings spawn;
+    spawn.iconSprites = Names(r, "Sprites");
+    spawn.iconTemplate = iconTemplate.GetComponent<ui::FallingIcon>();
+    spawn.popupTransform = window.GetRectTransform();
+    spawn.spawnParent = &parent.GetTransform();
+    spawn.spawnOffsetY = r.Float("SpawnOffsetY");
+    spawn.poolSize = r.NotNegativeInt("PoolSize");
+    spawn.fallDurationRange = SceneReads::Vector2(r, "FallSecs");
+    auto& spawner = parent.AddComponent<ui::FallingIconSpawner>(std::move(spawn));
+    ui::FallingIconsManager::Settings settings;
+    settings.fallingIconSpawner = &spawner;
+    settings.maxIcons = r.NotNegativeInt("MaxIcons");
+    settings.minSpawnInterval = r.PositiveFloat("MinSpawnSecs");
+    settings.maxSpawnInterval = r.PositiveFloat("MaxSpawnSecs");
+    return parent.AddComponent<ui::FallingIconsManager>(settings);
+}
+
+features::UiDonateButton& GameSceneParts::AddDonateButton(platform::scene::Scene& scene, SceneObject& parent,
+                                                          const ConfigJsonReader& r, std::string_view name) {
+    const ConfigJsonReader values = r.Object(name);
+    SceneObject& object = SceneReads::Object(scene, parent, std::string(name), values);
+    SceneReads::ImageOn(object, values);
+    auto& button = object.AddComponent<features::UiDonateButton>();
+    SetSound(button, values);
+    // The body holds the prices; the spinner stands in for it while a purchase runs.
+    SceneObject& body = AddButtonBody(scene, object);
+    button._bodyGO = &body;
+    button._priceText = &SceneReads::AddLabel(scene, body, values, "Price");
+    if (values.Has("PriceWithoutDiscount"))
+        button._priceWithoutDiscountText = &SceneReads::AddLabel(scene, body, values, "PriceWithoutDiscount");
+    SceneObject& loading = SceneReads::AddImage(scene, object, values, "Loading").Owner();
+    loading.SetActive(false);
+    button._loadingGO = &loading;
+    return button;
 }
 
 }  // namespace tapcast::root

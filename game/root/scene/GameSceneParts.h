@@ -9,7 +9,9 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/shell/configs/ConfigJsonReader.h"
 #include "game/shell/types/EIconId.h"
@@ -18,6 +20,7 @@
 
 namespace tapcast::features {
 class UiAdButton;
+class UiDonateButton;
 class UiNoAdsFullBanner;
 class UiNoAdsSwitcher;
 }
@@ -35,6 +38,7 @@ class UiIconsPanel;
 class UiIndicator;
 class UiTimer;
 class StateGroup;
+class FallingIconsManager;
 }  // namespace tapcast::ui
 
 namespace tapcast::root {
@@ -119,6 +123,18 @@ struct GameSceneParts {
     // A timer label `name` of `r` with its widget, inside `parent`.
     static ui::UiTimer& AddTimer(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                  const shell::ConfigJsonReader& r, std::string_view name);
+    // The texts of the array member `name`.
+    static std::vector<std::string> Names(const shell::ConfigJsonReader& r, const char* name);
+    // Icons raining down `window` while its screen shows, behind its content and clipped to
+    // it ("IconTemplate", "Sprites", "SpawnOffsetY", "PoolSize", "FallSecs", "MaxIcons",
+    // "MinSpawnSecs", "MaxSpawnSecs"): they start SpawnOffsetY above its middle.
+    static ui::FallingIconsManager& AddFallingIcons(platform::scene::Scene& scene, platform::scene::SceneObject& window,
+                                                    const shell::ConfigJsonReader& r);
+    // A buy button `name` of `r`: image values, its "Price" label and, when given, its
+    // "PriceWithoutDiscount" label in its body, and the spinner "Loading" (image values)
+    // shown in the body's place while a purchase runs.
+    static features::UiDonateButton& AddDonateButton(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                                     const shell::ConfigJsonReader& r, std::string_view name);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 };
