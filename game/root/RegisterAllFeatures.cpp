@@ -46,6 +46,9 @@
 #include "features/random-offers/RegisterRandomOffers.h"
 #include "features/short-offers/RegisterShortOffers.h"
 #include "features/donate-offers-core/RegisterDonateOffersCore.h"
+#include "features/donate-offer-starterpack/RegisterDonateOfferStarterPack.h"
+#include "features/donate-offer-triple/RegisterDonateOfferTriple.h"
+#include "features/donate-offer-welcome/RegisterDonateOfferWelcome.h"
 #include "features/race/RegisterRace.h"
 #include "game/root/notifications/NotificationService.h"
 #include "features/streamer-competition/RegisterStreamerCompetition.h"
@@ -137,7 +140,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterRandomOffers(systems);
     // The game time of the last watched ad.
     features::RegisterGameStats(systems, services);
-    features::RegisterDonateOffersCore(systems, services);
+    features::RegisterDonateOffersCore(systems, services, screens);
     // The ad boosts' count-down, their side icons and offer screens.
     features::RegisterAdBoostsSystems(systems, panels.MainPanels, screens);
     features::RegisterRace(systems, services, screens, panels.MainPanels);
@@ -149,6 +152,10 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterNoAdsInter(services);
     features::RegisterAdNoAdsInter(systems, services, panels.MainPanels, screens);
     features::RegisterStreamerCompetition(systems, services, screens, panels.MainPanels);
+    // The welcome, starter pack and triple purchase offers' icons and screens.
+    features::RegisterDonateOfferWelcome(systems, panels.MainPanels, screens);
+    features::RegisterDonateOfferStarterPack(systems, panels.MainPanels, screens);
+    features::RegisterDonateOfferTriple(systems, panels.MainPanels, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

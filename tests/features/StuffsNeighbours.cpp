@@ -44,6 +44,10 @@ void RegisterStuffsWithNeighbours(shell::ServicesRegistry& registry) {
 
 void RegisterRewardEconomyServices(shell::ServicesRegistry& registry) {
     RegisterStuffsWithNeighbours(registry);
+    RegisterRewardEconomyOverStuffs(registry);
+}
+
+void RegisterRewardEconomyOverStuffs(shell::ServicesRegistry& registry) {
     RegisterSupplies(registry);
     registry.Register<IncomeService>();
     RegisterAdBoosts(registry);

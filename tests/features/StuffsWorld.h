@@ -49,6 +49,8 @@ void RegisterStuffsWithNeighbours(shell::ServicesRegistry& registry);
 // Those and what rewards are sized and paid with: supplies, income, ad boosts, gold, rewards,
 // ad skip tickets and subscribers.
 void RegisterRewardEconomyServices(shell::ServicesRegistry& registry);
+// The second half of those, over a registry that has the first.
+void RegisterRewardEconomyOverStuffs(shell::ServicesRegistry& registry);
 
 class StuffsWorld {
 public:

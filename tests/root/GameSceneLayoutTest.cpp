@@ -614,7 +614,14 @@ TEST_F(GameSceneLayoutTest, AWanderingBubbleItsPopupAndTheGoldenScreenAreDrawn) 
     std::erase_if(config.GoldenBubbleRewardSelection,
                   [](const auto& g) { return g.RewardType != features::EGoldenBubbleRewardType::Coffee; });
     auto& gold = Panels().MoneyBubbleGold.As<features::UiMoneyBubbleGold>();
-    ASSERT_TRUE(launch->host.StepUntil([&] { return gold.Owner().ActiveInHierarchy(); }, 60 * 60));
+    // The welcome offer's popup, which opens a minute into the area, is closed as it shows.
+    const auto welcome = shell::ScreenType::Of<features::UiDonateOfferWelcomeScreen>();
+    ASSERT_TRUE(launch->host.StepUntil(
+        [&] {
+            if (ShownScreen() == welcome) Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = welcome;
+            return gold.Owner().ActiveInHierarchy();
+        },
+        60 * 60));
     launch->host.StepFrames(40);
     Shoot("money_bubble_golden");
     gold._button.Require().OnClick().Invoke();

@@ -218,6 +218,13 @@ void IdleLoopHarness::RegisterFeatures() {
     // The cumulative no-interstitials offer's side icon and screen.
     for (const char* sceneBound : {"UiAdNoAdsInterIconSystem", "UiAdNoAdsInterScreenSystem"})
         if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
+    // The purchase offers' icons on the left offers column, their screens and the last chance.
+    for (const char* sceneBound :
+         {"UiDonateOfferMoneyIconSystem", "UiDonateOfferMoneyScreenSystem", "UiDonateOfferStarterPackIconSystem",
+          "UiDonateOfferStarterPackScreenSystem", "UiDonateOfferWelcomeScreenSystem", "UiDonateOfferWelcomeIconSystem",
+          "UiDonateOfferSpecialIconSystem", "UiDonateOfferSpecialScreenSystem", "UiDonateOfferTripleIconSystem",
+          "UiDonateOfferTripleScreenSystem", "UiDonateOfferLastChanceScreenSystem"})
+        if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // No store to buy from: the purchase flow is left out.
     if (_systems.IsRegistered("DonateSystem")) _systems.Unregister("DonateSystem");
     _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());

@@ -125,9 +125,10 @@ struct GameSceneObjects {
                                  const std::filesystem::path& dataRoot);
     // The tasks panel of the HUD, in the main panels' tasks place.
     static void BuildTasksPanel(platform::scene::Scene& scene, ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
-    // The purchase offers' last-chance screen, added to `ui`'s screens (DonateOffers.json).
+    // The purchase offers' icons on the left offers column and the last-chance screen, added to
+    // `ui`'s screens (DonateOffers.json).
     static void BuildDonateOffers(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
-                                  const std::filesystem::path& dataRoot);
+                                  ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The welcome, starter pack and triple offers' screens, added to `ui`'s screens
     // (DonateOfferKinds.json).
     static void BuildDonateOfferKinds(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,

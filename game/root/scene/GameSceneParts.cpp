@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/ads-rewarded/UI/UiAdButton.h"
+#include "features/donate/UI/UiDonateButton.h"
 #include "features/no-ads-full/UI/UiNoAdsFullBanner.h"
 #include "features/no-ads-full/UI/UiNoAdsSwitcher.h"
 #include "game/root/scene/SceneValues.h"
@@ -37,14 +38,6 @@ using platform::scene::SceneObject;
 using shell::ConfigJsonReader;
 
 namespace {
-
-// A child "Body" over the whole button.
-SceneObject& AddButtonBody(platform::scene::Scene& scene, SceneObject& button) {
-    SceneObject& body = scene.CreateUiObject("Body", &button);
-    body.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    body.GetRectTransform()->SetSizeDelta({0, 0});
-    return body;
-}
 
 constexpr const char* kCaptionName = "Label";
 
@@ -161,6 +154,24 @@ ui::UiButton& GameSceneParts::AddButton(platform::scene::Scene& scene, SceneObje
     return button;
 }
 
+namespace {
+
+// The "Body" filling a button and the "Loading" text that stands in for it while it waits.
+template <class TButton>
+SceneObject& AddBodyAndLoading(platform::scene::Scene& scene, SceneObject& object, const ConfigJsonReader& values,
+                               TButton& button) {
+    SceneObject& body = scene.CreateUiObject("Body", &object);
+    body.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+    body.GetRectTransform()->SetSizeDelta({0, 0});
+    button._bodyGO = &body;
+    SceneObject& loading = GameSceneParts::AddText(scene, object, values, "Loading");
+    loading.SetActive(false);
+    button._loadingGO = &loading;
+    return body;
+}
+
+}  // namespace
+
 features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene, SceneObject& parent,
                                                   const ConfigJsonReader& r, std::string_view name) {
     const ConfigJsonReader values = r.Object(name);
@@ -169,16 +180,25 @@ features::UiAdButton& GameSceneParts::AddAdButton(platform::scene::Scene& scene,
     auto& button = object.AddComponent<features::UiAdButton>();
     SetSound(button, values);
     // The body fills the button; the spinner stands in for it while the video is requested.
-    SceneObject& body = AddButtonBody(scene, object);
-    button._bodyGO = &body;
-    SceneObject& loading = GameSceneParts::AddText(scene, object, values, "Loading");
-    loading.SetActive(false);
-    button._loadingGO = &loading;
+    SceneObject& body = AddBodyAndLoading(scene, object, values, button);
     button._btnStateRegular = &SceneReads::AddImage(scene, body, values, "Video").Owner();
     button._btnStateAdSkipTicket = &SceneReads::AddImage(scene, body, values, "Ticket").Owner();
     SceneObject& caption = SceneReads::Object(scene, body, kCaptionName, values.Object("Label"));
     SceneReads::LabelOn(caption, values.Object("Label"));
     AddCaption(caption, values.Object("Label"));
+    return button;
+}
+
+features::UiDonateButton& GameSceneParts::AddDonateButton(platform::scene::Scene& scene, SceneObject& parent,
+                                                         const ConfigJsonReader& r, std::string_view name) {
+    const ConfigJsonReader values = r.Object(name);
+    SceneObject& object = SceneReads::Object(scene, parent, std::string(name), values);
+    SceneReads::ImageOn(object, values);
+    auto& button = object.AddComponent<features::UiDonateButton>();
+    SetSound(button, values);
+    SceneObject& body = AddBodyAndLoading(scene, object, values, button);
+    button._priceText = &SceneReads::AddLabel(scene, body, values, "Price");
+    if (values.Has("OldPrice")) button._priceWithoutDiscountText = &SceneReads::AddLabel(scene, body, values, "OldPrice");
     return button;
 }
 
@@ -272,25 +292,6 @@ ui::FallingIconsManager& GameSceneParts::AddFallingIcons(platform::scene::Scene&
     settings.minSpawnInterval = r.PositiveFloat("MinSpawnSecs");
     settings.maxSpawnInterval = r.PositiveFloat("MaxSpawnSecs");
     return parent.AddComponent<ui::FallingIconsManager>(settings);
-}
-
-features::UiDonateButton& GameSceneParts::AddDonateButton(platform::scene::Scene& scene, SceneObject& parent,
-                                                          const ConfigJsonReader& r, std::string_view name) {
-    const ConfigJsonReader values = r.Object(name);
-    SceneObject& object = SceneReads::Object(scene, parent, std::string(name), values);
-    SceneReads::ImageOn(object, values);
-    auto& button = object.AddComponent<features::UiDonateButton>();
-    SetSound(button, values);
-    // The body holds the prices; the spinner stands in for it while a purchase runs.
-    SceneObject& body = AddButtonBody(scene, object);
-    button._bodyGO = &body;
-    button._priceText = &SceneReads::AddLabel(scene, body, values, "Price");
-    if (values.Has("PriceWithoutDiscount"))
-        button._priceWithoutDiscountText = &SceneReads::AddLabel(scene, body, values, "PriceWithoutDiscount");
-    SceneObject& loading = SceneReads::AddImage(scene, object, values, "Loading").Owner();
-    loading.SetActive(false);
-    button._loadingGO = &loading;
-    return button;
 }
 
 }  // namespace tapcast::root

@@ -41,6 +41,10 @@ class StateGroup;
 class FallingIconsManager;
 }  // namespace tapcast::ui
 
+namespace tapcast::features {
+class UiDonateButton;
+}  // namespace tapcast::features
+
 namespace tapcast::root {
 
 struct GameSceneParts {
@@ -120,6 +124,11 @@ struct GameSceneParts {
     // into `icon`.
     static void SetupPanelIcon(platform::scene::Scene& scene, platform::scene::SceneObject& object, ui::UiIcon& icon,
                                const shell::ConfigJsonReader& r);
+    // A buy button `name`: its image, the "Body" filling it with the "Price" text (and the
+    // "OldPrice" text when the values have one) and the "Loading" text that stands in for
+    // the body while a purchase runs.
+    static features::UiDonateButton& AddDonateButton(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                                     const shell::ConfigJsonReader& r, std::string_view name);
     // A timer label `name` of `r` with its widget, inside `parent`.
     static ui::UiTimer& AddTimer(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                  const shell::ConfigJsonReader& r, std::string_view name);
@@ -130,11 +139,6 @@ struct GameSceneParts {
     // "MinSpawnSecs", "MaxSpawnSecs"): they start SpawnOffsetY above its middle.
     static ui::FallingIconsManager& AddFallingIcons(platform::scene::Scene& scene, platform::scene::SceneObject& window,
                                                     const shell::ConfigJsonReader& r);
-    // A buy button `name` of `r`: image values, its "Price" label and, when given, its
-    // "PriceWithoutDiscount" label in its body, and the spinner "Loading" (image values)
-    // shown in the body's place while a purchase runs.
-    static features::UiDonateButton& AddDonateButton(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
-                                                     const shell::ConfigJsonReader& r, std::string_view name);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 };
