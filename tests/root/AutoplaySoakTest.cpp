@@ -12,6 +12,7 @@
 
 #include "features/ad-boosts/Services/AdBoostsService.h"
 #include "features/area/Services/AreaService.h"
+#include "features/donate/Services/DonateService.h"
 #include "features/gold/Services/GoldService.h"
 #include "features/qa-auto-test/QaAutoTest.h"
 #include "features/stuffs/Services/StuffsService.h"
@@ -130,6 +131,10 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         for (int n : saved.taskLvls) tasksRewarded += n;
         std::printf("tasks rewarded: %d\n", tasksRewarded);
         EXPECT_GT(tasksRewarded, 0) << "the bot takes every completed task's reward";
+        // The purchase offers the bot meets on its way: each shown, then bought.
+        const auto& donates = launch.startup->Context().Services().Get<features::DonateService>();
+        for (shell::EDonateId id : {shell::EDonateId::Welcome, shell::EDonateId::StarterPack, shell::EDonateId::Triple1_All})
+            EXPECT_TRUE(donates.IsPurchasedAtLeastOnce(id)) << plix::EnumToString(id) << " was not bought";
         launch.host.Pause(true);  // the quit path's save
     }
     Troubles troubles;
