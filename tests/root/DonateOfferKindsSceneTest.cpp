@@ -231,5 +231,42 @@ TEST_F(DonateOfferKindsSceneTest, ASaveWithTheThreeKindsRunningLoadsWithTheirIco
     EXPECT_TRUE(triple.Desc == kTriple1);
 }
 
+TEST_F(DonateOfferKindsSceneTest, ARefusedPurchaseGrantsNothingAndALateSuccessGrantsOnce) {
+    const struct {
+        const char* name;
+        platform::StorePurchaseScript script;
+    } refusals[] = {{"cancelled", platform::StorePurchaseScript::Cancel()}, {"failed", platform::StorePurchaseScript::Fail()}};
+    auto& screen = Open<features::UiDonateOfferTripleScreen>(kTriple1);
+    features::UiDonateButton& buy = screen._donateButtonTrack1.Require();
+    auto& gold = Service<features::GoldService>();
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        store.ScriptPurchase("Triple1_A", refusal.script);
+        const int before = gold.Gold();
+        buy.OnClick().Invoke();
+        Step(90);
+        EXPECT_EQ(gold.Gold(), before);
+        EXPECT_EQ(Bought(EDonateId::Triple1_A), 0);
+        EXPECT_TRUE(Offers().IsActive(kTriple1)) << "the offer goes on";
+        EXPECT_TRUE(screen.IsShown());
+        EXPECT_FALSE(buy.IsLoading()) << "the spinner ended";
+    }
+    EXPECT_TRUE(flights.empty());
+
+    // The store answers after the screen was closed: the reward comes once, the offer ends.
+    store.ScriptPurchase("Triple1_A", platform::StorePurchaseScript::Succeed().After(60));
+    const int before = gold.Gold();
+    buy.OnClick().Invoke();
+    Step(2);
+    CloseAnyScreen();
+    ASSERT_FALSE(screen.IsShown());
+    EXPECT_FALSE(buy.IsLoading()) << "the hide ended the spinner";
+    ASSERT_TRUE(StepUntil([&] { return !Offers().IsActive(kTriple1); }, 120));
+    Step(60);
+    EXPECT_EQ(Bought(EDonateId::Triple1_A), 1);
+    EXPECT_GT(gold.Gold(), before);
+    EXPECT_FALSE(Column().IsShown(EIconId::DonateTripleA));
+}
+
 }  // namespace
 }  // namespace tapcast::root::test
