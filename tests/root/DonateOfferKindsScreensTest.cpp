@@ -13,6 +13,9 @@
 #include "features/donate-offer-starterpack/UI/UiDonateOfferStarterPackScreen.h"
 #include "features/donate-offer-triple/UI/UiDonateOfferTripleScreen.h"
 #include "features/donate-offer-welcome/UI/UiDonateOfferWelcomeScreen.h"
+#include "features/donate-offers-core/Configs/ConfigDonates.h"
+#include "features/rewards/Services/SimpleRewardHelper.h"
+#include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/helpers/LocalizationHelper.h"
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/texts/StrNumbExtension.h"
@@ -210,6 +213,44 @@ TEST_F(DonateOfferKindsScreensTest, TripleIconsFallAndTheAnimatorPlaysOnlyWhileS
     EXPECT_TRUE(screen.animator.Require().GetCurrentAnimatorStateInfo(0).IsName(UiDonateOfferTripleScreen::kIdleState));
     Step(60 * 3);
     EXPECT_EQ(spawner.ActiveIconsCount(), 0u) << "no icon falls while hidden";
+}
+
+// The shipped offers fit their screens: welcome and starter pack rewards within their lines,
+// each triple track exactly its places, the buy-all reward the tracks' parts in track order.
+TEST_F(DonateOfferKindsScreensTest, TheShippedOffersFitTheirScreens) {
+    auto& rewards = Service<features::RewardsService>();
+    const std::size_t welcomeLines = Screen<features::UiDonateOfferWelcomeScreen>()._rewardViews.size();
+    const std::size_t starterLines = Screen<features::UiDonateOfferStarterPackScreen>()._rewardViews.size();
+    const auto& triple = Screen<features::UiDonateOfferTripleScreen>();
+    int triples = 0;
+    std::vector<Display> displays;
+    for (const auto& offer : Context().Configs().Donates->Offers()) {
+        SCOPED_TRACE(plix::EnumToString(offer->DonateId.Val()));
+        if (offer->OfferId == EOfferId::DonateWelcome || offer->OfferId == EOfferId::DonateStarterPack) {
+            rewards.ExtractDisplays(offer->Reward().get(), displays);
+            EXPECT_GE(displays.size(), 1u);
+            EXPECT_LE(displays.size(), offer->OfferId == EOfferId::DonateWelcome ? welcomeLines : starterLines);
+        }
+        if (offer->OfferId != EOfferId::DonateTriple) continue;
+        ++triples;
+        const auto& config = dynamic_cast<const features::ConfigDonateOfferTriple&>(*offer);
+        std::vector<SimpleRewardItem> tracks;
+        const std::shared_ptr<shell::RewardBase> trackRewards[] = {config.RewardTrack1(), config.RewardTrack2(),
+                                                                   config.RewardTrack3()};
+        for (int track = 1; track <= 3; ++track) {
+            const auto items =
+                features::SimpleRewardHelper::ExtractSimpleRewardItemsFromRewardBase(rewards, trackRewards[track - 1].get())
+                    .value_or(std::vector<SimpleRewardItem>{});
+            EXPECT_EQ(items.size(), triple.TrackPlaces(track).size()) << "track " << track;
+            tracks.insert(tracks.end(), items.begin(), items.end());
+            for (const auto& item : items)
+                EXPECT_TRUE(item.RewardType != ESimpleRewardItemType::NoAds && item.RewardType != ESimpleRewardItemType::NoAdsFull);
+        }
+        const auto all = features::SimpleRewardHelper::ExtractSimpleRewardItemsFromRewardBase(rewards, offer->Reward().get())
+                             .value_or(std::vector<SimpleRewardItem>{});
+        EXPECT_EQ(all, tracks) << "the buy-all gives the tracks' parts in order";
+    }
+    EXPECT_EQ(triples, 4);
 }
 
 }  // namespace
