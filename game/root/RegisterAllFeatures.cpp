@@ -46,6 +46,8 @@
 #include "features/random-offers/RegisterRandomOffers.h"
 #include "features/short-offers/RegisterShortOffers.h"
 #include "features/donate-offers-core/RegisterDonateOffersCore.h"
+#include "features/donate-offer-money/RegisterDonateOfferMoney.h"
+#include "features/donate-offer-special/RegisterDonateOfferSpecial.h"
 #include "features/donate-offer-starterpack/RegisterDonateOfferStarterPack.h"
 #include "features/donate-offer-triple/RegisterDonateOfferTriple.h"
 #include "features/donate-offer-welcome/RegisterDonateOfferWelcome.h"
@@ -158,6 +160,9 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterDonateOfferTriple(systems, panels.MainPanels, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
+    // The special and money offers' icons and screens.
+    features::RegisterDonateOfferSpecial(systems, panels.MainPanels, screens);
+    features::RegisterDonateOfferMoney(systems, panels.MainPanels, screens);
 }
 
 }  // namespace tapcast::root

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,7 +13,6 @@
 
 #include "features/ad-boosts/Services/AdBoostsService.h"
 #include "features/area/Services/AreaService.h"
-#include "features/donate/Services/DonateService.h"
 #include "features/gold/Services/GoldService.h"
 #include "features/qa-auto-test/QaAutoTest.h"
 #include "features/stuffs/Services/StuffsService.h"
@@ -20,6 +20,8 @@
 #include "features/supplies/Services/SuppliesService.h"
 #include "features/tasks/Services/TasksService.h"
 #include "features/upgrades/Services/UpgradesService.h"
+#include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/ShippedLaunchSupport.h"
@@ -131,10 +133,19 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         for (int n : saved.taskLvls) tasksRewarded += n;
         std::printf("tasks rewarded: %d\n", tasksRewarded);
         EXPECT_GT(tasksRewarded, 0) << "the bot takes every completed task's reward";
-        // The purchase offers the bot meets on its way: each shown, then bought.
-        const auto& donates = launch.startup->Context().Services().Get<features::DonateService>();
-        for (shell::EDonateId id : {shell::EDonateId::Welcome, shell::EDonateId::StarterPack, shell::EDonateId::Triple1_All})
-            EXPECT_TRUE(donates.IsPurchasedAtLeastOnce(id)) << plix::EnumToString(id) << " was not bought";
+        // The special and money offers' screens came up, and the bot bought them there.
+        const auto& bought = launch.startup->Context().Models().Game->DonatesPurchased;
+        const auto boughtOf = [&](std::string_view prefix) {
+            return std::count_if(bought.begin(), bought.end(),
+                                 [prefix](const auto& id) { return plix::EnumToString(id.Val()).starts_with(prefix); });
+        };
+        EXPECT_GT(boughtOf("Special"), 0) << "no special offer bought";
+        EXPECT_GT(boughtOf("Money"), 0) << "no money offer bought";
+        // The welcome offer, the starter pack and a triple offer came up and were bought there.
+        EXPECT_GT(boughtOf("Welcome"), 0) << "the welcome offer was not bought";
+        EXPECT_GT(boughtOf("StarterPack"), 0) << "the starter pack was not bought";
+        EXPECT_GT(boughtOf("Triple"), 0) << "no triple offer bought";
+        std::printf("triple offers bought: %d\n", static_cast<int>(boughtOf("Triple")));
         launch.host.Pause(true);  // the quit path's save
     }
     Troubles troubles;

@@ -171,7 +171,7 @@ TEST_F(DonateOfferKindsScreensTest, TriplePlacesButtonsTimerAndSelections) {
     screen.SetTimer(65);
     EXPECT_EQ(Text(screen._timer.Require()._text),
               "<color=#000000>" + shell::LocalizationHelper::GetString("donate_offer_timer_prefix") +
-                  " </color><color=#EB1F26>01:05</color>");
+                  "</color><color=#EB1F26>01:05</color>");
 
     screen.Set(desc, EDonateId::Triple1_All, 0.3f, EDonateId::Triple1_A, EDonateId::Triple1_B, EDonateId::Triple1_C,
                Items(2), Items(3), Items(4));

@@ -28,6 +28,11 @@
 #include "features/ad-boosts/UI/UiAdBoostScreen.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
+#include "features/donate-offer-money/UI/UiDonateOfferMoneyScreen.h"
+#include "features/donate-offer-special/UI/UiDonateOfferSpecialScreen.h"
+#include "features/donate-offers-core/Services/DonateOffersService.h"
+#include "features/donate-offers-core/Configs/ConfigDonates.h"
+#include "features/donate-offers-core/UI/UiDonateOfferIcon.h"
 #include "features/donate-offers-core/UI/UiDonateOfferLastChanceScreen.h"
 #include "features/race/UI/UiRaceScreen.h"
 #include "features/donate-offer-starterpack/UI/UiDonateOfferStarterPackScreen.h"
@@ -425,6 +430,10 @@ TEST_F(GameSceneLayoutTest, EveryScreenIsInsideTheCanvasWithItsButtonsApartReach
         {"race", shell::ScreenType::Of<features::UiRaceScreen>(), "Ui/RaceScreen", -1, "Window/Close"},
         {"last chance", shell::ScreenType::Of<features::UiDonateOfferLastChanceScreen>(), "Ui/DonateOfferLastChanceScreen",
          -1, "Window/Close"},
+        {"special offer empty", shell::ScreenType::Of<features::UiDonateOfferSpecialScreen>(), "Ui/DonateOfferSpecialScreen", -1,
+         "Window/Close"},
+        {"money offer empty", shell::ScreenType::Of<features::UiDonateOfferMoneyScreen>(), "Ui/DonateOfferMoneyScreen", -1,
+         "Window/Close"},
         {"no interstitials offer", shell::ScreenType::Of<features::UiAdNoAdsInterScreen>(), "Ui/AdNoAdsInterScreen", -1,
          "Window/Close"},
         {"streamer competition", shell::ScreenType::Of<features::UiStreamerCompetitionScreen>(),
@@ -583,6 +592,79 @@ TEST_F(GameSceneLayoutTest, TheAdBoostIconsAreDrawnOnTheLeftColumn) {
     }
     const auto& passive = column.Get<features::UiAdBoostIcon>(shell::EIconId::AdPassiveBoost);
     EXPECT_GT(LightPixelsIn(BoxOf(passive._timer.Require().Owner())), 0) << "the timer is not drawn";
+}
+
+// Two offer icons on the left offers column under the ad boost icons, each with its countdown
+// and discount badge; apart and inside the canvas.
+TEST_F(GameSceneLayoutTest, TheOfferIconsAreDrawnOnTheLeftColumn) {
+    Start();
+    ui::UiIconsPanel& column = Panels().OffersLeftPanel.Require();
+    const std::pair<shell::EIconId, float> shown[] = {{shell::EIconId::DonateSpecialC, 0.5f}, {shell::EIconId::DonateMoneyA, 0.4f}};
+    float secs = 3 * 3600 + 125;
+    for (const auto& [id, discount] : shown) {
+        column.Show(id, false);
+        auto& icon = column.Get<features::UiDonateOfferIcon>(id);
+        icon.SetTime(secs);
+        icon.SetDiscount(discount);
+        secs = 754;
+    }
+    launch->host.StepFrames(40);
+    Shoot("offer_icons");
+    std::vector<Box> icons;
+    for (const shell::EIconId id : {shell::EIconId::AdPassiveBoost, shell::EIconId::AdTapBoost, shell::EIconId::DonateSpecialC,
+                                    shell::EIconId::DonateMoneyA}) {
+        ASSERT_TRUE(column.IsShown(id)) << plix::EnumToString(id);
+        const Box box = BoxOf(column.Get(id).Owner());
+        EXPECT_TRUE(box.Inside(Canvas())) << plix::EnumToString(id) << " " << box;
+        for (const Box& other : icons) EXPECT_FALSE(box.Overlaps(other)) << plix::EnumToString(id);
+        icons.push_back(box);
+    }
+    const auto& special = column.Get<features::UiDonateOfferIcon>(shell::EIconId::DonateSpecialC);
+    EXPECT_EQ(special._timer.Require()._text.Require().Text(), "03:02:05");
+    EXPECT_EQ(special._discountLocalize.Require().LastText(), "-50%");
+    EXPECT_GT(LightPixelsIn(BoxOf(special._timer.Require().Owner())), 0) << "the timer is not drawn";
+}
+
+// The special offer screen filled for an offer with a no-ads part, and the money offer screen,
+// each as its offer's screen system fills it; their rows and prices inside the window.
+TEST_F(GameSceneLayoutTest, TheSpecialAndMoneyOfferScreensAreDrawnFilled) {
+    Start();
+    auto& offers = Context().Services().Get<features::DonateOffersService>();
+    const auto create = [&](shell::EDonateId id) {
+        for (const auto& config : Context().Configs().Donates->Offers())
+            if (config->DonateId.Val() == id) {
+                if (const auto active = offers.FindDesc(id)) return *active;
+                return offers.CreateOffer(*config);
+            }
+        throw std::logic_error("no such offer");
+    };
+    struct Shot {
+        shell::EDonateId id;
+        shell::ScreenType type;
+        const char* root;
+        const char* name;
+    };
+    const Shot shots[] = {
+        {shell::EDonateId::Special5b, shell::ScreenType::Of<features::UiDonateOfferSpecialScreen>(), "Ui/DonateOfferSpecialScreen",
+         "special_offer"},
+        {shell::EDonateId::Money1A, shell::ScreenType::Of<features::UiDonateOfferMoneyScreen>(), "Ui/DonateOfferMoneyScreen",
+         "money_offer_donate"}};
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        const features::DonateOfferDesc desc = create(shot.id);
+        offers.SetSecsLeft(desc, 5 * 3600 + 754);
+        auto& cmd = Context().PlixSignals().Get<shell::ScreenShowCmd>().Add();
+        cmd.ScreenType = shot.type;
+        cmd.Data.Int = static_cast<int>(shot.id);
+        ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen() == shot.type; }, 30));
+        launch->host.StepFrames(70);
+        Shoot(shot.name);
+        const Box window = BoxOf(Find(std::string(shot.root) + "/Window"));
+        for (const platform::scene::Graphic* g : Find(std::string(shot.root) + "/Window").GetComponentsInChildren<platform::scene::Graphic>(false))
+            EXPECT_TRUE(BoxOf(*g).Inside(window)) << g->Owner().Name() << " " << BoxOf(*g);
+        Press(Find(std::string(shot.root) + "/Window/Close"));
+        ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != shot.type; }, 30));
+    }
 }
 
 TEST_F(GameSceneLayoutTest, AWanderingBubbleItsPopupAndTheGoldenScreenAreDrawn) {

@@ -56,7 +56,7 @@ void UiDonateOfferTripleScreen::InitScreen(shell::IContextForUi& context) {
         for (const auto& place : TrackPlaces(track))
             if (UiDonateOfferTripleItem* item = place.Get()) item->Init();
     if (ui::UiTimer* timer = _timer.Get())
-        timer->Init(context.Assets().UseAnimatedTimers, shell::LocalizationHelper::GetString(kTimerPrefixKey) + " ");
+        timer->Init(context.Assets().UseAnimatedTimers, shell::LocalizationHelper::GetString(kTimerPrefixKey));
     if (ui::UiButton* close = _closeButton.Get()) {
         close->Init(context);
         close->UpdateOnClick([this] { _hideCmd->Add().ScreenType = shell::ScreenType::Of<UiDonateOfferTripleScreen>(); });

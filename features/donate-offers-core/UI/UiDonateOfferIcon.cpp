@@ -1,15 +1,11 @@
 #include "features/donate-offers-core/UI/UiDonateOfferIcon.h"
 
-#include "game/shell/helpers/LocalizationExtensions.h"
-#include "platform/text/Numbers.h"
+#include "features/donate-offers-core/UI/DonateOfferDiscountText.h"
 
 namespace tapcast::features {
 
 void UiDonateOfferIcon::SetTime(float secs) { _timer.Require().ChangeTo(secs); }
 
-void UiDonateOfferIcon::SetDiscount(float discount) {
-    shell::LocalizationExtensions::SetString(_discountLocalize.Require(), "VAL",
-                                             platform::Numbers::ToFixed(discount * 100, 0));
-}
+void UiDonateOfferIcon::SetDiscount(float discount) { SetDiscountText(_discountLocalize.Require(), discount); }
 
 }  // namespace tapcast::features

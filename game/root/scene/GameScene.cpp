@@ -133,6 +133,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildAdBoosts(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildRaceScreen(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildDonateOffers(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildDonateOfferSpecialMoney(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildDonateOfferKinds(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildAdNoAdsInter(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildStreamerCompetitionScreen(scene, uiRoot, *_ui, _mainPanels, dataRoot);

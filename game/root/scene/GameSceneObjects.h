@@ -129,6 +129,9 @@ struct GameSceneObjects {
     // `ui`'s screens (DonateOffers.json).
     static void BuildDonateOffers(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                   ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The special and the money offers' screens (DonateOfferSpecialMoney.json).
+    static void BuildDonateOfferSpecialMoney(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot,
+                                             UiContext& ui, const std::filesystem::path& dataRoot);
     // The welcome, starter pack and triple offers' screens, added to `ui`'s screens
     // (DonateOfferKinds.json).
     static void BuildDonateOfferKinds(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
