@@ -1496,12 +1496,17 @@ TEST_F(GameSceneLayoutTest, TheWelcomeStarterPackAndTripleOffersAreDrawnFilled) 
     } cases[] = {
         {"welcome_offer", shell::ScreenType::Of<features::UiDonateOfferWelcomeScreen>(), "Ui/DonateOfferWelcomeScreen",
          [&] {
+             // The shipped offer waits for its rule: its countdown as it would stand once shown.
+             Context().Services().Get<features::DonateOffersService>().SetSecsLeft({EOfferId::DonateWelcome, EDonateId::Welcome},
+                                                                                  86000);
              welcome.Set({EOfferId::DonateWelcome, EDonateId::Welcome}, 0.6f, displays, true, 1, 9);
              welcome.SetTimer(86000);
          }},
         {"starter_pack_offer", shell::ScreenType::Of<features::UiDonateOfferStarterPackScreen>(),
          "Ui/DonateOfferStarterPackScreen",
          [&] {
+             Context().Services().Get<features::DonateOffersService>().SetSecsLeft(
+                 {EOfferId::DonateStarterPack, EDonateId::StarterPack}, 172000);
              starter.Set({EOfferId::DonateStarterPack, EDonateId::StarterPack}, 0.5f, displays);
              starter.SetTimer(172000);
          }},
