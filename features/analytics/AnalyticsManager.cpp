@@ -4,6 +4,7 @@
 
 #include "framework/values/PlixEnum.h"
 #include "game/shell/helpers/LocalizationHelper.h"
+#include "game/shell/texts/AreaNames.h"
 #include "game/shell/types/ArgumentOutOfRange.h"
 
 namespace tapcast::features {
@@ -444,12 +445,8 @@ std::string_view AnalyticsManager::AreaToken(std::int32_t area) const {
 }
 
 std::string AnalyticsManager::AreaNameKey(std::int32_t id, std::int32_t totalAreaCount) {
-    if (totalAreaCount == 9) {
-        if (id == 1) return "area_name_0";
-        if (id == 2) return "area_name_extra";
-        return fmt::format("area_name_{}", static_cast<long long>(id) - 2);
-    }
-    return fmt::format("area_name_{}", id);
+    // A mission id is the area index + 1.
+    return shell::AreaNames::Key(id - 1, totalAreaCount);
 }
 
 std::string AnalyticsManager::GetAreaName(std::int32_t id, std::int32_t totalAreaCount) {

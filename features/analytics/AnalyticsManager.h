@@ -151,8 +151,8 @@ public:
 
     // The attribution token of entering the area with that index; empty for none.
     std::string_view AreaToken(std::int32_t area) const;
-    // The localised "area_name_<suffix>" of a mission id (area index + 1). With nine areas the
-    // ids 1 and 2 are "0" and "extra" and the others id - 2; otherwise the id itself.
+    // The localised name of a mission id (area index + 1): the area's own name key, so a
+    // mission reports the name its area shows.
     static std::string GetAreaName(std::int32_t id, std::int32_t totalAreaCount);
     static std::string AreaNameKey(std::int32_t id, std::int32_t totalAreaCount);
 

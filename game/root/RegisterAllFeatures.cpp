@@ -48,6 +48,9 @@
 #include "features/donate-offers-core/RegisterDonateOffersCore.h"
 #include "features/donate-offer-money/RegisterDonateOfferMoney.h"
 #include "features/donate-offer-special/RegisterDonateOfferSpecial.h"
+#include "features/donate-offer-starterpack/RegisterDonateOfferStarterPack.h"
+#include "features/donate-offer-triple/RegisterDonateOfferTriple.h"
+#include "features/donate-offer-welcome/RegisterDonateOfferWelcome.h"
 #include "features/race/RegisterRace.h"
 #include "game/root/notifications/NotificationService.h"
 #include "features/streamer-competition/RegisterStreamerCompetition.h"
@@ -156,6 +159,10 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     // The free gift and the end-of-content promo.
     features::RegisterGift(systems, screens);
     features::RegisterPromo(systems, panels.MainPanels);
+    // The welcome, starter pack and triple purchase offers' icons and screens.
+    features::RegisterDonateOfferWelcome(systems, panels.MainPanels, screens);
+    features::RegisterDonateOfferStarterPack(systems, panels.MainPanels, screens);
+    features::RegisterDonateOfferTriple(systems, panels.MainPanels, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
     // The special and money offers' icons and screens.

@@ -318,7 +318,7 @@ TEST_F(AnalyticsManagerTest, TheAreaTokensAreReadFromTheShippedFileAndABadFileIs
         const char* key;
     };
     const NameCase names[] = {{1, 9, "area_name_0"}, {2, 9, "area_name_extra"}, {3, 9, "area_name_1"}, {9, 9, "area_name_7"},
-                              {1, 8, "area_name_1"}, {3, 8, "area_name_3"},     {2, 10, "area_name_2"}};
+                              {1, 8, "area_name_0"}, {3, 8, "area_name_2"},     {2, 10, "area_name_1"}};
     for (const NameCase& c : names) EXPECT_EQ(A::AreaNameKey(c.id, c.total), c.key) << c.id << " of " << c.total;
 }
 

@@ -234,6 +234,11 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         };
         EXPECT_GT(boughtOf("Special"), 0) << "no special offer bought";
         EXPECT_GT(boughtOf("Money"), 0) << "no money offer bought";
+        // The welcome offer, the starter pack and a triple offer came up and were bought there.
+        EXPECT_GT(boughtOf("Welcome"), 0) << "the welcome offer was not bought";
+        EXPECT_GT(boughtOf("StarterPack"), 0) << "the starter pack was not bought";
+        EXPECT_GT(boughtOf("Triple"), 0) << "no triple offer bought";
+        std::printf("triple offers bought: %d\n", static_cast<int>(boughtOf("Triple")));
         launch.host.Pause(true);  // the quit path's save
     }
     {

@@ -1,6 +1,6 @@
 // The purchase offers' life cycle in the game's own Main group over the shipped data: the first
-// fill, a rule settled by play, the screen asked for every frame, a quit and a start, a
-// purchase on the simulated store and a relocation.
+// fill, a rule settled by play, the screen opening by itself, a quit and a start with its icon
+// counting down, a purchase on the simulated store and a relocation.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,11 @@
 #include "features/donate-offers-core/Commands/DonateOfferScreenShowCmd.h"
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-offers-core/Services/DonateOffersService.h"
+#include "features/donate-offers-core/UI/UiDonateOfferIcon.h"
+#include "features/donate-offer-welcome/UI/UiDonateOfferWelcomeScreen.h"
+#include "game/root/ui/UiContext.h"
+#include "ui/icons/UiIconsPanel.h"
+#include "ui/panels/UiMainPanels.h"
 #include "features/money/Services/MoneyService.h"
 #include "features/qa-auto-test/QaAutoTest.h"
 #include "features/triggers/Services/TriggersService.h"
@@ -50,12 +55,6 @@ std::vector<EDonateId> ConfiguredProducts(const features::ConfigDonates& config,
     return ids;
 }
 
-bool Asked(GameContext& context, const DonateOfferDesc& desc) {
-    for (const auto& cmd : context.PlixSignals().Get<features::DonateOfferScreenShowCmd>())
-        if (cmd.Desc == desc) return true;
-    return false;
-}
-
 TEST(DonateOffersGameTest, OffersAreFilledSettledByPlayAndTakenUpAgainAfterAQuit) {
     tapcast::testing::TempDir dir;
     {
@@ -76,13 +75,15 @@ TEST(DonateOffersGameTest, OffersAreFilledSettledByPlayAndTakenUpAgainAfterAQuit
         std::sort(tokens.begin(), tokens.end());
         EXPECT_EQ(std::adjacent_find(tokens.begin(), tokens.end()), tokens.end()) << "one rule per offer";
         // The welcome offer's rule is a minute of play; no delay: then its screen is asked for
-        // every frame (no offer kind answers yet).
+        // and opens by itself, which starts the offer's time.
         ASSERT_TRUE(launch.host.StepUntil([&] { return offers.GetState(kWelcome) == EDonateOfferState::WaitFirstShown; },
                                           120 * 60));
-        for (int i = 0; i < 3; ++i) {
-            launch.host.Step();
-            EXPECT_TRUE(Asked(context, kWelcome)) << "frame " << i;
-        }
+        auto& welcome = launch.ui->Get<features::UiDonateOfferWelcomeScreen>();
+        ASSERT_TRUE(launch.host.StepUntil([&] { return welcome.IsShown(); }, 10));
+        launch.host.Step();
+        EXPECT_EQ(offers.GetState(kWelcome), EDonateOfferState::Going);
+        EXPECT_TRUE(welcome.Desc == kWelcome);
+        EXPECT_TRUE(launch.game->MainPanels().OffersLeftPanel.Require().IsShown(shell::EIconId::DonateWelcome));
         EXPECT_EQ(troubles.Of(launch), std::vector<std::string>{});
         launch.startup->OnApplicationQuit();
     }
@@ -93,9 +94,12 @@ TEST(DonateOffersGameTest, OffersAreFilledSettledByPlayAndTakenUpAgainAfterAQuit
     auto& offers = context.Services().Get<DonateOffersService>();
     EXPECT_EQ(ActiveProducts(context), ConfiguredProducts(*context.Configs().Donates, 0, true)) << "nothing created again";
     ASSERT_TRUE(offers.IsActive(kWelcome));
-    EXPECT_EQ(offers.GetState(kWelcome), EDonateOfferState::WaitFirstShown);
+    EXPECT_EQ(offers.GetState(kWelcome), EDonateOfferState::Going);
     launch.host.Step();
-    EXPECT_TRUE(Asked(context, kWelcome));
+    // A running offer's icon is back at the start, counting down.
+    const auto& left = launch.game->MainPanels().OffersLeftPanel.Require();
+    EXPECT_TRUE(left.IsShown(shell::EIconId::DonateWelcome));
+    EXPECT_FALSE(left.Get<features::UiDonateOfferIcon>(shell::EIconId::DonateWelcome)._timer.Require()._text.Require().Text().empty());
 
     // Bought on the simulated store: gone in the frame its reward is applied.
     modules::PurchaseResult bought;

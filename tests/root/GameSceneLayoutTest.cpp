@@ -38,6 +38,9 @@
 #include "features/donate-offers-core/UI/UiDonateOfferIcon.h"
 #include "features/donate-offers-core/UI/UiDonateOfferLastChanceScreen.h"
 #include "features/race/UI/UiRaceScreen.h"
+#include "features/donate-offer-starterpack/UI/UiDonateOfferStarterPackScreen.h"
+#include "features/donate-offer-triple/UI/UiDonateOfferTripleScreen.h"
+#include "features/donate-offer-welcome/UI/UiDonateOfferWelcomeScreen.h"
 #include "features/streamer-competition/UI/UiStreamerCompetitionIcon.h"
 #include "features/streamer-competition/UI/UiStreamerCompetitionScreen.h"
 #include "platform/scene/RectMask.h"
@@ -792,7 +795,14 @@ TEST_F(GameSceneLayoutTest, AWanderingBubbleItsPopupAndTheGoldenScreenAreDrawn) 
     std::erase_if(config.GoldenBubbleRewardSelection,
                   [](const auto& g) { return g.RewardType != features::EGoldenBubbleRewardType::Coffee; });
     auto& gold = Panels().MoneyBubbleGold.As<features::UiMoneyBubbleGold>();
-    ASSERT_TRUE(launch->host.StepUntil([&] { return gold.Owner().ActiveInHierarchy(); }, 60 * 60));
+    // The welcome offer's popup, which opens a minute into the area, is closed as it shows.
+    const auto welcome = shell::ScreenType::Of<features::UiDonateOfferWelcomeScreen>();
+    ASSERT_TRUE(launch->host.StepUntil(
+        [&] {
+            if (ShownScreen() == welcome) Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = welcome;
+            return gold.Owner().ActiveInHierarchy();
+        },
+        60 * 60));
     launch->host.StepFrames(40);
     Shoot("money_bubble_golden");
     gold._button.Require().OnClick().Invoke();
@@ -1592,6 +1602,82 @@ TEST_F(GameSceneLayoutTest, TheDonationShopsThreeViewsAndItsButton) {
         Press(Find(root + "/Close"));
         EXPECT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != shell::ScreenType::Of<features::UiDonateShopScreen>(); }, 30));
         if (c.extended) Shoot("donate_shop_button");
+    }
+}
+
+}  // namespace
+}  // namespace tapcast::root::test
+
+namespace tapcast::root::test {
+namespace {
+
+// The welcome, starter pack and triple offers filled as their systems fill them: each drawn
+// inside the canvas with its buttons apart and reachable; the triple offer with its icons
+// falling.
+TEST_F(GameSceneLayoutTest, TheWelcomeStarterPackAndTripleOffersAreDrawnFilled) {
+    using features::RewardsService;
+    using shell::EDonateId;
+    using shell::EOfferId;
+    using shell::ERewardDisplayId;
+    using shell::ESimpleRewardItemType;
+    Start();
+    const std::vector<RewardsService::DisplayData> displays = {
+        {ERewardDisplayId::Gold, 124}, {ERewardDisplayId::Money, 125000}, {ERewardDisplayId::Subs, 30}};
+    auto& welcome = launch->ui->Get<features::UiDonateOfferWelcomeScreen>();
+    auto& starter = launch->ui->Get<features::UiDonateOfferStarterPackScreen>();
+    auto& triple = launch->ui->Get<features::UiDonateOfferTripleScreen>();
+    const std::vector<features::SimpleRewardItem> t1 = {{ESimpleRewardItemType::Gold, "141"},
+                                                        {ESimpleRewardItemType::Money, "12K"}};
+    const std::vector<features::SimpleRewardItem> t2 = {
+        {ESimpleRewardItemType::Gold, "85"}, {ESimpleRewardItemType::Money, "25K"}, {ESimpleRewardItemType::Booster_EnergyDrink, "2"}};
+    const std::vector<features::SimpleRewardItem> t3 = {{ESimpleRewardItemType::Gold, "214"},
+                                                        {ESimpleRewardItemType::Money, "19K"},
+                                                        {ESimpleRewardItemType::Booster_Pizza, "2"},
+                                                        {ESimpleRewardItemType::NoAds, ""}};
+    const struct {
+        const char* name;
+        shell::ScreenType type;
+        const char* root;
+        std::function<void()> fill;
+    } cases[] = {
+        {"welcome_offer", shell::ScreenType::Of<features::UiDonateOfferWelcomeScreen>(), "Ui/DonateOfferWelcomeScreen",
+         [&] {
+             // The shipped offer waits for its rule: its countdown as it would stand once shown.
+             Context().Services().Get<features::DonateOffersService>().SetSecsLeft({EOfferId::DonateWelcome, EDonateId::Welcome},
+                                                                                  86000);
+             welcome.Set({EOfferId::DonateWelcome, EDonateId::Welcome}, 0.6f, displays, true, 1, 9);
+             welcome.SetTimer(86000);
+         }},
+        {"starter_pack_offer", shell::ScreenType::Of<features::UiDonateOfferStarterPackScreen>(),
+         "Ui/DonateOfferStarterPackScreen",
+         [&] {
+             Context().Services().Get<features::DonateOffersService>().SetSecsLeft(
+                 {EOfferId::DonateStarterPack, EDonateId::StarterPack}, 172000);
+             starter.Set({EOfferId::DonateStarterPack, EDonateId::StarterPack}, 0.5f, displays);
+             starter.SetTimer(172000);
+         }},
+        {"triple_offer", shell::ScreenType::Of<features::UiDonateOfferTripleScreen>(), "Ui/DonateOfferTripleScreen",
+         [&] {
+             triple.Set({EOfferId::DonateTriple, EDonateId::Triple1_All}, EDonateId::Triple1_All, 0.3f, EDonateId::Triple1_A,
+                        EDonateId::Triple1_B, EDonateId::Triple1_C, t1, t2, t3);
+             triple.SetTimer(28000);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ShowScreen(c.type));
+        c.fill();
+        launch->host.StepFrames(60 * 4);  // the triple offer's icons have begun to fall
+        Shoot(c.name);
+        const Box window = BoxOf(Find(std::string(c.root) + "/Window"));
+        EXPECT_TRUE(window.Inside(Canvas())) << window;
+        for (const platform::scene::Graphic* g : Find(c.root).GetComponentsInChildren<platform::scene::Graphic>(false))
+            if (!IsMasked(g->Owner())) {
+                EXPECT_TRUE(BoxOf(*g).Inside(Canvas())) << g->Owner().Name() << " " << BoxOf(*g);
+            }
+        ExpectButtonsApartAndReachable(VisibleButtons(Find(c.root)), window);
+        Press(Find(std::string(c.root) + "/Window/Close"));
+        ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != c.type; }, 30)) << "still shown";
     }
 }
 

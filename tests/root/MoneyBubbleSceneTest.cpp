@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "features/donate-offer-welcome/UI/UiDonateOfferWelcomeScreen.h"
+#include "game/shell/screens/ScreenHideCmd.h"
+#include "game/shell/screens/ScreensService.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,8 +75,17 @@ protected:
     UiMoneyBubbleGold& Gold() const { return launch->game->MainPanels().MoneyBubbleGold.As<UiMoneyBubbleGold>(); }
     UiMoneyBubbleReward& Popup() const { return launch->game->MainPanels().MoneyBubbleReward.As<UiMoneyBubbleReward>(); }
     UiMoneyBubbleGoldScreen& Screen() const { return launch->ui->Get<UiMoneyBubbleGoldScreen>(); }
+    // The welcome offer's popup, which opens a minute into the area, is closed as it shows.
     bool StepUntil(const std::function<bool()>& done, std::uint64_t frames = 60 * 120) {
-        return launch->host.StepUntil(done, frames);
+        const auto welcome = shell::ScreenType::Of<features::UiDonateOfferWelcomeScreen>();
+        const auto& screens = launch->startup->Context().Services().Get<shell::ScreensService>();
+        return launch->host.StepUntil(
+            [&] {
+                if (screens.ShownScreenType() == welcome)
+                    launch->startup->Context().PlixSignals().Get<shell::ScreenHideCmd>().Add().ScreenType = welcome;
+                return done();
+            },
+            frames);
     }
 
     // The reward commands from `source` waiting for the next frame's reward application.

@@ -25,6 +25,9 @@
 #include "game/shell/signals/NarrativeStartedEvent.h"
 #include "game/shell/time/TimeService.h"
 #include "tests/root/StuffsScreensTestSupport.h"
+#include "features/donate-offers-core/Configs/ConfigDonates.h"
+#include "features/triggers/Configs/TriggerLeafKinds.h"
+#include "game/shell/configs/ConfigsContext.h"
 
 namespace tapcast::root::test {
 namespace {
@@ -39,10 +42,21 @@ struct HoldSave {
     int purchases = 5;
 };
 
+// The welcome offer's popup opens over the main screen a minute into an area, and no hint
+// shows over a screen: these waits run longer, so its rule is put out of their reach.
+void NoWelcomeOfferSoon(shell::ConfigsContext& c) {
+    for (const auto& offer : c.Donates->Offers())
+        if (offer->OfferId == shell::EOfferId::DonateWelcome)
+            if (auto* rule = dynamic_cast<features::TriggerAreaSecs*>(&offer->Trigger())) rule->Secs = 24 * 3600;
+}
+
 class TutorialHoldHintTest : public ::testing::Test {
 protected:
     void Start(const std::function<void(shell::ConfigsContext&)>& tune = {}) {
-        game = std::make_unique<StuffsGame>(dir.path(), tune);
+        game = std::make_unique<StuffsGame>(dir.path(), [tune](shell::ConfigsContext& c) {
+            NoWelcomeOfferSoon(c);
+            if (tune) tune(c);
+        });
         ASSERT_TRUE(game->Start());
     }
     void RestartWith(HoldSave save) {

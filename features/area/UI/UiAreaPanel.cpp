@@ -12,25 +12,10 @@
 #include "game/shell/helpers/ArraysHelper.h"
 #include "game/shell/helpers/LocalizationHelper.h"
 #include "game/shell/helpers/SceneObjectExtensions.h"
+#include "game/shell/texts/AreaNames.h"
 #include "game/shell/texts/StrNumbExtension.h"
 
 namespace tapcast::features {
-
-namespace {
-
-// The shipped nine areas carry an extra one after the first in their names.
-constexpr int kAreasWithExtra = 9;
-
-std::string AreaNameKey(int area, int areasCount) {
-    std::string key = "area_name_";
-    if (areasCount != kAreasWithExtra) key += std::to_string(area);
-    else if (area == 0) key += "0";
-    else if (area == 1) key += "extra";
-    else key += std::to_string(area - 1);
-    return key;
-}
-
-}  // namespace
 
 void UiAreaPanel::Init(const shell::IContextForUi& context) {
     _audioPlayCmd = &context.PlixSignals().Get<shell::AudioPlayCmd>();
@@ -106,7 +91,7 @@ void UiAreaPanel::CacheTexts() {
     _previews.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const int area = static_cast<int>(i);
-        _names[i] = shell::LocalizationHelper::GetString(AreaNameKey(area, _areasCount));
+        _names[i] = shell::LocalizationHelper::GetString(shell::AreaNames::Key(area, _areasCount));
         _multTexts[i] = "x" + shell::StrNumbExtension::StrNumb(shell::ArraysHelper::ByIndexOrLast(_incomeMults, area), 1, true);
         _previews[i] = _areasAssets != nullptr ? _areasAssets->GetPreview(area, area <= _currentArea) : std::string();
     }

@@ -28,8 +28,10 @@ void TaskSystemBase::Run() {
         try {
             OnTaskCreated(created.Slot);
         } catch (const std::exception& e) {
-            plix::PlixLogger::Err(plix::ELogTag::Mixed, "task {} of slot {} could not be made ({}); the slot is asked for anew",
-                                  plix::EnumToString(Type()), created.Slot, e.what());
+            // A kind that was possible when the slot picked it can stop being so in the same
+            // frame (the last levels of the last area bought meanwhile): the slot picks again.
+            plix::PlixLogger::Warn(plix::ELogTag::Mixed, "task {} of slot {} could not be made ({}); the slot is asked for anew",
+                                   plix::EnumToString(Type()), created.Slot, e.what());
             _createCmd->AddNextFrame().Slot = created.Slot;
         }
     }

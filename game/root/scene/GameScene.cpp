@@ -136,6 +136,7 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildRaceScreen(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildDonateOffers(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildDonateOfferSpecialMoney(scene, uiRoot, *_ui, dataRoot);
+    GameSceneObjects::BuildDonateOfferKinds(scene, uiRoot, *_ui, dataRoot);
     GameSceneObjects::BuildAdNoAdsInter(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildStreamerCompetitionScreen(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildNoAdsInter(scene, uiRoot, *_ui, _mainPanels, dataRoot);

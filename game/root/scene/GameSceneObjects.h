@@ -143,6 +143,10 @@ struct GameSceneObjects {
     // (promo.json).
     static void BuildPromo(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                            ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The welcome, starter pack and triple offers' screens, added to `ui`'s screens
+    // (DonateOfferKinds.json).
+    static void BuildDonateOfferKinds(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                      const std::filesystem::path& dataRoot);
     // The autoplay bot's settings (QaAutoTest.json) on an object of their own under `parent`;
     // outside QA builds the object removes itself at once and null is returned.
     static features::QaAutoTest* BuildQaAutoTest(platform::scene::Scene& scene, platform::scene::SceneObject& parent,

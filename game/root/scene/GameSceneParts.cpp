@@ -1,6 +1,9 @@
 #include "game/root/scene/GameSceneParts.h"
 
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "features/ads-rewarded/UI/UiAdButton.h"
 #include "features/donate/UI/UiDonateButton.h"
@@ -25,6 +28,11 @@
 #include "ui/widgets/UiButtonCountdownLock.h"
 #include "ui/widgets/UiIndicator.h"
 #include "ui/widgets/UiTimer.h"
+#include "features/donate/UI/UiDonateButton.h"
+#include "platform/scene/RectMask.h"
+#include "ui/effects/FallingIcon.h"
+#include "ui/effects/FallingIconSpawner.h"
+#include "ui/effects/FallingIconsManager.h"
 
 namespace tapcast::root {
 
@@ -284,6 +292,43 @@ void GameSceneParts::AddMultipliedRewardContent(platform::scene::Scene& scene, S
     if (text == nullptr) watchValues.Object("Ad").Object("Label").Fail("TextKey", "missing");
     screen._adButtonTextLocalize = text;
     screen._watchGroup = &watch;
+}
+
+std::vector<std::string> GameSceneParts::Names(const ConfigJsonReader& r, const char* name) {
+    std::vector<std::string> out;
+    const nlohmann::json& list = r.Array(name);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string()) r.Fail(std::string(name) + "[" + std::to_string(i) + "]", "a text is expected");
+        out.push_back(list[i].get<std::string>());
+    }
+    return out;
+}
+
+// Icons raining down the window while the popup shows, behind its content, clipped to it:
+// they start SpawnOffsetY above its middle.
+ui::FallingIconsManager& GameSceneParts::AddFallingIcons(platform::scene::Scene& scene, SceneObject& window,
+                                                         const ConfigJsonReader& r) {
+    SceneObject& parent = SceneReads::Object(scene, window, "FallingIcons", r);
+    parent.AddComponent<platform::scene::RectMask>();
+    parent.SetAsFirstSibling();  // under the head too
+    SceneObject& iconTemplate = SceneReads::AddImage(scene, window, r, "IconTemplate").Owner();
+    iconTemplate.AddComponent<ui::FallingIcon>();
+    iconTemplate.SetActive(false);
+    ui::FallingIconSpawner::Settings spawn;
+    spawn.iconSprites = Names(r, "Sprites");
+    spawn.iconTemplate = iconTemplate.GetComponent<ui::FallingIcon>();
+    spawn.popupTransform = window.GetRectTransform();
+    spawn.spawnParent = &parent.GetTransform();
+    spawn.spawnOffsetY = r.Float("SpawnOffsetY");
+    spawn.poolSize = r.NotNegativeInt("PoolSize");
+    spawn.fallDurationRange = SceneReads::Vector2(r, "FallSecs");
+    auto& spawner = parent.AddComponent<ui::FallingIconSpawner>(std::move(spawn));
+    ui::FallingIconsManager::Settings settings;
+    settings.fallingIconSpawner = &spawner;
+    settings.maxIcons = r.NotNegativeInt("MaxIcons");
+    settings.minSpawnInterval = r.PositiveFloat("MinSpawnSecs");
+    settings.maxSpawnInterval = r.PositiveFloat("MaxSpawnSecs");
+    return parent.AddComponent<ui::FallingIconsManager>(settings);
 }
 
 }  // namespace tapcast::root

@@ -9,7 +9,9 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/shell/configs/ConfigJsonReader.h"
 #include "game/shell/types/EIconId.h"
@@ -38,6 +40,7 @@ class UiIconsPanel;
 class UiIndicator;
 class UiTimer;
 class StateGroup;
+class FallingIconsManager;
 }  // namespace tapcast::ui
 
 namespace tapcast::features {
@@ -130,6 +133,13 @@ struct GameSceneParts {
     // the "PriceWithoutDiscount" label, plus the "Loading" label shown while it spins).
     static features::UiDonateButton& AddDonateButton(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                                      const shell::ConfigJsonReader& r, std::string_view name);
+    // The texts of the array member `name`.
+    static std::vector<std::string> Names(const shell::ConfigJsonReader& r, const char* name);
+    // Icons raining down `window` while its screen shows, behind its content and clipped to
+    // it ("IconTemplate", "Sprites", "SpawnOffsetY", "PoolSize", "FallSecs", "MaxIcons",
+    // "MinSpawnSecs", "MaxSpawnSecs"): they start SpawnOffsetY above its middle.
+    static ui::FallingIconsManager& AddFallingIcons(platform::scene::Scene& scene, platform::scene::SceneObject& window,
+                                                    const shell::ConfigJsonReader& r);
     // The caption object of a button built above (its "Label"), null when it has none.
     static platform::scene::SceneObject* CaptionOf(platform::scene::SceneObject& button);
 

@@ -39,16 +39,6 @@ using shell::ConfigJsonReader;
 
 constexpr std::size_t kPhases = 4;
 
-std::vector<std::string> Names(const ConfigJsonReader& r, const char* name) {
-    std::vector<std::string> out;
-    const nlohmann::json& list = r.Array(name);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string()) r.Fail(std::string(name) + "[" + std::to_string(i) + "]", "a text is expected");
-        out.push_back(list[i].get<std::string>());
-    }
-    return out;
-}
-
 // A character: its picture (what the skeleton stand-in draws), its UI skeleton and its loop.
 features::UiRaceCharacterSpineAnimation& AddCharacter(platform::scene::Scene& scene, SceneObject& parent,
                                                       const ConfigJsonReader& r, const char* name) {
@@ -57,32 +47,6 @@ features::UiRaceCharacterSpineAnimation& AddCharacter(platform::scene::Scene& sc
     auto& anim = object.AddComponent<features::UiRaceCharacterSpineAnimation>();
     anim.skeletonGraphic = &graphic;
     return anim;
-}
-
-// Icons raining down the window while the popup shows, behind its content, clipped to it:
-// they start SpawnOffsetY above its middle.
-ui::FallingIconsManager& AddFallingIcons(platform::scene::Scene& scene, SceneObject& window, const ConfigJsonReader& r) {
-    SceneObject& parent = SceneReads::Object(scene, window, "FallingIcons", r);
-    parent.AddComponent<platform::scene::RectMask>();
-    parent.SetAsFirstSibling();  // under the head too
-    SceneObject& iconTemplate = SceneReads::AddImage(scene, window, r, "IconTemplate").Owner();
-    iconTemplate.AddComponent<ui::FallingIcon>();
-    iconTemplate.SetActive(false);
-    ui::FallingIconSpawner::Settings spawn;
-    spawn.iconSprites = Names(r, "Sprites");
-    spawn.iconTemplate = iconTemplate.GetComponent<ui::FallingIcon>();
-    spawn.popupTransform = window.GetRectTransform();
-    spawn.spawnParent = &parent.GetTransform();
-    spawn.spawnOffsetY = r.Float("SpawnOffsetY");
-    spawn.poolSize = r.NotNegativeInt("PoolSize");
-    spawn.fallDurationRange = SceneReads::Vector2(r, "FallSecs");
-    auto& spawner = parent.AddComponent<ui::FallingIconSpawner>(std::move(spawn));
-    ui::FallingIconsManager::Settings settings;
-    settings.fallingIconSpawner = &spawner;
-    settings.maxIcons = r.NotNegativeInt("MaxIcons");
-    settings.minSpawnInterval = r.PositiveFloat("MinSpawnSecs");
-    settings.maxSpawnInterval = r.PositiveFloat("MaxSpawnSecs");
-    return parent.AddComponent<ui::FallingIconsManager>(settings);
 }
 
 void BuildRaceIcon(platform::scene::Scene& scene, ui::UiMainPanels& panels, const ConfigJsonReader& r) {
@@ -108,7 +72,7 @@ void GameSceneObjects::BuildRaceScreen(platform::scene::Scene& scene, platform::
     const GameSceneParts::Popup popup = GameSceneParts::BuildPopup(scene, canvasRoot, "RaceScreen", r);
     auto& screen = GameSceneParts::AddScreen<features::UiRaceScreen>(popup);
     SceneObject& window = *popup.window;
-    screen._fallingIconsManager = &AddFallingIcons(scene, window, r.Object("FallingIcons"));
+    screen._fallingIconsManager = &GameSceneParts::AddFallingIcons(scene, window, r.Object("FallingIcons"));
     GameSceneParts::AddText(scene, window, r, "Text");
     screen._closeButton = &GameSceneParts::AddButton(scene, window, r, "Close");
 
@@ -125,10 +89,10 @@ void GameSceneObjects::BuildRaceScreen(platform::scene::Scene& scene, platform::
         playerValues.Fail("Skeleton", e.what());
     }
     const ConfigJsonReader lists = playerValues.Object("Animations");
-    player.startAnimations = Names(lists, "Start");
-    player.activeRaceAnimations = Names(lists, "ActiveRace");
-    player.winAnimations = Names(lists, "Win");
-    player.loseAnimations = Names(lists, "Lose");
+    player.startAnimations = GameSceneParts::Names(lists, "Start");
+    player.activeRaceAnimations = GameSceneParts::Names(lists, "ActiveRace");
+    player.winAnimations = GameSceneParts::Names(lists, "Win");
+    player.loseAnimations = GameSceneParts::Names(lists, "Lose");
     for (const auto* list : {&player.startAnimations, &player.activeRaceAnimations, &player.winAnimations, &player.loseAnimations})
         for (const std::string& name : *list)
             if (player.skeletonGraphic->SkeletonData()->FindAnimation(name) == nullptr)

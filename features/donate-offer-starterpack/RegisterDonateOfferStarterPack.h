@@ -1,0 +1,15 @@
+#pragma once
+// The starter pack's icon and screen systems.
+
+#include "ui/panels/UiPanelsAccess.h"
+
+namespace tapcast::shell {
+class SystemsRegistry;
+}
+
+namespace tapcast::features {
+
+void RegisterDonateOfferStarterPack(shell::SystemsRegistry& systems, const ui::UiPanelsAccess::MainPanelsAccess& mainPanels,
+                                    const ui::UiPanelsAccess::ScreensAccess& screens);
+
+}  // namespace tapcast::features
