@@ -210,18 +210,21 @@ TEST_F(NoAdsSceneTest, TheScreenOpensByItselfOnceAfterTenMinutesAndAgainAfterEve
     Step(30);
     EXPECT_EQ(Shown(), ScreenType::Of<features::UiSettingsScreen>());
     CloseAnyScreen();
+    CloseOfferScreens();  // the money offer's first show is due at the same time
     EXPECT_EQ(Shown(), noAds) << Shown().Name();
     EXPECT_TRUE(NoAds().IsShown());
     CloseAnyScreen();
     Step(60);
+    CloseOfferScreens();
     EXPECT_TRUE(Shown().IsNull()) << "once";
 
     // After an offline income screen it opens again.
     ShowScreen(ScreenType::Of<features::UiOfflineIncomeScreen>());
     CloseAnyScreen();
-    EXPECT_EQ(Shown(), noAds);
+    EXPECT_EQ(Shown(), noAds) << Shown().Name();
     CloseAnyScreen();
     Step(60);
+    CloseOfferScreens();
     EXPECT_TRUE(Shown().IsNull());
 }
 

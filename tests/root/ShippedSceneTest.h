@@ -83,6 +83,15 @@ protected:
         Signals().Get<shell::ScreenHideCmd>().Add().ScreenType = shown;
         Step(5);
     }
+    // Closes the purchase offers' screens that opened by themselves (their rules come due as
+    // play goes on), so that a test about another screen meets that one next.
+    void CloseOfferScreens() {
+        for (int i = 0; i < 8; ++i) {
+            const shell::ScreenType shown = Service<shell::ScreensService>().ShownScreenType();
+            if (shown.IsNull() || !shown.Name().starts_with("UiDonateOffer")) return;
+            CloseAnyScreen();
+        }
+    }
     // Presses the debug console's button `label` on its page `page` (a debug-preset launch).
     void ClickConsole(std::string_view page, std::string_view label) {
         auto* console = launch->scene.FindComponent<ui::UiConsole>(true);
