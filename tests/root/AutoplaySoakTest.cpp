@@ -19,6 +19,8 @@
 #include "features/supplies/Services/SuppliesService.h"
 #include "features/tasks/Services/TasksService.h"
 #include "features/upgrades/Services/UpgradesService.h"
+#include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "tests/root/ShippedLaunchSupport.h"
@@ -119,9 +121,12 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         Troubles troubles;
         ShippedLaunch run(dir.path(), {}, ESettingsPreset::Debug);
         StartupLaunch& launch = run.launch;
+        launch.KeepScenes();  // the bot reads the story through itself
         ASSERT_TRUE(Started(launch));
         ASSERT_TRUE(launch.startup->IsNewGame());
         Autoplay(launch, 6, true);
+        // Every scene up to the one that lets the player into area 3 was played.
+        EXPECT_GE(launch.startup->Context().Models().Game->NarrativeSceneIdx, 5);
         PrintSummaries(launch);
         EXPECT_EQ(troubles.Of(launch), std::vector<std::string>{});
         saved = Progress::Of(launch);
@@ -135,6 +140,7 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
     Troubles troubles;
     ShippedLaunch run(dir.path(), {}, ESettingsPreset::Debug);
     StartupLaunch& launch = run.launch;
+    launch.KeepScenes();
     ASSERT_TRUE(Started(launch));
     ASSERT_FALSE(launch.startup->IsNewGame());
     EXPECT_TRUE(Progress::Of(launch) == saved) << "the save did not load back as it was left";

@@ -41,6 +41,11 @@
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/signals/NarrativeEndedEvent.h"
 #include "game/shell/signals/NarrativeStartedEvent.h"
+#include "game/shell/signals/MoneyChangedEvent.h"
+#include "game/shell/signals/WorldStuffSwitchEndedEvent.h"
+#include "features/money/Services/MoneyService.h"
+#include "features/stuffs/Commands/StuffPurchaseCmd.h"
+#include "features/subscribers/Services/SubsService.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
 #include "world/WorldContext.h"
@@ -67,6 +72,7 @@ struct FrameSeen {
     int endCmds = 0;
     int releases = 0;
     int ended = 0;
+    int switchEnded = 0;
     std::vector<std::pair<EStuffId, int>> freeRaises;
 };
 
@@ -81,6 +87,7 @@ public:
         f.endCmds = _endCmd->Count();
         f.releases = _release->Count();
         f.ended = _ended->Count();
+        f.switchEnded = _switchEnded->Count();
         for (const auto& c : _free) f.freeRaises.emplace_back(c.Id, c.TargetLvl);
     }
 
@@ -92,6 +99,7 @@ private:
     plix::Pool<features::NarrativeReleaseEvent> _release{this};
     plix::Pool<shell::NarrativeEndedEvent> _ended{this};
     plix::Pool<features::StuffPurchaseFreeCmd> _free{this};
+    plix::Pool<shell::WorldStuffSwitchEndedEvent> _switchEnded{this};
     std::vector<FrameSeen>& _frames;
 };
 
@@ -106,6 +114,19 @@ protected:
         bool skipScenes = false;
     };
 
+    // A new game over the shipped story, its scenes waiting for the test's Next.
+    void LaunchShipped() {
+        launch.reset();
+        frames.clear();
+        std::filesystem::create_directories(Folder());
+        launch = std::make_unique<StartupLaunch>(Folder(), [&](GameStartup& startup) {
+            RegisterAtLastFreeMainPlace(startup.SystemsRegistry(), [this] { return new NarrativeRecorder(frames); });
+        });
+        launch->KeepScenes();
+        ASSERT_TRUE(launch->RunStartup());
+        ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
+    }
+
     // Launches a new game whose scenes are `scenes` (no targets, no locks), in order.
     void Launch(const std::vector<Frames>& scenes) { Launch(scenes, Options{}); }
     void Launch(const std::vector<Frames>& scenes, const Options& options) {
@@ -116,6 +137,7 @@ protected:
             startup.Game().ShouldSkipNarrative = options.skipScenes;
             RegisterAtLastFreeMainPlace(startup.SystemsRegistry(), [this] { return new NarrativeRecorder(frames); });
         });
+        launch->KeepScenes();
         shell::AbModeData& data = launch->game->Modes().GetData(shell::EAbMode::Ab18Main);
         auto config = std::make_shared<ConfigNarrative>(*data.Configs.Narrative);
         std::vector<ConfigScene> list;
@@ -129,6 +151,11 @@ protected:
             list.push_back({id, {}, {}});
         }
         config->SetScenes(std::move(list));
+        // The fixtures raise and hide only what a test asks for.
+        config->TripodUpScene = 0;
+        config->MicUpScene = 0;
+        config->SceneStuffsHideRules.clear();
+        config->SceneOthersHideRules.clear();
         if (options.config) options.config(*config);
         data.Configs.Narrative = config;
         if (options.assets) options.assets(*data.Assets.Narrative);
@@ -193,6 +220,21 @@ protected:
         for (std::size_t i = 0; i < frames.size(); ++i)
             if (frames[i].*field > 0) return static_cast<int>(i);
         return -1;
+    }
+    // World objects in the scene (side characters aside) whose renderer is on.
+    int EnabledObjects() const {
+        int n = 0;
+        for (world::WorldSceneObject* o :
+             Context().World().Stuffs.Require().Owner().GetComponentsInChildren<world::WorldSceneObject>(true))
+            if (dynamic_cast<world::WorldSlave*>(o) == nullptr && o->Owner().ActiveInHierarchy() && o->_renderer.Get() != nullptr &&
+                o->_renderer->Enabled())
+                ++n;
+        return n;
+    }
+    void BuyCam() {
+        features::StuffPurchaseCmd& cmd = Context().PlixSignals().Get<features::StuffPurchaseCmd>().Add();
+        cmd.Id = EStuffId::Cam;
+        cmd.LvlCount = 1;
     }
     bool StepUntilCompleted(int idx) {
         return StepUntil([&] { return Narrative().CurrentSceneIdx() >= idx && !Narrative().IsGoing(); });
@@ -411,14 +453,9 @@ TEST_F(NarrativePlaySceneTest, HideRulesHideWorldObjectsButInTheirExceptedScenes
     Launch({{{"speak_no"}}, {{"speak_no"}}}, {.config = [](ConfigNarrative& c) {
                                                   c.SceneOthersHideRules = {{shell::EWorldSceneOtherId::Back, {1}}};
                                               }});
-    const auto enabledObjects = [&] {
-        int n = 0;
-        for (world::WorldSceneObject* o :
-             Context().World().Stuffs.Require().Owner().GetComponentsInChildren<world::WorldSceneObject>(true))
-            if (dynamic_cast<world::WorldSlave*>(o) == nullptr && o->_renderer.Get() != nullptr && o->_renderer->Enabled()) ++n;
-        return n;
-    };
-    ASSERT_TRUE(StepUntil([&] { return Narrative().IsGoing(); }));
+    const auto enabledObjects = [&] { return EnabledObjects(); };
+    // Once the opening switch has put everything in place, the curtains close.
+    ASSERT_TRUE(StepUntil([&] { return Screen().Curtains().IsForward(); }));
     const int before = enabledObjects();
     auto& screens = Context().Services().Get<shell::ScreensService>();
     ASSERT_TRUE(StepUntilWaiting());
@@ -487,6 +524,82 @@ TEST_F(NarrativePlaySceneTest, BrokenScenesAreLoggedAndEndedLikePlayedOnes) {
         // The recorder, last in the frame, kept running: the end command came once.
         EXPECT_EQ(Sum(&FrameSeen::ended), 1);
     }
+}
+
+// A new game over the shipped data, frame by frame, from the start command to the completion.
+TEST_F(NarrativePlaySceneTest, ANewGameOpensWithTheFirstSceneAndTheGameGoesOnOnceItHasBeenRead) {
+    LaunchShipped();
+    auto& screens = Context().Services().Get<shell::ScreensService>();
+    const shell::ScreenType narrativeType = shell::ScreenType::Of<UiNarrativeScreen>();
+    const shell::ScreenType otherType = shell::ScreenType::Of<features::UiSettingsScreen>();
+    int lvlLock = 0;
+    EXPECT_TRUE(Narrative().TryGetStuffLockedLvl(EStuffId::Cam, lvlLock));
+    EXPECT_EQ(lvlLock, 2);  // the opening scene holds the first levels back
+
+    ASSERT_TRUE(StepUntil([&] { return frames.size() > 0 && frames.back().started > 0; }));
+    const std::size_t start = frames.size() - 1;
+    EXPECT_TRUE(Narrative().IsGoing());
+    EXPECT_TRUE(screens.IsScreenShowIgnoring(otherType));
+    EXPECT_FALSE(screens.IsScreenShowIgnoring(narrativeType));
+    EXPECT_FALSE(Screen().IsShown());
+    Step();
+    EXPECT_TRUE(Screen().IsShown()) << "shown in the frame after the start";
+
+    // The curtains close only once the opening switch has ended.
+    int switchEnd = -1;
+    int curtainsClose = -1;
+    while (curtainsClose < 0 && frames.size() < start + 60 * 30) {
+        Step();
+        if (switchEnd < 0 && frames.back().switchEnded > 0) switchEnd = static_cast<int>(frames.size() - 1);
+        if (Screen().Curtains().IsForward()) curtainsClose = static_cast<int>(frames.size() - 1);
+    }
+    ASSERT_GE(curtainsClose, 0);
+    EXPECT_GE(curtainsClose, switchEnd);
+    const int objectsBefore = EnabledObjects();
+    EXPECT_TRUE(Stage().Persons().empty() || Stage().Persons().front().Person == nullptr);
+
+    ASSERT_TRUE(StepUntil([&] { return frames.back().setups > 0; }));
+    EXPECT_EQ(frames.back().frameStarts, std::vector<int>{0});
+    EXPECT_LT(EnabledObjects(), objectsBefore) << "the configured objects are hidden behind the curtains";
+    ASSERT_FALSE(Stage().Persons().empty());
+    EXPECT_NE(Stage().Persons().front().Person, nullptr);
+    // Nothing can be bought past the opening lock while the scene plays.
+    auto& money = Context().Services().Get<features::MoneyService>();
+    auto& stuffs = Context().Services().Get<features::StuffsService>();
+    money.Change(1e9f, false, shell::ESource::QA, Context().PlixSignals().Get<shell::MoneyChangedEvent>());
+    BuyCam();
+    ASSERT_TRUE(StepUntilWaiting());
+    EXPECT_EQ(stuffs.GetStuffLvl(EStuffId::Cam), 1);
+
+    const int framesCount = Context().Assets().Narrative->GetScene("scene_00").FramesCount();
+    for (int k = 1; k < framesCount; ++k) {
+        Next();
+        EXPECT_EQ(FramesSystem().FrameIdx(), k);
+        EXPECT_TRUE(Screen().IsMessageShown()) << "frame " << k;
+    }
+    Add<features::NarrativeNextPunchCmd>();
+    Step();
+    EXPECT_EQ(frames.back().endCmds, 1);
+    ASSERT_TRUE(StepUntil([&] { return frames.back().releases > 0; }));
+    EXPECT_EQ(EnabledObjects(), objectsBefore);
+    EXPECT_TRUE(Stage().Persons().empty());
+    EXPECT_TRUE(Screen().IsShown()) << "the screen hides once the curtains, borders and zoom are done";
+    ASSERT_TRUE(StepUntil([&] { return frames.back().ended > 0; }));
+    EXPECT_FALSE(Screen().IsShown());
+    EXPECT_FALSE(Narrative().IsGoing());
+    EXPECT_EQ(Narrative().CurrentSceneIdx(), 1);
+    EXPECT_FALSE(screens.IsScreenShowIgnoring(otherType));
+    // The next scene's lock holds now: the camera may rise to its second tier and no further.
+    EXPECT_TRUE(Narrative().TryGetStuffLockedLvl(EStuffId::Cam, lvlLock));
+    EXPECT_EQ(lvlLock, 20);
+    BuyCam();
+    Step(3);
+    EXPECT_GT(stuffs.GetStuffLvl(EStuffId::Cam), 1);
+    const float subs = Context().Services().Get<features::SubsService>().Subs();
+    Step(60 * 20);
+    EXPECT_GT(Context().Services().Get<features::SubsService>().Subs(), subs) << "subscribers come in again";
+    EXPECT_TRUE(launch->Logged("scene 0 started"));
+    EXPECT_TRUE(launch->Logged("scene 0 ended"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "features/ad-boosts/Services/AdBoostsService.h"
 #include "features/area/Services/AreaService.h"
+#include "features/narrative/Services/NarrativeService.h"
 #include "features/donate-offers-core/Services/DonateOffersService.h"
 #include "features/money/Services/MoneyService.h"
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
@@ -364,7 +365,12 @@ void QaAutoTestRelocationSystem::OnRun() {
 
 // ---- screens ----
 
+void QaAutoTestScreenHideSystem::OnInit(shell::IContextForSystems& context) {
+    _narrative = &context.Services().Get<NarrativeService>();
+}
+
 void QaAutoTestScreenHideSystem::OnRun() {
+    if (_narrative->IsGoing()) _narrativeNextCmd->Add();
     HideIfShown<UiNoAdsFullScreen>(_screenShownEvent, _screenHideCmd);
     HideIfShown<UiNoAdsInterScreen>(_screenShownEvent, _screenHideCmd);
     HideIfShown<UiPromoScreen>(_screenShownEvent, _screenHideCmd);

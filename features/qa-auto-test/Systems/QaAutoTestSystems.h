@@ -14,6 +14,7 @@
 #include "features/area/Commands/AreaRelocateCmd.h"
 #include "features/donate-offers-core/Events/DonateOfferFirstShownEvent.h"
 #include "features/donate/Commands/DonateRequestCmd.h"
+#include "features/narrative/Commands/NarrativeNextPunchCmd.h"
 #include "features/offline-income/Commands/OfflineRewardTakeForAdCmd.h"
 #include "features/qa-auto-test/Systems/QaAutoTestBaseSystem.h"
 #include "features/short-offers/Commands/ShortOfferRemoveCmd.h"
@@ -49,6 +50,7 @@ class AdBoostsService;
 class AreaService;
 class DonateOffersService;
 class MoneyService;
+class NarrativeService;
 class StuffsCostService;
 class StuffsPurchasingStateService;
 class StuffsService;
@@ -178,13 +180,16 @@ private:
 };
 
 // Closes the no-ads and promo screens as soon as they show, and the race popup as its close
-// button does (a lost race then cools down).
+// button does (a lost race then cools down); presses Next through narrative scenes.
 class QaAutoTestScreenHideSystem final : public QaAutoTestBaseSystem {
 protected:
-    void OnInit(shell::IContextForSystems&) override {}
+    void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
 
 private:
+    // Narrative scenes are read through: Next in every frame while one plays.
+    plix::Pool<NarrativeNextPunchCmd, plix::Produce> _narrativeNextCmd{this};
+    NarrativeService* _narrative = nullptr;
     plix::Pool<shell::ScreenShownEvent, plix::Consume> _screenShownEvent{this};
     plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
     plix::Pool<RacePopupClosedCmd, plix::Produce> _racePopupClosedCmd{this};
