@@ -100,6 +100,7 @@ void QaAutoTestStuffsPurchaseSystem::OnInit(shell::IContextForSystems& context) 
     _costs = &services.Get<StuffsCostService>();
     _states = &services.Get<StuffsPurchasingStateService>();
     _money = &services.Get<MoneyService>();
+    _narrative = &services.Get<NarrativeService>();
 }
 
 int QaAutoTestStuffsPurchaseSystem::PickCheapest(std::span<const double> prices, std::span<const bool> ready) {
@@ -123,7 +124,7 @@ int QaAutoTestStuffsPurchaseSystem::BulkLevels(int lvl, int purchasable, double 
 
 void QaAutoTestStuffsPurchaseSystem::OnRun() {
     const QaAutoTest& settings = Settings();
-    if (!settings.UseStuffsPurchase) return;
+    if (!settings.UseStuffsPurchase || _narrative->IsGoing()) return;
     constexpr int kIds = shell::StuffIdAndTypeExt::IdsCount;
     double sum = 0;
     for (int i = 0; i < kIds; ++i) {

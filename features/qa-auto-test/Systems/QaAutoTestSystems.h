@@ -112,6 +112,7 @@ protected:
 private:
     plix::Pool<StuffPurchaseCmd, plix::Produce> _stuffPurchaseCmd{this};
     platform::Random* _random;
+    NarrativeService* _narrative = nullptr;  // nothing is bought behind a playing scene
     StuffsService* _stuffs = nullptr;
     StuffsCostService* _costs = nullptr;
     StuffsPurchasingStateService* _states = nullptr;
