@@ -42,11 +42,15 @@
 #include "game/shell/signals/NarrativeEndedEvent.h"
 #include "game/shell/signals/NarrativeStartedEvent.h"
 #include "game/shell/signals/MoneyChangedEvent.h"
+#include "game/shell/types/StuffIdAndTypeExt.h"
 #include "game/shell/signals/WorldStuffSwitchEndedEvent.h"
+#include "features/area/Commands/AreaRelocateCmd.h"
+#include "features/area/Services/AreaService.h"
 #include "features/money/Services/MoneyService.h"
 #include "features/stuffs/Commands/StuffPurchaseCmd.h"
 #include "features/subscribers/Services/SubsService.h"
 #include "tests/platform/FilesTestSupport.h"
+#include "tests/root/ShippedLaunchSupport.h"
 #include "tests/root/StartupTestSupport.h"
 #include "world/WorldContext.h"
 #include "world/narrative/NarrativeAssets.h"
@@ -600,6 +604,56 @@ TEST_F(NarrativePlaySceneTest, ANewGameOpensWithTheFirstSceneAndTheGameGoesOnOnc
     EXPECT_GT(Context().Services().Get<features::SubsService>().Subs(), subs) << "subscribers come in again";
     EXPECT_TRUE(launch->Logged("scene 0 started"));
     EXPECT_TRUE(launch->Logged("scene 0 ended"));
+}
+
+// The story holds the relocation back until the area's last scene has been played.
+TEST_F(NarrativePlaySceneTest, TheNextAreaOpensOnlyOnceTheAreasLastSceneHasPlayed) {
+    LaunchShipped();
+    auto& money = Context().Services().Get<features::MoneyService>();
+    auto& stuffs = Context().Services().Get<features::StuffsService>();
+    auto& area = Context().Services().Get<features::AreaService>();
+    const auto readScene = [&](int idx) {
+        ASSERT_TRUE(StepUntilWaiting()) << "scene " << idx;
+        for (int i = 0; i < 50 && FramesSystem().IsNarrativeShowing(); ++i) Next();
+        ASSERT_TRUE(StepUntilCompleted(idx + 1)) << "scene " << idx;
+    };
+    readScene(0);
+    const auto buyAll = [&] {
+        money.Change(1e30f, false, shell::ESource::QA, Context().PlixSignals().Get<shell::MoneyChangedEvent>());
+        for (int i = 0; i < shell::StuffIdAndTypeExt::IdsCount; ++i) {
+            features::StuffPurchaseCmd& cmd = Context().PlixSignals().Get<features::StuffPurchaseCmd>().Add();
+            cmd.Id = static_cast<EStuffId>(i);
+            cmd.LvlCount = 100;
+        }
+        Step(3);
+    };
+    // Buying on (tier steps take their time) until the camera's second tier calls the scout.
+    for (int i = 0; i < 100 && !Narrative().IsGoing(); ++i) {
+        buyAll();
+        PlaySeconds(*launch, 20);
+    }
+    ASSERT_TRUE(Narrative().IsGoing());
+    readScene(1);
+    // On until area 0 is done: its last scene starts at once, and while it plays the next area
+    // stays closed.
+    for (int i = 0; i < 200 && !Narrative().IsGoing(); ++i) {
+        buyAll();
+        PlaySeconds(*launch, 20);
+        EXPECT_LT(stuffs.GetStuffLvl(EStuffId::Cam), 50);
+    }
+    ASSERT_TRUE(Narrative().IsGoing());
+    EXPECT_EQ(Narrative().CurrentSceneIdx(), 2);
+    EXPECT_TRUE(Narrative().IsAreaLocked());
+    EXPECT_FALSE(area.IsRelocAvailable());
+    Context().PlixSignals().Get<features::AreaRelocateCmd>().Add();
+    Step(3);
+    EXPECT_EQ(area.Area(), 0);
+    readScene(2);
+    EXPECT_FALSE(Narrative().IsAreaLocked());
+    EXPECT_TRUE(area.IsRelocAvailable());
+    Context().PlixSignals().Get<features::AreaRelocateCmd>().Add();
+    PlaySeconds(*launch, 90);
+    EXPECT_TRUE(area.Area() == 1 || area.IsPostponedRelocate()) << "area " << area.Area();
 }
 
 }  // namespace
