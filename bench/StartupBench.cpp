@@ -2,7 +2,10 @@
 // the first frame of the Main group, against stepping an empty scene for the same number of
 // frames (the ratio is what the start-up sequence costs on top of the frame loop). Then one
 // Main frame of the started game against one frame of the empty scene, with the number of
-// systems registered at this stage as a counter.
+// systems registered at this stage as a counter. The Main frame runs past the story (the
+// mode given no scenes); with a scene waiting for Next it runs the opening scene's second
+// frame; a frame change (Next or Back taken, then the frame's steps) against two Main frames.
+// "allocs_per_frame" counts the heap allocations of a warm frame (the goal is 0).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,16 @@
 #include <string>
 
 #include "bench/BenchBaselines.h"
+#include "features/narrative/Commands/NarrativeNextPunchCmd.h"
+#include "features/narrative/Commands/NarrativePreviousPunchCmd.h"
+#include "features/narrative/Commands/NarrativeTurnAutoPlayCmd.h"
+#include "features/narrative/Configs/ConfigNarrative.h"
+#include "features/narrative/Services/NarrativeService.h"
+#include "features/narrative/UI/UiNarrativeScreen.h"
+#include "framework/signals/PlixSignalsContext.h"
+#include "game/root/GameContext.h"
+#include "game/root/ui/UiContext.h"
+#include "game/shell/services/ServicesContext.h"
 #include "game/root/PlixOrderedSystemsContainer.h"
 #include "game/root/RegisterAllFeatures.h"
 #include "game/root/scene/GameScene.h"
@@ -21,6 +34,7 @@
 #include "platform/frame/FrameHost.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -33,7 +47,8 @@ std::filesystem::path RepoData() {
 
 // One started game in its own empty files folder.
 struct StartedGame {
-    explicit StartedGame(const std::string& name)
+    // Without `withStory` the mode is given no narrative scenes.
+    explicit StartedGame(const std::string& name, bool withStory = true)
         : folder(Fresh(std::filesystem::temp_directory_path() / name)), prefs(folder / "prefs.json") {
         root::GameSceneOptions options;
         options.DataRoot = RepoData();
@@ -41,6 +56,25 @@ struct StartedGame {
         options.Environment.Prefs = &prefs;
         options.Environment.Offline.url = "http://127.0.0.1:9/";
         game = std::make_unique<root::GameScene>(scene, std::move(options));
+        if (!withStory && !game->Modes().Modes.empty()) {
+            auto& narrative = game->Modes().Modes.front().Configs.Narrative;
+            narrative = std::make_shared<features::ConfigNarrative>(*narrative);
+            narrative->SetScenes({});
+        }
+    }
+    root::GameContext& Context() { return game->Startup().Context(); }
+    features::UiNarrativeScreen& NarrativeScreen() { return game->Ui().Get<features::UiNarrativeScreen>(); }
+    // Steps until the opening scene waits for Next on its first frame, then takes one Next and
+    // lets the second frame's steps run; false when it never came.
+    bool StepToSceneSecondFrame() {
+        if (StepToMain() < 0) return false;
+        for (int frame = 0; frame < 36000 && !NarrativeScreen().IsNextButtonShown(); ++frame) host.Step();
+        for (int frame = 0; frame < 120; ++frame) host.Step();
+        Context().PlixSignals().Get<features::NarrativeNextPunchCmd>().Add();
+        // Auto-play off: the scene stays on this frame however long the benchmark runs.
+        Context().PlixSignals().Get<features::NarrativeTurnAutoPlayCmd>().Add();
+        for (int frame = 0; frame < 120; ++frame) host.Step();
+        return Context().Services().Get<features::NarrativeService>().IsGoing();
     }
     ~StartedGame() {
         game.reset();
@@ -103,14 +137,66 @@ int RegisteredSystems() {
     return static_cast<int>(none.MissingNames().size() - built.MissingNames().size());
 }
 
+void AllocsPerFrame(benchmark::State& state, long long allocations) {
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
 void BM_MainFrame(benchmark::State& state) {
-    StartedGame started("tapcast-bench-frame");
+    StartedGame started("tapcast-bench-frame", false);
     if (started.StepToMain() < 0) {
         state.SkipWithError("start-up failed");
         return;
     }
-    for (auto _ : state) started.host.Step();
+    for (int frame = 0; frame < 600; ++frame) started.host.Step();  // warm
+    long long allocations = 0;
+    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { started.host.Step(); });
     state.counters["systems"] = RegisteredSystems();
+    AllocsPerFrame(state, allocations);
+}
+
+void BM_MainFrameSceneWaiting(benchmark::State& state) {
+    StartedGame started("tapcast-bench-scene");
+    if (!started.StepToSceneSecondFrame()) {
+        state.SkipWithError("the opening scene did not play");
+        return;
+    }
+    long long allocations = 0;
+    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { started.host.Step(); });
+    AllocsPerFrame(state, allocations);
+}
+
+// Two Main frames of the game past the story: the baseline of one frame change.
+void BM_TwoMainFrames(benchmark::State& state) {
+    StartedGame started("tapcast-bench-two", false);
+    if (started.StepToMain() < 0) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    for (int frame = 0; frame < 600; ++frame) started.host.Step();
+    for (auto _ : state) {
+        started.host.Step();
+        started.host.Step();
+    }
+}
+
+// The opening scene's second and third frames (no moves) in turn: Next, then Back; each change
+// is the frame taking the command and the frame running the new frame's steps.
+void BM_SceneFrameChange(benchmark::State& state) {
+    StartedGame started("tapcast-bench-change");
+    if (!started.StepToSceneSecondFrame()) {
+        state.SkipWithError("the opening scene did not play");
+        return;
+    }
+    plix::PlixSignalsContext& signals = started.Context().PlixSignals();
+    bool forward = true;
+    for (auto _ : state) {
+        if (forward) signals.Get<features::NarrativeNextPunchCmd>().Add();
+        else signals.Get<features::NarrativePreviousPunchCmd>().Add();
+        forward = !forward;
+        started.host.Step();
+        started.host.Step();
+    }
 }
 
 void BM_EmptySceneFrame(benchmark::State& state) {
@@ -127,3 +213,8 @@ TAPCAST_BENCH_BASELINE(BM_StartupToMain, BM_EmptySceneFrames);
 BENCHMARK(BM_MainFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMicrosecond);
 TAPCAST_BENCH_BASELINE(BM_MainFrame, BM_EmptySceneFrame);
+BENCHMARK(BM_MainFrameSceneWaiting)->Unit(benchmark::kMicrosecond);
+TAPCAST_BENCH_BASELINE(BM_MainFrameSceneWaiting, BM_MainFrame);
+BENCHMARK(BM_TwoMainFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneFrameChange)->Unit(benchmark::kMicrosecond);
+TAPCAST_BENCH_BASELINE(BM_SceneFrameChange, BM_TwoMainFrames);

@@ -1,5 +1,6 @@
 #include "features/narrative/NarrativeAssetsCheck.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "features/narrative/Configs/ConfigNarrative.h"
 #include "features/narrative/NarrativeParseHelper.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/skeleton/SkeletonAsset.h"
@@ -189,6 +191,18 @@ std::string NarrativeAssetsCheck::Check(const NarrativeAssets& assets, platform:
         }
     } catch (const Fault& e) {
         return e.what();
+    }
+    return {};
+}
+
+std::string NarrativeAssetsCheck::CheckConfigScenes(const ConfigNarrative& config, const NarrativeAssets& assets,
+                                                   std::string_view configFile, std::string_view assetsFile) {
+    const std::vector<ConfigScene>& scenes = config.Scenes();
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const std::string& id = scenes[i].SceneId;
+        const bool found = std::any_of(assets._scenes.begin(), assets._scenes.end(),
+                                       [&](const world::NarrativeSceneAsset& scene) { return scene.SceneId == id; });
+        if (!found) return fmt::format("{}: _scenes[{}].SceneId: no scene asset {} in {}", configFile, i, id, assetsFile);
     }
     return {};
 }

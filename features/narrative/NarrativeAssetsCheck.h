@@ -22,6 +22,8 @@
 
 namespace tapcast::features {
 
+class ConfigNarrative;
+
 class NarrativeAssetsCheck {
 public:
     struct Options {
@@ -32,6 +34,12 @@ public:
 
     // Empty when everything holds; else the first fault.
     static std::string Check(const world::NarrativeAssets& assets, platform::AssetLoader& loader, const Options& options);
+
+    // Every scene of the narrative config has its scene asset; else
+    // "<configFile>: _scenes[i].SceneId: no scene asset <id> in <assets file>".
+    static std::string CheckConfigScenes(const ConfigNarrative& config, const world::NarrativeAssets& assets,
+                                         std::string_view configFile,
+                                         std::string_view assetsFile = world::NarrativeAssets::kDefaultKey);
 };
 
 }  // namespace tapcast::features

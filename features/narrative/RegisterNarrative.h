@@ -1,6 +1,8 @@
 #pragma once
 // The narrative feature's service, made with the game settings' narrative switches, and its
-// systems.
+// systems, which reach the narrative screen through `screens`.
+
+#include "features/narrative/Systems/NarrativeScreenAccess.h"
 
 namespace tapcast::shell {
 class ServicesRegistry;
@@ -10,6 +12,7 @@ class SystemsRegistry;
 namespace tapcast::features {
 
 void RegisterNarrative(shell::ServicesRegistry& services);
-void RegisterNarrative(shell::SystemsRegistry& systems, shell::ServicesRegistry& services);
+void RegisterNarrative(shell::SystemsRegistry& systems, shell::ServicesRegistry& services,
+                       const NarrativeScreensAccess& screens);
 
 }  // namespace tapcast::features

@@ -88,7 +88,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterSubscribers(systems, services, screens);
     features::RegisterStuffs(systems, services, panels.MainPanels, screens);
     features::RegisterAdStuff(services);
-    features::RegisterNarrative(systems, services);
+    features::RegisterNarrative(systems, services, screens);
     features::RegisterArea(systems, services, panels.MainPanels, screens);
     features::RegisterFireboost(systems, services, panels.MainPanels, screens);
     features::RegisterUpgrades(systems, services);

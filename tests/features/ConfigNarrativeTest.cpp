@@ -149,14 +149,38 @@ TEST(ConfigNarrativeTest, EachRuleRefusesItsFaultWithOneLineNamingTheFileAndTheF
     }
 }
 
-TEST(ConfigNarrativeTest, TheShippedFileIsAcceptedWithItsPlayableSettingsAndNoScenes) {
-    const auto c = ConfigNarrative::FromJson(ReadShippedConfig("ConfigNarrative.json"), kFile, *ShippedArea());
-    EXPECT_EQ(c->ScenesCount(), 0);
+TEST(ConfigNarrativeTest, TheShippedFileHoldsTheStoryOfAreasZeroToThreeAndEveryScenePlays) {
+    const auto area = ShippedArea();
+    const auto c = ConfigNarrative::FromJson(ReadShippedConfig("ConfigNarrative.json"), kFile, *area);
     EXPECT_TRUE(c->UseAutoPlay);
     EXPECT_TRUE(c->UseBackButton);
     EXPECT_GT(c->AutoPlayDelaySecsPerCharacter, 0);
-    EXPECT_EQ(c->TripodUpScene, 0);
-    EXPECT_EQ(c->MicUpScene, 0);
+    ASSERT_EQ(c->ScenesCount(), 6);
+    // The opening scene needs nothing; each area's last scene needs the area done and holds the
+    // next area back.
+    EXPECT_FALSE(c->GetScene(0).Targets.IsAreaChange);
+    EXPECT_TRUE(c->GetScene(0).Targets.All.empty());
+    for (int a = 0; a < 4; ++a) {
+        const ConfigScene& s = c->GetScene(a + 2);
+        EXPECT_EQ(s.SceneId, "scene_0" + std::to_string(a + 2));
+        EXPECT_TRUE(s.Targets.IsAreaChange);
+        EXPECT_EQ(s.Targets.Area, a);
+        EXPECT_EQ(s.Targets.AreaProgress, 1);
+        EXPECT_TRUE(s.Locks.IsAreaChange);
+        EXPECT_EQ(s.Locks.Area, a + 1);
+    }
+    // The camera's second tier calls the scout, whose scene holds its third tier back.
+    ASSERT_EQ(c->GetScene(1).Targets.All.size(), 1u);
+    EXPECT_EQ(c->GetScene(1).Targets.All[0].Stuff, shell::EStuffId::Cam);
+    EXPECT_EQ(c->GetScene(1).Targets.All[0].Lvl, area->LvlsInTier);
+    EXPECT_EQ(c->GetScene(1).Locks.All[0].Lvl, 2 * area->LvlsInTier);
+    EXPECT_EQ(c->TripodUpScene, 2);
+    EXPECT_EQ(c->MicUpScene, 2);
+    int excepted = 0;
+    for (const auto& rule : c->SceneStuffsHideRules) excepted += rule.ExceptionSceneIds.empty() ? 0 : 1;
+    for (const auto& rule : c->SceneOthersHideRules) excepted += rule.ExceptionSceneIds.empty() ? 0 : 1;
+    EXPECT_EQ(excepted, 1);
+    EXPECT_EQ(FindUnreachable(*c, *area), (std::pair<std::string, std::string>{}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "features/narrative/Configs/ConfigNarrative.h"
 #include "features/narrative/NarrativeAssetsCheck.h"
 #include "features/narrative/NarrativeParseHelper.h"
 #include "game/shell/configs/AssetsContext.h"
@@ -47,6 +48,16 @@ const std::set<std::string, std::less<>> kMainAnims = {"NAR/HAPPY", "NAR/THINK",
 
 TEST_F(NarrativeCheckFixture, TheShippedAssetsPass) {
     EXPECT_EQ(NarrativeAssetsCheck::Check(*assets.Narrative, loader, {NarrativeAssets::kDefaultKey, &kMainAnims}), "");
+}
+
+TEST_F(NarrativeCheckFixture, EveryConfiguredSceneNeedsItsSceneAsset) {
+    ConfigNarrative config;
+    config.SetScenes({{"scene_00", {}, {}}, {"scene_05", {}, {}}});
+    const std::string file = "configs/Ab18Main/ConfigNarrative.json";
+    EXPECT_EQ(NarrativeAssetsCheck::CheckConfigScenes(config, *assets.Narrative, file), "");
+    config.SetScenes({{"scene_00", {}, {}}, {"scene_06", {}, {}}});
+    EXPECT_EQ(NarrativeAssetsCheck::CheckConfigScenes(config, *assets.Narrative, file),
+              file + ": _scenes[1].SceneId: no scene asset scene_06 in narrative/NarrativeAssets.json");
 }
 
 TEST_F(NarrativeCheckFixture, EachFaultIsOneLineNamingFileAndMember) {

@@ -206,10 +206,13 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
         Meetings meetings;
         ShippedLaunch run(dir.path(), Recording(meetings), ESettingsPreset::Debug);
         StartupLaunch& launch = run.launch;
+        launch.KeepScenes();  // the bot reads the story through itself
         ASSERT_TRUE(Started(launch));
         ASSERT_TRUE(launch.startup->IsNewGame());
         int gifts = 0;
         Autoplay(launch, 6, true, gifts);
+        // Every scene up to the one that lets the player into area 3 was played.
+        EXPECT_GE(launch.startup->Context().Models().Game->NarrativeSceneIdx, 5);
         PrintSummaries(launch);
         std::printf("no-ads screen met %d times (%d after offline income), no-interstitials screen %d, interstitials %d\n",
                     meetings.noAdsFull, meetings.noAdsFullAfterOffline, meetings.noAdsInter, meetings.interstitials);
@@ -262,6 +265,7 @@ TEST(AutoplaySoakTest, SixHoursThenAQuitAndAnotherHourFromTheSave) {
     Meetings meetings;
     ShippedLaunch run(dir.path(), Recording(meetings), ESettingsPreset::Debug);
     StartupLaunch& launch = run.launch;
+    launch.KeepScenes();
     ASSERT_TRUE(Started(launch));
     int gifts = 0;
     Autoplay(launch, 1, false, gifts);

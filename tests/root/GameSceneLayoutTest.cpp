@@ -52,6 +52,8 @@
 #include "features/game-restart/UI/UiGameRestartScreen.h"
 #include "features/gold/UI/UiPiggyNotif.h"
 #include "features/narrative/UI/UiNarrativeScreen.h"
+#include "world/narrative/WorldNarrative.h"
+#include "features/narrative/Commands/NarrativeNextPunchCmd.h"
 #include "features/subscribers/Events/SubsChangedEvent.h"
 #include "features/subscribers/Services/SubsService.h"
 #include "features/subscribers/UI/UiSubsBar.h"
@@ -145,13 +147,16 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 
 class GameSceneLayoutTest : public ::testing::Test {
 protected:
-    void Start(ESettingsPreset preset = ESettingsPreset::Release) {
+    void Start(ESettingsPreset preset = ESettingsPreset::Release) { Start(preset, ENarrativeScenes::Past); }
+    void Start(ESettingsPreset preset, ENarrativeScenes scenes) {
         launch = std::make_unique<StartupLaunch>(dir.path(), std::function<void(GameStartup&)>{}, preset);
+        launch->SetNarrativeScenes(scenes);
         launch->scene.GetScreen().SetSize(kShotWidth, kShotHeight);
         picture = std::make_unique<platform::render::SoftwareCanvas>(
             kShotWidth, kShotHeight, platform::render::RenderPalette::Load(RepoData() / "scene" / "sprites.json"));
         ASSERT_TRUE(launch->RunStartup());
         ASSERT_FALSE(launch->startup->HasFailed()) << launch->startup->Failure();
+        if (scenes == ENarrativeScenes::Keep) return;
         // The panels slide in once the opening switch has ended; screens may open from then on.
         const auto& screens = Context().Services().Get<shell::ScreensService>();
         ASSERT_TRUE(launch->host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60));
@@ -1502,6 +1507,29 @@ TEST_F(GameSceneLayoutTest, TheNarrativeScreenShowsASpeakersBubbleAndTheNarrator
     const Box centred = BoxOf(narrative.Message()._mainRT.Require().Owner());
     EXPECT_NEAR(centred.xMin + centred.Width() / 2, kCanvasWidth / 2, 2);
     EXPECT_TRUE(IsColorOf(PixelAt(centred.xMin + 20, centred.yMin + 20), "ui_narrative_bubble")) << "the narrator is under the curtains";
+}
+
+// The opening scene of a new game in its second frame: the friend on the stage, her bubble on
+// her side, the borders in.
+TEST_F(GameSceneLayoutTest, AScenePlaysOnTheStageWithItsPersonsBubbleAndBorders) {
+    Start(ESettingsPreset::Release, ENarrativeScenes::Keep);
+    auto& narrative = launch->ui->Get<features::UiNarrativeScreen>();
+    ASSERT_TRUE(launch->host.StepUntil([&] { return narrative.IsShown() && narrative.IsNextButtonShown(); }, 60 * 60));
+    launch->host.StepFrames(60);
+    Context().PlixSignals().Get<features::NarrativeNextPunchCmd>().Add();
+    launch->host.StepFrames(60);
+    Shoot("narrative_mid_scene");
+    const world::WorldNarrative& stage = Context().World().Narrative.Require();
+    ASSERT_EQ(stage.Persons().size(), 1u);
+    ASSERT_NE(stage.Persons().front().Person, nullptr);
+    EXPECT_EQ(stage.Persons().front().Person->PosId().value_or(""), "r1");
+    EXPECT_TRUE(narrative.IsMessageShown());
+    const Box bubble = BoxOf(narrative.Message()._mainRT.Require().Owner());
+    EXPECT_TRUE(bubble.Inside(Canvas())) << bubble;
+    EXPECT_GT(bubble.xMin + bubble.Width() / 2, kCanvasWidth / 2) << "the speaker stands on the right";
+    EXPECT_TRUE(IsColorOf(PixelAt(kCanvasWidth / 2, kCanvasHeight - 40), "ui_narrative_border")) << "the top border is not in";
+    EXPECT_FALSE(IsColorOf(PixelAt(40, kCanvasHeight / 4), "ui_curtain")) << "the curtains are open";
+    ExpectButtonsApartAndReachable(VisibleButtons(narrative.Owner()), Canvas());
 }
 
 // The competition popup in each view, inside its window, and its icon on the bottom panel.

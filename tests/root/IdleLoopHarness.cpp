@@ -232,6 +232,10 @@ void IdleLoopHarness::RegisterFeatures() {
           "UiDonateOfferSpecialIconSystem", "UiDonateOfferSpecialScreenSystem", "UiDonateOfferTripleIconSystem",
           "UiDonateOfferTripleScreenSystem", "UiDonateOfferLastChanceScreenSystem"})
         if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
+    // The narrative's scene systems play over the narrative screen and the world's stage.
+    for (const char* sceneBound : {"NarrativeStartSystem", "NarrativeFramesSystem", "NarrativeEndSystem",
+                                   "NarrativeSceneObjectsHideSystem"})
+        if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // No store to buy from: the purchase flow is left out.
     if (_systems.IsRegistered("DonateSystem")) _systems.Unregister("DonateSystem");
     _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());

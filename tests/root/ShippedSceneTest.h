@@ -1,7 +1,7 @@
 #pragma once
 // A test over the shipped game in its own scene: launched over the test's folder (or a given
 // one) with an ad network whose rewarded videos load at once, played until screens may open,
-// and whatever screen the start-up opened closed. Derived fixtures add their own recorders
+// and whatever screen the start-up opened closed; past the narrative scenes unless asked. Derived fixtures add their own recorders
 // through `configure` and their own helpers.
 
 #include <gtest/gtest.h>
@@ -40,12 +40,15 @@ protected:
         std::optional<platform::AdNetworkSettings> network;  // none: rewarded videos that load at once
         // Runs on the built scene before the start-up (changing the loaded modes' configs).
         std::function<void(GameScene&)> configureScene;
+        // By default the game starts past the narrative scenes.
+        ENarrativeScenes scenes = ENarrativeScenes::Past;
     };
 
     void Launch() { Launch(LaunchOptions{}); }
     void Launch(LaunchOptions options) {
         const std::filesystem::path folder = options.folder.empty() ? dir.path() : options.folder;
         launch = std::make_unique<StartupLaunch>(folder, std::move(options.configure), options.preset, options.store);
+        launch->SetNarrativeScenes(options.scenes);
         if (options.configureScene) options.configureScene(*launch->game);
         ads = std::make_unique<platform::SimulatedAdNetwork>(launch->host, options.network.value_or(InstantRewardedNetwork()));
         ASSERT_TRUE(launch->RunStartup());

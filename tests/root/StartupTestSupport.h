@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/narrative/Configs/ConfigNarrative.h"
 #include "game/root/SystemsOrder.h"
 #include "game/root/scene/GameScene.h"
 #include "game/root/startup/GameStartup.h"
@@ -31,6 +32,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdk/SdkStandIn.h"
 #include "tests/platform/FilesTestSupport.h"
+#include "tests/root/NarrativeNextDriver.h"
 
 namespace tapcast::root::test {
 
@@ -98,9 +100,19 @@ struct StartupLaunch {
         game = std::make_unique<GameScene>(scene, std::move(options));
         startup = &game->Startup();
         ui = &game->Ui();
+        narrativeDriver = &scene.CreateObject("NarrativeNextDriver").AddComponent<NarrativeNextDriver>(*startup);
+        if (!game->Modes().Modes.empty()) {
+            std::shared_ptr<features::ConfigNarrative>& narrative = game->Modes().Modes.front().Configs.Narrative;
+            shippedNarrative = narrative;
+            if (narrative != nullptr) {
+                narrative = std::make_shared<features::ConfigNarrative>(*narrative);
+                narrative->SetScenes({});
+            }
+        }
         if (configure) configure(*startup);
     }
     ~StartupLaunch() {
+        narrativeDriver->IsOn = false;
         game.reset();
         platform::SdkStandIn::Install(nullptr);
         modules::SdkFacades::ResetForTests();
@@ -116,6 +128,15 @@ struct StartupLaunch {
         s.breadcrumbCapacity = 100000;
         return s;
     }
+
+    // What the launch does with the narrative scenes (NarrativeNextDriver.h): by default the
+    // game is past them; set before the first frame.
+    void SetNarrativeScenes(ENarrativeScenes mode) {
+        narrativeDriver->Mode = mode;
+        if (mode != ENarrativeScenes::Past && !game->Modes().Modes.empty())
+            game->Modes().Modes.front().Configs.Narrative = shippedNarrative;
+    }
+    void KeepScenes() { SetNarrativeScenes(ENarrativeScenes::Keep); }
 
     // Frames until the sequence ended or failed; false when neither happened in time.
     bool RunStartup(std::uint64_t maxFrames = 60 * 60) {
@@ -148,6 +169,8 @@ struct StartupLaunch {
     std::unique_ptr<GameScene> game;
     GameStartup* startup = nullptr;
     UiContext* ui = nullptr;
+    NarrativeNextDriver* narrativeDriver = nullptr;
+    std::shared_ptr<features::ConfigNarrative> shippedNarrative;
 };
 
 // Registers the system `make` builds at the last place of the main order that this build

@@ -4,6 +4,7 @@
 
 #include "features/ad-boosts/Services/AdBoostsService.h"
 #include "features/area/Services/AreaService.h"
+#include "features/narrative/Services/NarrativeService.h"
 #include "features/donate-offers-core/Services/DonateOffersService.h"
 #include "features/money/Services/MoneyService.h"
 #include "features/offline-income/UI/UiOfflineBoostScreen.h"
@@ -99,6 +100,7 @@ void QaAutoTestStuffsPurchaseSystem::OnInit(shell::IContextForSystems& context) 
     _costs = &services.Get<StuffsCostService>();
     _states = &services.Get<StuffsPurchasingStateService>();
     _money = &services.Get<MoneyService>();
+    _narrative = &services.Get<NarrativeService>();
 }
 
 int QaAutoTestStuffsPurchaseSystem::PickCheapest(std::span<const double> prices, std::span<const bool> ready) {
@@ -122,7 +124,7 @@ int QaAutoTestStuffsPurchaseSystem::BulkLevels(int lvl, int purchasable, double 
 
 void QaAutoTestStuffsPurchaseSystem::OnRun() {
     const QaAutoTest& settings = Settings();
-    if (!settings.UseStuffsPurchase) return;
+    if (!settings.UseStuffsPurchase || _narrative->IsGoing()) return;
     constexpr int kIds = shell::StuffIdAndTypeExt::IdsCount;
     double sum = 0;
     for (int i = 0; i < kIds; ++i) {
@@ -364,7 +366,12 @@ void QaAutoTestRelocationSystem::OnRun() {
 
 // ---- screens ----
 
+void QaAutoTestScreenHideSystem::OnInit(shell::IContextForSystems& context) {
+    _narrative = &context.Services().Get<NarrativeService>();
+}
+
 void QaAutoTestScreenHideSystem::OnRun() {
+    if (_narrative->IsGoing()) _narrativeNextCmd->Add();
     HideIfShown<UiNoAdsFullScreen>(_screenShownEvent, _screenHideCmd);
     HideIfShown<UiNoAdsInterScreen>(_screenShownEvent, _screenHideCmd);
     if (shell::EventExtensions::IsShown<UiPromoScreen>(_screenShownEvent)) {

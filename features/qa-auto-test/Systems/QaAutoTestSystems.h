@@ -13,6 +13,7 @@
 #include "features/area/Commands/AreaRelocateCmd.h"
 #include "features/donate-offers-core/Events/DonateOfferFirstShownEvent.h"
 #include "features/donate/Commands/DonateRequestCmd.h"
+#include "features/narrative/Commands/NarrativeNextPunchCmd.h"
 #include "features/offline-income/Commands/OfflineRewardTakeForAdCmd.h"
 #include "features/promo/Commands/PromoDeclineCmd.h"
 #include "features/qa-auto-test/Systems/QaAutoTestBaseSystem.h"
@@ -50,6 +51,7 @@ class AdBoostsService;
 class AreaService;
 class DonateOffersService;
 class MoneyService;
+class NarrativeService;
 class StuffsCostService;
 class StuffsPurchasingStateService;
 class StuffsService;
@@ -112,6 +114,7 @@ protected:
 private:
     plix::Pool<StuffPurchaseCmd, plix::Produce> _stuffPurchaseCmd{this};
     platform::Random* _random;
+    NarrativeService* _narrative = nullptr;  // nothing is bought behind a playing scene
     StuffsService* _stuffs = nullptr;
     StuffsCostService* _costs = nullptr;
     StuffsPurchasingStateService* _states = nullptr;
@@ -181,13 +184,16 @@ private:
 
 // Closes the no-ads screens as soon as they show, the promo as its later button does (the
 // restart offer waits for that answer), and the race popup as its close button does (a lost
-// race then cools down).
+// race then cools down); presses Next through narrative scenes.
 class QaAutoTestScreenHideSystem final : public QaAutoTestBaseSystem {
 protected:
-    void OnInit(shell::IContextForSystems&) override {}
+    void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
 
 private:
+    // Narrative scenes are read through: Next in every frame while one plays.
+    plix::Pool<NarrativeNextPunchCmd, plix::Produce> _narrativeNextCmd{this};
+    NarrativeService* _narrative = nullptr;
     plix::Pool<shell::ScreenShownEvent, plix::Consume> _screenShownEvent{this};
     plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame> _screenHideCmd{this};
     plix::Pool<RacePopupClosedCmd, plix::Produce> _racePopupClosedCmd{this};

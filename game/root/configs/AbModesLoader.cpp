@@ -10,6 +10,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "features/narrative/Configs/ConfigNarrative.h"
 #include "features/narrative/NarrativeAssetsCheck.h"
 #include "features/donate/Configs/DonateProductsCheck.h"
 #include "features/race/Configs/ConfigRace.h"
@@ -100,6 +101,9 @@ std::string AbModesLoader::LoadMode(shell::AbModesCollection& collection, shell:
         options.MainPersonAnimations = &personAnimations;
         error = features::NarrativeAssetsCheck::Check(*data.Assets.Narrative, assets, options);
     }
+    if (error.empty() && data.Configs.Narrative != nullptr)
+        error = features::NarrativeAssetsCheck::CheckConfigScenes(
+            *data.Configs.Narrative, *data.Assets.Narrative, fmt::format("configs/{}/ConfigNarrative.json", modeName));
     if (error.empty() && data.Configs.Area != nullptr) {
         const std::string areasFile = fmt::format("configs/{}/ConfigArea.json", modeName);
         const features::ConfigArea& area = *data.Configs.Area;
