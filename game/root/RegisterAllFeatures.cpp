@@ -90,7 +90,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterGold(systems, services);
     features::RegisterAdBoosts(services);
     features::RegisterNoAdsFull(services);
-    features::RegisterAdMultiRv(services);
+    features::RegisterAdMultiRv(systems, services, panels.MainPanels, screens);
     features::RegisterAdsRewarded(systems);
     features::RegisterAdOffersCore(systems, screens);
     features::RegisterOfflineIncome(systems, services, screens);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "features/ad-multi-rv/Configs/ConfigAdMultiRv.h"
 #include "features/ad-no-ads-inter/Configs/ConfigNoInterAdsCumulative.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
@@ -131,6 +132,7 @@ std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& j
         if (noAds->DurationSecs <= 0) cumulative.Fail("DurationSecs", "must be positive");
         c->NoAdsCumulative = std::move(noAds);
     }
+    if (r.Has("AdMultiRv")) c->AdMultiRv = ConfigAdMultiRv::FromJson(r.Object("AdMultiRv"), areasCount, rewardAssets);
     return c;
 }
 

@@ -80,7 +80,8 @@ public:
     // divides by it), and a supply pool that is not one count of 0 or more per supply with
     // at least one count outside the rewinds (the pool is drawn before the rewind threshold).
     // Each reward asset must fit its kind's value range, and goes into `rewardAssets` when given.
-    // The cumulative offer, when given, needs a positive period and days played of 0 or more.
+    // The cumulative offer, when given, needs a positive period and days played of 0 or more;
+    // the multi-reward offer, when given, is checked by ConfigAdMultiRv.
     static std::shared_ptr<ConfigAdOffers> FromJson(const nlohmann::json& json, std::string_view file, int areasCount,
                                                     RewardAssets* rewardAssets = nullptr);
 };

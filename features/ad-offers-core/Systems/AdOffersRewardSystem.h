@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "features/ad-multi-rv/Commands/AdMultiRvRewardUnlockCmd.h"
 #include "features/ad-offers-core/Commands/AdOfferAcceptWithoutAdCmd.h"
 #include "features/ad-no-ads-inter/Commands/AdNoAdsInterProgressCmd.h"
 #include "features/ad-skip-tickets/Events/AdSkipTicketUsedEvent.h"
@@ -47,6 +48,7 @@ private:
     plix::Pool<OfflineRewardTakeForDynamicAdCmd, plix::Produce> _offlineTakeForDynamicAdCmd{this};
     plix::Pool<AdStuffApplyCmd, plix::Produce> _adStuffApplyCmd{this};
     plix::Pool<AdNoAdsInterProgressCmd, plix::Produce> _adNoAdsInterProgressCmd{this};
+    plix::Pool<AdMultiRvRewardUnlockCmd, plix::Produce> _adMultiRvRewardUnlockCmd{this};
 
     const ConfigAdOffers* _config = nullptr;
     RewardsService* _rewards = nullptr;

@@ -120,6 +120,10 @@ struct GameSceneObjects {
     // `panels` (AdNoAdsInter.json).
     static void BuildAdNoAdsInter(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                   ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The multi-reward video offer's screen and its button on the bottom panel of `panels`
+    // (AdMultiRv.json).
+    static void BuildAdMultiRv(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                               ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The tasks screen (TasksScreen.json), one row per task slot.
     static void BuildTasksScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                  const std::filesystem::path& dataRoot);

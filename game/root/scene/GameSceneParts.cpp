@@ -223,4 +223,17 @@ ui::UiTimer& GameSceneParts::AddTimer(platform::scene::Scene& scene, SceneObject
     return timer;
 }
 
+platform::scene::Image& GameSceneParts::AddHorizontalBar(platform::scene::Scene& scene, SceneObject& parent,
+                                                        const ConfigJsonReader& r, std::string_view name) {
+    const ConfigJsonReader values = r.Object(name);
+    SceneObject& bar = SceneReads::Object(scene, parent, std::string(name), values);
+    SceneReads::ImageOn(bar, values);
+    platform::scene::Image& fill = SceneReads::AddImage(scene, bar, values, "Fill");
+    fill.SetType(platform::scene::ImageType::Filled);
+    fill.SetFillMethod(platform::scene::FillMethod::Horizontal);
+    fill.SetFillOrigin(0);
+    fill.SetFillAmount(0);
+    return fill;
+}
+
 }  // namespace tapcast::root

@@ -24,6 +24,9 @@ class UiNoAdsSwitcher;
 
 namespace tapcast::platform {
 class LocalizedTextComponent;
+namespace scene {
+class Image;
+}
 }
 
 namespace tapcast::ui {
@@ -116,6 +119,10 @@ struct GameSceneParts {
     // into `icon`.
     static void SetupPanelIcon(platform::scene::Scene& scene, platform::scene::SceneObject& object, ui::UiIcon& icon,
                                const shell::ConfigJsonReader& r);
+    // The bar `name` of `parent` (an image) with its child "Fill" filled from the left,
+    // empty; the fill is returned.
+    static platform::scene::Image& AddHorizontalBar(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                                    const shell::ConfigJsonReader& r, std::string_view name);
     // A timer label `name` of `r` with its widget, inside `parent`.
     static ui::UiTimer& AddTimer(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                  const shell::ConfigJsonReader& r, std::string_view name);
