@@ -5,6 +5,7 @@
 #include "features/ad-boosts/RegisterAdBoosts.h"
 #include "features/ad-multi-rv/RegisterAdMultiRv.h"
 #include "features/ad-offers-core/RegisterAdOffersCore.h"
+#include "features/ad-progressive-gold/RegisterAdProgressiveGold.h"
 #include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
 #include "features/ad-stuff/RegisterAdStuff.h"
 #include "features/ad-no-ads-inter/RegisterAdNoAdsInter.h"
@@ -149,6 +150,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterNoAdsInter(services);
     features::RegisterAdNoAdsInter(systems, services, panels.MainPanels, screens);
     features::RegisterStreamerCompetition(systems, services, screens, panels.MainPanels);
+    // The progressive gold chain that stands in for the gold offer.
+    features::RegisterAdProgressiveGold(systems, services, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
 }

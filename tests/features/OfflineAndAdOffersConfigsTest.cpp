@@ -11,6 +11,7 @@
 
 #include "features/ad-multi-rv/Configs/ConfigAdMultiRv.h"
 #include "features/ad-no-ads-inter/Configs/ConfigNoInterAdsCumulative.h"
+#include "features/ad-progressive-gold/Configs/ConfigAdProgressive.h"
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/stuffs/Configs/ConfigArea.h"
@@ -301,6 +302,54 @@ TEST(AdOffersConfigTest, RefusesABadMultiRewardOfferInOneLineNamingFileAndField)
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf([&] { ConfigAdOffers::FromJson(WithMultiRv(c.spoil), "ConfigAdOffers.json", 2); });
+        EXPECT_NE(error.find("ConfigAdOffers.json: field "), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line";
+    }
+}
+
+json WithProgressive(const std::function<void(json&)>& spoil) {
+    const json chain = json::array({json{{"Reward", Reward("ConfigRewardGoldFixed", {{"Amount", 10}})}},
+                                    json{{"Reward", Reward("ConfigRewardGoldAd", {{"K", 2}, {"OfferDeniesThreshold", 1}})}}});
+    json j = AdOffersJson();
+    j["AdProgressive"] = {{"Duration", 14400},
+                          {"AreaRewards", json::array({json{{"Rewards", chain}}, json{{"Rewards", chain}}})}};
+    spoil(j["AdProgressive"]);
+    return j;
+}
+
+TEST(AdOffersConfigTest, ReadsTheProgressiveGoldChainsAndGivesLaterAreasTheLastChain) {
+    EXPECT_EQ(ConfigAdOffers::FromJson(AdOffersJson(), "ConfigAdOffers.json", 2)->AdProgressive, nullptr) << "left out: off";
+    const auto c = ConfigAdOffers::FromJson(WithProgressive([](json&) {}), "ConfigAdOffers.json", 2)->AdProgressive;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Duration, 14400);
+    ASSERT_EQ(c->AreaRewards().size(), 2u);
+    EXPECT_EQ(c->AreaRewards()[1].Rewards().size(), 2u);
+    EXPECT_EQ(&c->RewardsOf(5), &c->AreaRewards()[1]) << "past the table: its last entry";
+}
+
+TEST(AdOffersConfigTest, RefusesABadProgressiveGoldChainInOneLineNamingFileAndField) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {"a cooldown of no time", [](json& p) { p["Duration"] = 0; }, "\"AdProgressive.Duration\": must be positive"},
+        {"one area short", [](json& p) { p["AreaRewards"].erase(1); }, "\"AdProgressive.AreaRewards\": 1 entries, one per area (2)"},
+        {"an empty chain", [](json& p) { p["AreaRewards"][1]["Rewards"] = json::array(); },
+         "\"AdProgressive.AreaRewards[1].Rewards\": needs at least one reward"},
+        {"a chain longer than the cells",
+         [](json& p) {
+             for (int i = 0; i < 4; ++i) p["AreaRewards"][0]["Rewards"].push_back(p["AreaRewards"][0]["Rewards"][0]);
+         },
+         "\"AdProgressive.AreaRewards[0].Rewards\": 6 rewards, the screen shows at most 5"},
+        {"a money reward in the chain",
+         [](json& p) { p["AreaRewards"][0]["Rewards"][1]["Reward"] = Reward("ConfigRewardMoneyFixed", {{"Amount", 100}}); },
+         "\"AdProgressive.AreaRewards[0].Rewards[1].Reward\": a chain pays gold, not a MoneyFixed reward"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ErrorOf([&] { ConfigAdOffers::FromJson(WithProgressive(c.spoil), "ConfigAdOffers.json", 2); });
         EXPECT_NE(error.find("ConfigAdOffers.json: field "), std::string::npos) << c.name << ": " << error;
         EXPECT_NE(error.find(c.field), std::string::npos) << c.name << ": " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line";

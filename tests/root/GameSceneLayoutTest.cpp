@@ -27,6 +27,7 @@
 #include "features/ad-multi-rv/UI/UiAdMultiRvButton.h"
 #include "features/ad-multi-rv/UI/UiAdMultiRvScreen.h"
 #include "features/ad-no-ads-inter/UI/UiAdNoAdsInterScreen.h"
+#include "features/ad-progressive-gold/UI/UiAdProgressiveGoldScreen.h"
 #include "features/ad-boosts/UI/UiAdBoostScreen.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
@@ -620,6 +621,45 @@ TEST_F(GameSceneLayoutTest, TheMultiRewardOfferScreenAndItsButtonAreDrawn) {
     EXPECT_EQ(screen._refreshButtonTextLocalize->LastText().find("New rewards 30"), 0u) << screen._refreshButtonTextLocalize->LastText();
     EXPECT_FLOAT_EQ(screen._progressBarMask->FillAmount(), 1);
     ExpectButtonsApartAndReachable(VisibleButtons(Find("Ui/AdMultiRvScreen")), window);
+}
+
+// The progressive gold chain filled as its system fills it, two of four rewards taken, with
+// its icon on the right column; then the take-free look of a no-ads-full owner.
+TEST_F(GameSceneLayoutTest, TheProgressiveGoldScreenAndItsIconAreDrawn) {
+    using features::UiAdProgressiveGoldScreen;
+    Start();
+    auto& screen = launch->ui->Get<UiAdProgressiveGoldScreen>();
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<UiAdProgressiveGoldScreen>()));
+    launch->host.StepFrames(40);
+    ASSERT_EQ(screen.CellsCount(), 5);
+    screen.SetButtonState(false);
+    screen.SetUnlockedCount(2);
+    const std::array amounts = {999, 1500, 2400, 40000};
+    for (int i = 0; i < 5; ++i) {
+        screen.SetCellShown(i, i < 4);
+        if (i < 4) screen.SetRewardData(i, amounts[static_cast<std::size_t>(i)], 2);
+    }
+    ui::UiIconsPanel& column = Panels().OffersRightPanel.Require();
+    column.Show(shell::EIconId::AdProgressiveGold, false);
+    launch->host.StepFrames(40);
+    Shoot("progressive_gold_offer");
+    EXPECT_FLOAT_EQ(screen._progressBarMask->FillAmount(), 0.4f) << "two of five cells";
+    EXPECT_EQ(screen._rewardViews[0]->_countText->Text(), "999");
+    EXPECT_NE(screen._rewardViews[1]->_countText->Text().find('K'), std::string::npos) << screen._rewardViews[1]->_countText->Text();
+    EXPECT_FALSE(screen._rewardViews[4]->Owner().ActiveSelf()) << "past the chain";
+    const Box window = BoxOf(Find("Ui/AdProgressiveGoldScreen/Window"));
+    EXPECT_TRUE(window.Inside(Canvas())) << window;
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(BoxOf(*screen._rewardViews[static_cast<std::size_t>(i)].Get()).Inside(window)) << i;
+    EXPECT_TRUE(screen._adButton->Owner().ActiveSelf());
+    const Box icon = BoxOf(column.Get(shell::EIconId::AdProgressiveGold).Owner());
+    EXPECT_TRUE(icon.Inside(Canvas())) << icon;
+    ExpectButtonsApartAndReachable(VisibleButtons(Find("Ui/AdProgressiveGoldScreen")), window);
+
+    screen.SetButtonState(true);
+    launch->host.StepFrames(2);
+    Shoot("progressive_gold_offer_owner");
+    EXPECT_FALSE(screen._adButton->Owner().ActiveSelf());
+    EXPECT_TRUE(screen._getButton->Owner().ActiveSelf());
 }
 
 // The two ad boost icons on the left offers column, the passive one running with its timer,

@@ -219,7 +219,7 @@ void IdleLoopHarness::RegisterFeatures() {
     for (const char* sceneBound : {"UiAdNoAdsInterIconSystem", "UiAdNoAdsInterScreenSystem"})
         if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // The multi-reward offer's button and screen, the progressive gold offer's screen.
-    for (const char* sceneBound : {"UiAdMultiRvButtonSystem", "UiAdMultiRvScreenSystem"})
+    for (const char* sceneBound : {"UiAdMultiRvButtonSystem", "UiAdMultiRvScreenSystem", "UiAdProgressiveGoldScreenSystem"})
         if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // No store to buy from: the purchase flow is left out.
     if (_systems.IsRegistered("DonateSystem")) _systems.Unregister("DonateSystem");

@@ -14,6 +14,7 @@
 #include "game/shell/models/ModelsContext.h"
 #include "game/shell/models/RewardKinds.h"
 #include "game/shell/services/ServicesContext.h"
+#include "game/shell/time/Countdown.h"
 
 namespace tapcast::features {
 
@@ -127,22 +128,11 @@ void AdMultiRvService::SetRewardTaken(int idx) {
     ++_takenRewardsCount;
 }
 
-bool AdMultiRvService::TryPopRefreshCooldown(float secs) {
-    shell::ModelAdMultiRv& m = Model();
-    if (m.RefreshCooldown <= 0) return false;
-    m.RefreshCooldown -= secs;
-    if (m.RefreshCooldown > 0) return false;
-    m.RefreshCooldown = 0;
-    return true;
-}
+bool AdMultiRvService::TryPopRefreshCooldown(float secs) { return shell::TryPopCountdown(Model().RefreshCooldown, secs); }
 
 bool AdMultiRvService::TryPopAdCooldown(float secs) {
-    shell::ModelAdMultiRv& m = Model();
-    if (m.AdCooldown <= 0) return false;
-    m.AdCooldown -= secs;
-    if (m.AdCooldown > 0) return false;
-    m.AdCooldown = 0;
-    m.State = shell::EAdMultiRvState::AdReady;
+    if (!shell::TryPopCountdown(Model().AdCooldown, secs)) return false;
+    Model().State = shell::EAdMultiRvState::AdReady;
     return true;
 }
 

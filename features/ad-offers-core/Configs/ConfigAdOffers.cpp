@@ -10,6 +10,7 @@
 
 #include "features/ad-multi-rv/Configs/ConfigAdMultiRv.h"
 #include "features/ad-no-ads-inter/Configs/ConfigNoInterAdsCumulative.h"
+#include "features/ad-progressive-gold/Configs/ConfigAdProgressive.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
 #include "game/shell/configs/ConfigJsonReader.h"
@@ -133,6 +134,8 @@ std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& j
         c->NoAdsCumulative = std::move(noAds);
     }
     if (r.Has("AdMultiRv")) c->AdMultiRv = ConfigAdMultiRv::FromJson(r.Object("AdMultiRv"), areasCount, rewardAssets);
+    if (r.Has("AdProgressive"))
+        c->AdProgressive = ConfigAdProgressive::FromJson(r.Object("AdProgressive"), areasCount, rewardAssets);
     return c;
 }
 

@@ -48,15 +48,8 @@ constexpr std::array kAdLockedShown{false, true, false, false};
 constexpr std::array kRefreshShown{false, false, true, true};
 constexpr std::array kRefreshDimShown{false, false, false, true};
 
-ui::StateGroup& AddStates(platform::scene::Scene& scene, SceneObject& parent, const char* name, std::size_t count) {
-    auto& states = scene.CreateUiObject(name, &parent).AddComponent<ui::StateGroup>();
-    states.States().resize(count);
-    return states;
-}
-
 features::UiAdMultiRvRewardView& BuildView(platform::scene::Scene& scene, SceneObject& row, const ConfigJsonReader& r, int index) {
-    SceneObject& object = SceneReads::Object(scene, row, "RewardView" + std::to_string(index), r);
-    object.GetRectTransform()->SetAnchoredPositionX(r.Float("FirstX") + static_cast<float>(index) * r.PositiveFloat("StepX"));
+    SceneObject& object = GameSceneParts::AddInRow(scene, row, r, "RewardView", index);
     auto& view = object.AddComponent<features::UiAdMultiRvRewardView>();
     SceneObject& body = SceneReads::AddImage(scene, object, r, "Body").Owner();
     view._pulseTransform = &body.GetTransform();
@@ -64,7 +57,7 @@ features::UiAdMultiRvRewardView& BuildView(platform::scene::Scene& scene, SceneO
     GameSceneParts::SetSound(*view._button.Get(), r.Object("Body"));
     view._rewardImage = &SceneReads::AddImage(scene, body, r, "Icon");
     view._countText = &SceneReads::AddLabel(scene, body, r, "Count");
-    auto& states = AddStates(scene, object, "States", kTakenShown.size());
+    auto& states = GameSceneParts::AddStateGroup(scene, object, "States", kTakenShown.size());
     view._stateGroup = &states;
     GameSceneParts::ShownInStates(SceneReads::AddImage(scene, body, r, "Ready").Owner(), states, kReadyShown);
     GameSceneParts::ShownInStates(SceneReads::AddImage(scene, body, r, "Video").Owner(), states, kAdReadyShown);
@@ -76,9 +69,8 @@ features::UiAdMultiRvRewardView& BuildView(platform::scene::Scene& scene, SceneO
 }
 
 ui::StateGroup& BuildCheckbox(platform::scene::Scene& scene, SceneObject& row, const ConfigJsonReader& r, int index) {
-    SceneObject& object = SceneReads::Object(scene, row, "Checkbox" + std::to_string(index), r);
-    object.GetRectTransform()->SetAnchoredPositionX(r.Float("FirstX") + static_cast<float>(index) * r.PositiveFloat("StepX"));
-    auto& states = AddStates(scene, object, "States", kBoxNormal.size());
+    SceneObject& object = GameSceneParts::AddInRow(scene, row, r, "Checkbox", index);
+    auto& states = GameSceneParts::AddStateGroup(scene, object, "States", kBoxNormal.size());
     GameSceneParts::ShownInStates(SceneReads::AddImage(scene, object, r, "Normal").Owner(), states, kBoxNormal);
     GameSceneParts::ShownInStates(SceneReads::AddImage(scene, object, r, "Available").Owner(), states, kBoxAvailable);
     GameSceneParts::ShownInStates(SceneReads::AddImage(scene, object, r, "Taken").Owner(), states, kBoxTaken);
@@ -126,7 +118,7 @@ void GameSceneObjects::BuildAdMultiRv(platform::scene::Scene& scene, SceneObject
     screen._refreshTimerGO = &timer.Owner();
     timer.Owner().SetActive(false);
 
-    auto& states = AddStates(scene, *popup.root, "ButtonStates", kAdShown.size());
+    auto& states = GameSceneParts::AddStateGroup(scene, *popup.root, "ButtonStates", kAdShown.size());
     screen._adButtonState = &states;
     features::UiAdButton& ad = GameSceneParts::AddAdButton(scene, window, r, "Ad");
     GameSceneParts::ShownInStates(ad.Owner(), states, kAdShown);

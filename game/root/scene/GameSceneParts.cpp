@@ -223,6 +223,20 @@ ui::UiTimer& GameSceneParts::AddTimer(platform::scene::Scene& scene, SceneObject
     return timer;
 }
 
+SceneObject& GameSceneParts::AddInRow(platform::scene::Scene& scene, SceneObject& row, const ConfigJsonReader& r,
+                                      std::string_view name, int index) {
+    SceneObject& object = SceneReads::Object(scene, row, std::string(name) + std::to_string(index), r);
+    object.GetRectTransform()->SetAnchoredPositionX(r.Float("FirstX") + static_cast<float>(index) * r.PositiveFloat("StepX"));
+    return object;
+}
+
+ui::StateGroup& GameSceneParts::AddStateGroup(platform::scene::Scene& scene, SceneObject& parent, const char* name,
+                                              std::size_t count) {
+    auto& states = scene.CreateUiObject(name, &parent).AddComponent<ui::StateGroup>();
+    states.States().resize(count);
+    return states;
+}
+
 platform::scene::Image& GameSceneParts::AddHorizontalBar(platform::scene::Scene& scene, SceneObject& parent,
                                                         const ConfigJsonReader& r, std::string_view name) {
     const ConfigJsonReader values = r.Object(name);
