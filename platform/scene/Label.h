@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/Graphic.h"
@@ -65,6 +66,8 @@ class Label final : public Cloneable<Label, Graphic> {
 public:
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
+    // Copies into the text's own storage: no allocation once it has grown to fit.
+    void AssignText(std::string_view text) { text_.assign(text); }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     TextAlignment Alignment() const { return alignment_; }

@@ -30,7 +30,7 @@ void UiAdMultiRvRewardView::SetIcon(const std::string& sprite) {
 }
 
 void UiAdMultiRvRewardView::SetText(const std::string& text) {
-    if (platform::scene::Label* label = _countText.Get(); label != nullptr && label->Text() != text) label->SetText(text);
+    if (platform::scene::Label* label = _countText.Get(); label != nullptr && label->Text() != text) label->AssignText(text);
 }
 
 platform::Sequence& UiAdMultiRvRewardView::GetPulseTween() {

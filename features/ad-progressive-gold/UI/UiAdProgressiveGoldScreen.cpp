@@ -8,7 +8,7 @@
 namespace tapcast::features {
 
 void UiAdProgressiveRewardView::SetText(const std::string& text) {
-    if (platform::scene::Label* label = _countText.Get(); label != nullptr && label->Text() != text) label->SetText(text);
+    if (platform::scene::Label* label = _countText.Get(); label != nullptr && label->Text() != text) label->AssignText(text);
 }
 
 void UiAdProgressiveRewardView::SetState(EAdProgressiveRewardState state) {
