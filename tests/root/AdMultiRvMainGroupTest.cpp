@@ -70,15 +70,18 @@ private:
 class AdMultiRvMainGroupTest : public ::testing::Test {
 protected:
     // The shipped offer, with `tune` applied to a copy of its configuration.
+    // `area` < 0: a new launch over the last one's save.
     void Start(int area, const std::function<void(features::ConfigAdMultiRv&, features::ConfigAdOffers&)>& tune = {}) {
-        harness = std::make_unique<IdleLoopHarness>();
+        auto next = std::make_unique<IdleLoopHarness>();
+        if (area < 0) next->UseModels(IdleLoopHarness::LoadText(harness->SaveText()));
+        harness = std::move(next);
         said = {};
         auto offers = std::make_shared<features::ConfigAdOffers>(*H().Configs().AdOffers);
         auto multiRv = std::make_shared<features::ConfigAdMultiRv>(*offers->AdMultiRv);
         if (tune) tune(*multiRv, *offers);
         offers->AdMultiRv = multiRv;
         H().Configs().AdOffers = offers;
-        H().Game().Area = area;
+        if (area >= 0) H().Game().Area = area;
         RegisterAtLastFreeMainPlace(H().Systems(), [this] { return std::make_unique<Recorder>(said); });
         H().Start();
     }
@@ -171,6 +174,20 @@ TEST_F(AdMultiRvMainGroupTest, OneUnlockAFrameOnlyWhileAVideoMayBeWatchedAndTake
     H().Step(3);
     EXPECT_EQ(said.applied, 1) << "two takes pay once";
     EXPECT_EQ(Offer().GetRewardState(0), EAdMultiRvRewardState::Taken);
+}
+
+// An ad cooldown of 0 (refused in the shipped data) must not lock the row until the refresh.
+TEST_F(AdMultiRvMainGroupTest, AnUnlockWithNoCooldownMakesTheNextVideoReadyAtOnce) {
+    Start(1, [](features::ConfigAdMultiRv& multiRv, features::ConfigAdOffers&) { multiRv.AdCooldown = 0; });
+    H().Step();
+    said = {};
+    Send<features::AdMultiRvRewardUnlockCmd>();
+    H().Step();
+    EXPECT_EQ(Offer().State(), EAdMultiRvState::AdReady);
+    EXPECT_EQ(said.adReady, 1);
+    Send<features::AdMultiRvRewardUnlockCmd>();
+    H().Step();
+    EXPECT_EQ(Offer().UnlockedRewardsCount(), 2);
 }
 
 TEST_F(AdMultiRvMainGroupTest, TimeAwayCountsAgainstTheRefreshAndOnlyWithoutARefreshAgainstTheAdCooldown) {
@@ -272,6 +289,50 @@ TEST_F(AdMultiRvMainGroupTest, TheNoAdsPurchaseUnlocksAllAndEndsTheOfferWithItsS
     EXPECT_EQ(Offer().State(), EAdMultiRvState::Disabled) << "ended with its set";
     EXPECT_TRUE(Model().Rewards.empty());
     EXPECT_TRUE(Model().RewardsTakenStatus.empty());
+}
+
+// A set drawn in area 3 keeps its subscriber scale after a relocation; an unlocked money
+// reward keeps its amount in a new launch, and both countdowns go on over time away there.
+TEST_F(AdMultiRvMainGroupTest, TheSaveKeepsTheDrawnScaleTheUnlockedAmountsAndBothCountdowns) {
+    Start(3);
+    const auto& set = H().Configs().AdOffers->AdMultiRv->RewardsSets()[static_cast<std::size_t>(Model().SetIdx)].Rewards();
+    int subs = -1;
+    int money = -1;
+    for (int i = 0; i < Offer().RewardsCount(); ++i) {
+        if (dynamic_cast<const shell::RewardSubsFixed*>(Offer().GetReward(i)) != nullptr && subs < 0) subs = i;
+        if (dynamic_cast<const shell::RewardMoneyAd*>(Offer().GetReward(i)) != nullptr && money < 0) money = i;
+    }
+    ASSERT_GE(subs, 0) << "every shipped set holds a subscriber reward";
+    ASSERT_GE(money, 0) << "and a money reward";
+    const float configured = dynamic_cast<const shell::RewardSubsFixed&>(*set[static_cast<std::size_t>(subs)]->GetInst()).Amount;
+    const auto subsAmount = [&] { return dynamic_cast<const shell::RewardSubsFixed&>(*Offer().GetReward(subs)).Amount; };
+    EXPECT_FLOAT_EQ(subsAmount(), configured * H().Configs().AdOffers->AdMultiRv->GetRewardSubsMult(3));
+    RelocateTo(4);
+    H().Step();
+    EXPECT_FLOAT_EQ(subsAmount(), configured * H().Configs().AdOffers->AdMultiRv->GetRewardSubsMult(3)) << "scaled when drawn";
+
+    for (int i = 0; i <= money; ++i) {
+        Model().State = EAdMultiRvState::AdReady;
+        Send<features::AdMultiRvRewardUnlockCmd>();
+        H().Step();
+    }
+    const auto* fixed = dynamic_cast<const shell::RewardMoneyFixed*>(Offer().GetReward(money));
+    ASSERT_NE(fixed, nullptr) << "fixed at its unlock";
+    const float amount = fixed->Amount;
+    EXPECT_GT(amount, 0);
+    const float refresh = Offer().RefreshCooldown();
+    const float ad = Offer().AdCooldown();
+    ASSERT_GT(ad, 100);
+
+    Start(-1);
+    ASSERT_EQ(Offer().UnlockedRewardsCount(), money + 1);
+    const auto* kept = dynamic_cast<const shell::RewardMoneyFixed*>(Offer().GetReward(money));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FLOAT_EQ(kept->Amount, amount) << "the unlock moment's amount";
+    Away(100);
+    H().Step(3);
+    EXPECT_NEAR(Offer().RefreshCooldown(), refresh - 100, 1);
+    EXPECT_NEAR(Offer().AdCooldown(), ad - 100, 1);
 }
 
 }  // namespace

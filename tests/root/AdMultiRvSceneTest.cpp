@@ -15,10 +15,12 @@
 #include "features/ad-multi-rv/UI/UiAdMultiRvButton.h"
 #include "features/ad-multi-rv/UI/UiAdMultiRvScreen.h"
 #include "features/ad-progressive-gold/Services/AdProgressiveService.h"
+#include "features/no-ads-full/Events/NoAdsFullPurchasedEvent.h"
 #include "features/ad-progressive-gold/UI/UiAdProgressiveGoldScreen.h"
 #include "features/rewards/Events/RewardAppliedEvent.h"
 #include "framework/systems/Pool.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/RewardKinds.h"
 #include "game/shell/signals/AreaRelocatedEvent.h"
 #include "game/shell/time/OfflineTimePassedEvent.h"
 #include "platform/random/Random.h"
@@ -116,6 +118,34 @@ TEST_F(AdMultiRvSceneTest, TheButtonOpensTheScreenWhereAVideoUnlocksARewardThatA
     EXPECT_EQ(screen._rewardViews[0]->_stateGroup->State(), static_cast<int>(EAdMultiRvRewardState::Taken));
     EXPECT_FALSE(screen._rewardViews[0]->IsPulsing());
     EXPECT_EQ(Button().IndicatorValue(), 0) << "nothing to do during the cooldown";
+
+    // The no-ads purchase unlocks the rest: an owner sees no paid refresh, and the views that
+    // became ready pulse in step.
+    Game().IsNoAdsFullPurchased = true;
+    Signals().Get<features::NoAdsFullPurchasedEvent>().Add();
+    Step(10);
+    EXPECT_EQ(offer.State(), shell::EAdMultiRvState::AllUnlocked);
+    EXPECT_EQ(screen._adButtonState->State(), static_cast<int>(UiAdMultiRvScreen::EAdButtonState::Locked));
+    EXPECT_TRUE(screen._rewardViews[1]->IsPulsing());
+    EXPECT_DOUBLE_EQ(screen._rewardViews[1]->PulseAnimCurrTime(), screen._rewardViews[4]->PulseAnimCurrTime());
+    EXPECT_FLOAT_EQ(screen._progressBarMask->FillAmount(), 1);
+}
+
+// A saved reward the screen cannot show (the config check keeps such rewards out of the sets)
+// is logged once and drawn without an amount; the rest of the row is drawn.
+TEST_F(AdMultiRvSceneTest, ARewardWithoutADisplayIsLoggedOnceAndShownWithoutAnAmount) {
+    RelocateTo(1);
+    Game().AdMultiRv->Rewards[2] = shell::RewardHolder(shell::RewardNoAds{});
+    auto& screen = Screen<UiAdMultiRvScreen>();
+    for (int i = 0; i < 2; ++i) {
+        Button()._button.Require().OnClick().Invoke();
+        Step(3);
+        ASSERT_TRUE(screen.IsShown());
+        CloseAnyScreen();
+    }
+    EXPECT_EQ(launch->LoggedCount("[Error][DM_LOG:: Mixed] failed extract reward display for NoAds"), 1);
+    EXPECT_EQ(screen._rewardViews[2]->_countText->Text(), "");
+    EXPECT_NE(screen._rewardViews[0]->_countText->Text(), "");
 }
 
 TEST_F(AdMultiRvSceneTest, TheGoldChainsIconOpensItsScreenAndAVideoPaysTheFirstRewardAndClosesIt) {
@@ -160,6 +190,20 @@ TEST_F(AdMultiRvSceneTest, TheGoldChainsIconOpensItsScreenAndAVideoPaysTheFirstR
     EXPECT_EQ(chain.RewardsTakenCount(), 0);
     EXPECT_EQ(chain.AreaOfRewards(), 3);
     EXPECT_FLOAT_EQ(screen._progressBarMask->FillAmount(), 0) << "redrawn";
+}
+
+class AdProgressiveGoldQaSceneTest : public ShippedSceneTest {
+protected:
+    void SetUp() override { Launch({.preset = ESettingsPreset::Debug}); }
+};
+
+// The QA console's action puts the gold chain's timed icon up on the right column.
+TEST_F(AdProgressiveGoldQaSceneTest, TheConsoleActionPutsTheChainsIconUp) {
+    ui::UiIconsPanel& column = launch->game->MainPanels().OffersRightPanel.Require();
+    ASSERT_FALSE(column.IsShown(shell::EIconId::AdProgressiveGold));
+    ClickConsole("Offers", "Show progressive gold offer");
+    Step(3);
+    EXPECT_TRUE(column.IsShown(shell::EIconId::AdProgressiveGold));
 }
 
 }  // namespace

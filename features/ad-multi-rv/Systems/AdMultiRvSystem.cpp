@@ -83,6 +83,8 @@ void AdMultiRvSystem::Run() {
     if (_service->State() == EAdMultiRvState::AdReady && !_unlockCmd->IsEmpty()) {
         _service->UnlockNextReward();
         _unlockedEvent->Add();
+        // With no cooldown to wait the next video is ready at once.
+        if (_service->State() == EAdMultiRvState::AdReady) _adReadyEvent->Add();
         StateChanged();
     }
     Tick();
