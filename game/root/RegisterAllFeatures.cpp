@@ -5,6 +5,7 @@
 #include "features/ad-boosts/RegisterAdBoosts.h"
 #include "features/ad-multi-rv/RegisterAdMultiRv.h"
 #include "features/ad-offers-core/RegisterAdOffersCore.h"
+#include "features/ad-progressive-gold/RegisterAdProgressiveGold.h"
 #include "features/ad-skip-tickets/RegisterAdSkipTickets.h"
 #include "features/ad-stuff/RegisterAdStuff.h"
 #include "features/ad-no-ads-inter/RegisterAdNoAdsInter.h"
@@ -96,7 +97,7 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterIncome(systems, services);
     features::RegisterGold(systems, services);
     features::RegisterAdBoosts(services);
-    features::RegisterAdMultiRv(services);
+    features::RegisterAdMultiRv(systems, services, panels.MainPanels, screens);
     features::RegisterAdsRewarded(systems);
     features::RegisterAdOffersCore(systems, screens);
     features::RegisterOfflineIncome(systems, services, screens);
@@ -163,6 +164,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     features::RegisterDonateOfferWelcome(systems, panels.MainPanels, screens);
     features::RegisterDonateOfferStarterPack(systems, panels.MainPanels, screens);
     features::RegisterDonateOfferTriple(systems, panels.MainPanels, screens);
+    // The progressive gold chain that stands in for the gold offer.
+    features::RegisterAdProgressiveGold(systems, services, screens);
     ui::RegisterUiScreens(systems, screens);
     ui::RegisterUiPanels(systems, panels);
     // The special and money offers' icons and screens.

@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/ad-multi-rv/Configs/ConfigAdMultiRv.h"
 #include "features/ad-no-ads-inter/Configs/ConfigNoInterAdsCumulative.h"
+#include "features/ad-progressive-gold/Configs/ConfigAdProgressive.h"
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/offline-income/Configs/ConfigOffline.h"
 #include "features/stuffs/Configs/ConfigArea.h"
@@ -237,6 +239,124 @@ TEST(AdOffersConfigTest, RefusesABadFieldNamingFileAndField) {
         json j = AdOffersJson();
         c.spoil(j);
         const std::string error = ErrorOf([&] { ConfigAdOffers::FromJson(j, "ConfigAdOffers.json", 2); });
+        EXPECT_NE(error.find("ConfigAdOffers.json: field "), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line";
+    }
+}
+
+json MultiRvJson() {
+    const json set = json::array({json{{"Reward", Reward("ConfigRewardSubsFixed", {{"Amount", 50}})}},
+                                  json{{"Reward", Reward("ConfigRewardGoldFixed", {{"Amount", 10}})}}});
+    return json{{"RefreshCooldown", 14400}, {"AdCooldown", 300}, {"UnlockArea", 1}, {"RefreshCostMultiplier", 2},
+                {"RewardsSets", json::array({json{{"Rewards", set}}})}, {"RewardSubsMultByArea", {1, 2}}};
+}
+
+json WithMultiRv(const std::function<void(json&)>& spoil) {
+    json j = AdOffersJson();
+    j["AdMultiRv"] = MultiRvJson();
+    spoil(j["AdMultiRv"]);
+    return j;
+}
+
+TEST(AdOffersConfigTest, ReadsTheMultiRewardOfferAndGivesLaterAreasTheLastSubscriberFactor) {
+    const auto c = ConfigAdOffers::FromJson(WithMultiRv([](json&) {}), "ConfigAdOffers.json", 2)->AdMultiRv;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->RefreshCooldown, 14400);
+    EXPECT_EQ(c->AdCooldown, 300);
+    EXPECT_EQ(c->UnlockArea, 1);
+    EXPECT_FLOAT_EQ(c->RefreshCostMultiplier, 2);
+    ASSERT_EQ(c->RewardsSets().size(), 1u);
+    ASSERT_EQ(c->RewardsSets()[0].Rewards().size(), 2u);
+    EXPECT_NE(dynamic_cast<const shell::RewardGoldFixed*>(c->RewardsSets()[0].Rewards()[1]->GetInst().get()), nullptr);
+    EXPECT_FLOAT_EQ(c->GetRewardSubsMult(0), 1);
+    EXPECT_FLOAT_EQ(c->GetRewardSubsMult(1), 2);
+    EXPECT_FLOAT_EQ(c->GetRewardSubsMult(7), 2) << "past the table: its last entry";
+}
+
+TEST(AdOffersConfigTest, RefusesABadMultiRewardOfferInOneLineNamingFileAndField) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        const char* field;
+    };
+    const json six = [] {
+        json rewards = json::array();
+        for (int i = 0; i < 6; ++i)
+            rewards.push_back(json{{"Reward", json{{"AssetId", "six_" + std::to_string(i)}, {"AssetKind", "ConfigRewardGoldFixed"},
+                                                   {"_reward", {{"Amount", 1}}}}}});
+        return rewards;
+    }();
+    const std::vector<Case> cases = {
+        {"no set", [](json& m) { m["RewardsSets"] = json::array(); }, "\"AdMultiRv.RewardsSets\": needs at least one set"},
+        {"an empty set", [](json& m) { m["RewardsSets"][0]["Rewards"] = json::array(); },
+         "\"AdMultiRv.RewardsSets[0].Rewards\": needs at least one reward"},
+        {"a set longer than the screen", [&six](json& m) { m["RewardsSets"][0]["Rewards"] = six; },
+         "\"AdMultiRv.RewardsSets[0].Rewards\": 6 rewards, the screen shows at most 5"},
+        {"a combined reward",
+         [](json& m) { m["RewardsSets"][0]["Rewards"][1]["Reward"] = Reward("ConfigRewardCombined", {{"_configs", json::array()}}); },
+         "\"AdMultiRv.RewardsSets[0].Rewards[1].Reward\""},
+        {"an ad supply reward",
+         [](json& m) {
+             m["RewardsSets"][0]["Rewards"][0]["Reward"] = Reward("ConfigRewardSupplyAd", {{"Duration", 300}, {"RewindValue", 0.05}});
+         },
+         "\"AdMultiRv.RewardsSets[0].Rewards[0].Reward\": a SupplyAd reward has no amount to show before it is unlocked"},
+        {"a refresh of no time", [](json& m) { m["RefreshCooldown"] = 0; }, "\"AdMultiRv.RefreshCooldown\": must be positive"},
+        {"an ad cooldown of no time", [](json& m) { m["AdCooldown"] = 0; }, "\"AdMultiRv.AdCooldown\": must be positive"},
+        {"subscriber factors one area short", [](json& m) { m["RewardSubsMultByArea"] = {1}; },
+         "\"AdMultiRv.RewardSubsMultByArea\": 1 entries, one per area (2)"},
+        {"a negative area", [](json& m) { m["UnlockArea"] = -1; }, "\"AdMultiRv.UnlockArea\": must not be negative"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ErrorOf([&] { ConfigAdOffers::FromJson(WithMultiRv(c.spoil), "ConfigAdOffers.json", 2); });
+        EXPECT_NE(error.find("ConfigAdOffers.json: field "), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line";
+    }
+}
+
+json WithProgressive(const std::function<void(json&)>& spoil) {
+    const json chain = json::array({json{{"Reward", Reward("ConfigRewardGoldFixed", {{"Amount", 10}})}},
+                                    json{{"Reward", Reward("ConfigRewardGoldAd", {{"K", 2}, {"OfferDeniesThreshold", 1}})}}});
+    json j = AdOffersJson();
+    j["AdProgressive"] = {{"Duration", 14400},
+                          {"AreaRewards", json::array({json{{"Rewards", chain}}, json{{"Rewards", chain}}})}};
+    spoil(j["AdProgressive"]);
+    return j;
+}
+
+TEST(AdOffersConfigTest, ReadsTheProgressiveGoldChainsAndGivesLaterAreasTheLastChain) {
+    EXPECT_EQ(ConfigAdOffers::FromJson(AdOffersJson(), "ConfigAdOffers.json", 2)->AdProgressive, nullptr) << "left out: off";
+    const auto c = ConfigAdOffers::FromJson(WithProgressive([](json&) {}), "ConfigAdOffers.json", 2)->AdProgressive;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Duration, 14400);
+    ASSERT_EQ(c->AreaRewards().size(), 2u);
+    EXPECT_EQ(c->AreaRewards()[1].Rewards().size(), 2u);
+    EXPECT_EQ(&c->RewardsOf(5), &c->AreaRewards()[1]) << "past the table: its last entry";
+}
+
+TEST(AdOffersConfigTest, RefusesABadProgressiveGoldChainInOneLineNamingFileAndField) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {"a cooldown of no time", [](json& p) { p["Duration"] = 0; }, "\"AdProgressive.Duration\": must be positive"},
+        {"one area short", [](json& p) { p["AreaRewards"].erase(1); }, "\"AdProgressive.AreaRewards\": 1 entries, one per area (2)"},
+        {"an empty chain", [](json& p) { p["AreaRewards"][1]["Rewards"] = json::array(); },
+         "\"AdProgressive.AreaRewards[1].Rewards\": needs at least one reward"},
+        {"a chain longer than the cells",
+         [](json& p) {
+             for (int i = 0; i < 4; ++i) p["AreaRewards"][0]["Rewards"].push_back(p["AreaRewards"][0]["Rewards"][0]);
+         },
+         "\"AdProgressive.AreaRewards[0].Rewards\": 6 rewards, the screen shows at most 5"},
+        {"a money reward in the chain",
+         [](json& p) { p["AreaRewards"][0]["Rewards"][1]["Reward"] = Reward("ConfigRewardMoneyFixed", {{"Amount", 100}}); },
+         "\"AdProgressive.AreaRewards[0].Rewards[1].Reward\": a chain pays gold, not a MoneyFixed reward"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ErrorOf([&] { ConfigAdOffers::FromJson(WithProgressive(c.spoil), "ConfigAdOffers.json", 2); });
         EXPECT_NE(error.find("ConfigAdOffers.json: field "), std::string::npos) << c.name << ": " << error;
         EXPECT_NE(error.find(c.field), std::string::npos) << c.name << ": " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line";

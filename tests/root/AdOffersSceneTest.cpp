@@ -356,7 +356,8 @@ TEST_F(AdOffersSceneTest, RandomOffersPauseForNarrativeAndSkipTheFireboostWhileO
     const auto drawn = [&] {
         int n = 0;
         for (EOfferId id : record.creates)
-            n += id == EOfferId::AdMoney || id == EOfferId::AdGold || id == EOfferId::AdSupply || id == EOfferId::AdFireboost;
+            n += id == EOfferId::AdMoney || id == EOfferId::AdGold || id == EOfferId::AdGoldProgressive || id == EOfferId::AdSupply ||
+                 id == EOfferId::AdFireboost;
         return n;
     };
     auto& narrative = Service<features::NarrativeService>();

@@ -26,8 +26,11 @@
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/ad-boosts/Commands/AdBoostStartCmd.h"
 #include "features/ad-boosts/UI/UiAdBoostIcon.h"
+#include "features/ad-multi-rv/UI/UiAdMultiRvButton.h"
+#include "features/ad-multi-rv/UI/UiAdMultiRvScreen.h"
 #include "features/ad-no-ads-inter/UI/UiAdNoAdsInterScreen.h"
 #include "features/no-ads-inter/UI/UiNoAdsInterScreen.h"
+#include "features/ad-progressive-gold/UI/UiAdProgressiveGoldScreen.h"
 #include "features/ad-boosts/UI/UiAdBoostScreen.h"
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
@@ -674,6 +677,103 @@ TEST_F(GameSceneLayoutTest, TheNoAdsScreensShowTheButtonOfTheirPriceAndTheIconIs
     EXPECT_EQ(inter._donateButton.Require().Id(), shell::EDonateId::NoAdsInterNew);
     const Box icon = BoxOf(column.Get(shell::EIconId::DonateNoAdsInter).Owner());
     EXPECT_TRUE(icon.Inside(Canvas())) << icon;
+// The multi-reward offer filled as its system fills it: one reward taken, one waiting to be
+// taken, the next counting its ad cooldown, two locked; then every reward unlocked with the
+// paid refresh short of gold. Its button with a badge on the bottom panel, apart from the shop.
+TEST_F(GameSceneLayoutTest, TheMultiRewardOfferScreenAndItsButtonAreDrawn) {
+    using features::UiAdMultiRvScreen;
+    using S = shell::EAdMultiRvRewardState;
+    Start();
+    auto& screen = launch->ui->Get<UiAdMultiRvScreen>();
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<UiAdMultiRvScreen>()));
+    ASSERT_EQ(screen.ViewsCount(), 5);
+    // The offer has not started: its system redraws only the refresh countdown, from the save.
+    Context().Models().Game->AdMultiRv->RefreshCooldown = 14390;
+    launch->host.StepFrames(40);
+    const std::array<features::RewardsService::DisplayData, 5> displays = {{{shell::ERewardDisplayId::Money, 12500},
+                                                                           {shell::ERewardDisplayId::Gold, 10},
+                                                                           {shell::ERewardDisplayId::Subs, 100},
+                                                                           {shell::ERewardDisplayId::Fireboost, 60},
+                                                                           {shell::ERewardDisplayId::Gold, 25}}};
+    const std::array states = {S::Taken, S::ReadyToTake, S::WaitAd, S::Locked, S::Locked};
+    screen.SetState(true);
+    screen.SetUnlockedCount(2);
+    for (int i = 0; i < 5; ++i) screen.SetReward(i, displays[static_cast<std::size_t>(i)], states[static_cast<std::size_t>(i)]);
+    screen.SetAdCooldown(2, 299);
+    screen.SetRefreshCooldown(14390);
+    auto& button = Panels().BotPanel->AdMultiRvButton().As<features::UiAdMultiRvButton>();
+    button.SetVisible(true);
+    button.SetIndicatorValue(1);
+    launch->host.StepFrames(1);
+    Shoot("multi_rv_offer");
+    const Box window = BoxOf(Find("Ui/AdMultiRvScreen/Window"));
+    EXPECT_TRUE(window.Inside(Canvas())) << window;
+    for (int i = 0; i < 5; ++i) {
+        const Box view = BoxOf(*screen._rewardViews[static_cast<std::size_t>(i)].Get());
+        EXPECT_TRUE(view.Inside(window)) << i << " " << view;
+        if (i > 0) {
+            EXPECT_FALSE(view.Overlaps(BoxOf(*screen._rewardViews[static_cast<std::size_t>(i - 1)].Get()))) << i;
+        }
+        EXPECT_TRUE(BoxOf(*screen._checkboxStates[static_cast<std::size_t>(i)].Get()).Inside(window)) << i;
+    }
+    EXPECT_EQ(screen._rewardViews[2]->_countText->Text(), "00:04:59") << "the cooldown in place of the amount";
+    EXPECT_EQ(screen._rewardViews[0]->_countText->Text(), "12K") << "no fraction digits";
+    EXPECT_GT(LightPixelsIn(BoxOf(screen._refreshTimer.Require().Owner())), 0) << "the refresh timer is not drawn";
+    EXPECT_FLOAT_EQ(screen._progressBarMask->FillAmount(), 0.4f);
+    EXPECT_FALSE(screen._adButton->Owner().ActiveSelf()) << "locked during the cooldown";
+    const Box multiRv = BoxOf(button.Owner());
+    EXPECT_TRUE(multiRv.Inside(Canvas())) << multiRv;
+    EXPECT_FALSE(multiRv.Overlaps(BoxOf(Panels().BotPanel->BoostersShopButton().Widget.Require()))) << multiRv;
+
+    screen.SetUnlockedCount(5);
+    for (int i = 0; i < 5; ++i) screen.SetReward(i, displays[static_cast<std::size_t>(i)], i < 3 ? S::Taken : S::ReadyToTake);
+    screen.SetResetState(30, false);
+    screen.SetRefreshCooldown(14390);
+    launch->host.StepFrames(1);
+    Shoot("multi_rv_offer_refresh");
+    EXPECT_TRUE(screen._refreshButton->Owner().ActiveSelf());
+    EXPECT_EQ(screen._refreshButtonTextLocalize->LastText().find("New rewards 30"), 0u) << screen._refreshButtonTextLocalize->LastText();
+    EXPECT_FLOAT_EQ(screen._progressBarMask->FillAmount(), 1);
+    ExpectButtonsApartAndReachable(VisibleButtons(Find("Ui/AdMultiRvScreen")), window);
+}
+
+// The progressive gold chain filled as its system fills it, two of four rewards taken, with
+// its icon on the right column; then the take-free look of a no-ads-full owner.
+TEST_F(GameSceneLayoutTest, TheProgressiveGoldScreenAndItsIconAreDrawn) {
+    using features::UiAdProgressiveGoldScreen;
+    Start();
+    auto& screen = launch->ui->Get<UiAdProgressiveGoldScreen>();
+    ASSERT_TRUE(ShowScreen(shell::ScreenType::Of<UiAdProgressiveGoldScreen>()));
+    launch->host.StepFrames(40);
+    ASSERT_EQ(screen.CellsCount(), 5);
+    screen.SetButtonState(false);
+    screen.SetUnlockedCount(2);
+    const std::array amounts = {999, 1500, 2400, 40000};
+    for (int i = 0; i < 5; ++i) {
+        screen.SetCellShown(i, i < 4);
+        if (i < 4) screen.SetRewardData(i, amounts[static_cast<std::size_t>(i)], 2);
+    }
+    ui::UiIconsPanel& column = Panels().OffersRightPanel.Require();
+    column.Show(shell::EIconId::AdProgressiveGold, false);
+    launch->host.StepFrames(40);
+    Shoot("progressive_gold_offer");
+    EXPECT_FLOAT_EQ(screen._progressBarMask->FillAmount(), 0.4f) << "two of five cells";
+    EXPECT_EQ(screen._rewardViews[0]->_countText->Text(), "999");
+    EXPECT_NE(screen._rewardViews[1]->_countText->Text().find('K'), std::string::npos) << screen._rewardViews[1]->_countText->Text();
+    EXPECT_FALSE(screen._rewardViews[4]->Owner().ActiveSelf()) << "past the chain";
+    const Box window = BoxOf(Find("Ui/AdProgressiveGoldScreen/Window"));
+    EXPECT_TRUE(window.Inside(Canvas())) << window;
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(BoxOf(*screen._rewardViews[static_cast<std::size_t>(i)].Get()).Inside(window)) << i;
+    EXPECT_TRUE(screen._adButton->Owner().ActiveSelf());
+    const Box icon = BoxOf(column.Get(shell::EIconId::AdProgressiveGold).Owner());
+    EXPECT_TRUE(icon.Inside(Canvas())) << icon;
+    ExpectButtonsApartAndReachable(VisibleButtons(Find("Ui/AdProgressiveGoldScreen")), window);
+
+    screen.SetButtonState(true);
+    launch->host.StepFrames(2);
+    Shoot("progressive_gold_offer_owner");
+    EXPECT_FALSE(screen._adButton->Owner().ActiveSelf());
+    EXPECT_TRUE(screen._getButton->Owner().ActiveSelf());
 }
 
 // The two ad boost icons on the left offers column, the passive one running with its timer,

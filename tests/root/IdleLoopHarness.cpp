@@ -236,6 +236,9 @@ void IdleLoopHarness::RegisterFeatures() {
     for (const char* sceneBound : {"NarrativeStartSystem", "NarrativeFramesSystem", "NarrativeEndSystem",
                                    "NarrativeSceneObjectsHideSystem"})
         if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
+    // The multi-reward offer's button and screen, the progressive gold offer's screen.
+    for (const char* sceneBound : {"UiAdMultiRvButtonSystem", "UiAdMultiRvScreenSystem", "UiAdProgressiveGoldScreenSystem"})
+        if (_systems.IsRegistered(sceneBound)) _systems.Unregister(sceneBound);
     // No store to buy from: the purchase flow is left out.
     if (_systems.IsRegistered("DonateSystem")) _systems.Unregister("DonateSystem");
     _context.audio = &GameSceneObjects::BuildAudio(_scene, _scene.CreateObject("Audio"), SourceData());

@@ -64,25 +64,28 @@ void UiTimer::Update() {
 }
 
 void UiTimer::Print(bool useCustomColor, std::string_view color1, std::string_view color2) {
-    std::string time;
+    // The two buffers keep their storage from print to print, so a running timer allocates
+    // nothing once warm.
+    std::string& time = _printTime;
     switch (_timerMode) {
         case ETimerMode::Dynamic:
-            time = _curr >= kSecsInHour ? shell::StrHelper::StrTimeHMS(_curr) : shell::StrHelper::StrTimeMS(_curr);
+            if (_curr >= kSecsInHour) shell::StrHelper::StrTimeHMSTo(time, _curr);
+            else shell::StrHelper::StrTimeMSTo(time, _curr);
             break;
-        case ETimerMode::Full: time = shell::StrHelper::StrTimeHMS(_curr); break;
+        case ETimerMode::Full: shell::StrHelper::StrTimeHMSTo(time, _curr); break;
         case ETimerMode::HoursMins: time = shell::StrHelper::StrTimeHM(_curr); break;
-        case ETimerMode::MisSecs: time = shell::StrHelper::StrTimeMS(_curr); break;
+        case ETimerMode::MisSecs: shell::StrHelper::StrTimeMSTo(time, _curr); break;
         default: shell::ThrowArgumentOutOfRange("_timerMode", static_cast<long long>(_timerMode));
     }
-    std::string text;
+    std::string& text = _printText;
+    text.clear();
     if (useCustomColor) {
-        text.reserve(color1.size() + color2.size() + _prefix.size() + time.size() + 40);
         text.append("<color=").append(color1).append(">").append(_prefix).append("</color><color=").append(color2).append(">");
         text.append(time).append("</color>");
     } else {
-        text = _prefix + time;
+        text.append(_prefix).append(time);
     }
-    _text.Require().SetText(std::move(text));
+    _text.Require().SetText(text);
 }
 
 }  // namespace tapcast::ui

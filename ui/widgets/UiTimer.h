@@ -47,6 +47,8 @@ private:
 
     bool _useAnimatedTimers = false;
     std::string _prefix;
+    std::string _printTime;  // reused by each print
+    std::string _printText;
     float _curr = 0;
     float _targ = 0;
     bool _isChanging = false;

@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "features/ad-multi-rv/Configs/ConfigAdMultiRv.h"
 #include "features/ad-no-ads-inter/Configs/ConfigNoInterAdsCumulative.h"
+#include "features/ad-progressive-gold/Configs/ConfigAdProgressive.h"
 #include "features/rewards/Configs/RewardAssets.h"
 #include "features/supplies/Configs/ConfigSupplies.h"
 #include "game/shell/configs/ConfigJsonReader.h"
@@ -149,6 +151,9 @@ std::shared_ptr<ConfigAdOffers> ConfigAdOffers::FromJson(const nlohmann::json& j
         if (noAds->DurationSecs <= 0) cumulative.Fail("DurationSecs", "must be positive");
         c->NoAdsCumulative = std::move(noAds);
     }
+    if (r.Has("AdMultiRv")) c->AdMultiRv = ConfigAdMultiRv::FromJson(r.Object("AdMultiRv"), areasCount, rewardAssets);
+    if (r.Has("AdProgressive"))
+        c->AdProgressive = ConfigAdProgressive::FromJson(r.Object("AdProgressive"), areasCount, rewardAssets);
     return c;
 }
 

@@ -3,7 +3,7 @@
 //
 // JSON form (<mode folder>/ConfigAdOffers.json): every field below by its name; a reward
 // field holds a reward asset in place ({"AssetId", "AssetKind", "_reward"}); a per-area
-// array holds one entry per area; "AdMultiRv" and "NoAdsCumulative" may be left out.
+// array holds one entry per area; "AdMultiRv", "AdProgressive" and "NoAdsCumulative" may be left out.
 
 #include <memory>
 #include <string_view>
@@ -17,6 +17,7 @@
 namespace tapcast::features {
 
 class ConfigAdMultiRv;  // the multi-reward video offer's own configuration
+class ConfigAdProgressive;  // the progressive gold offer's
 struct ConfigNoInterAdsCumulative;
 class RewardAssets;
 
@@ -46,6 +47,8 @@ public:
 
     // Empty when the multi-reward video offer is not configured.
     std::shared_ptr<ConfigAdMultiRv> AdMultiRv;
+    // Empty when the progressive gold offer is not configured.
+    std::shared_ptr<ConfigAdProgressive> AdProgressive;
     // Empty when the cumulative no-interstitials offer is not configured.
     std::shared_ptr<ConfigNoInterAdsCumulative> NoAdsCumulative;
 
@@ -80,7 +83,9 @@ public:
     // divides by it), and a supply pool that is not one count of 0 or more per supply with
     // at least one count outside the rewinds (the pool is drawn before the rewind threshold).
     // Each reward asset must fit its kind's value range, and goes into `rewardAssets` when given.
-    // The cumulative offer, when given, needs a positive period and days played of 0 or more.
+    // The cumulative offer, when given, needs a positive period and days played of 0 or more;
+    // the multi-reward and progressive gold offers, when given, are checked by their own
+    // configurations.
     static std::shared_ptr<ConfigAdOffers> FromJson(const nlohmann::json& json, std::string_view file, int areasCount,
                                                     RewardAssets* rewardAssets = nullptr);
 };

@@ -74,6 +74,8 @@ void AdOffersRewardSystem::ApplyReward(shell::EAdId id) {
         case shell::EAdId::AdOfflineDynamicIncome: _offlineTakeForDynamicAdCmd->Add(); break;
         case shell::EAdId::AdForStuff: _adStuffApplyCmd->Add(); break;
         case shell::EAdId::AdNoAdsInter: _adNoAdsInterProgressCmd->Add(); break;
+        case shell::EAdId::AdMultiRv: _adMultiRvRewardUnlockCmd->Add(); break;
+        case shell::EAdId::AdGoldProgressive: _adProgressiveGoldTakeRewardCmd->Add(); break;
         default: break;  // paid by the placement's own feature, or not at all
     }
 }

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+#include "features/ad-multi-rv/Commands/AdMultiRvRewardUnlockCmd.h"
 #include "features/ad-offers-core/Commands/AdOfferAcceptWithoutAdCmd.h"
+#include "features/ad-progressive-gold/Commands/AdProgressiveGoldTakeRewardCmd.h"
 #include "features/ad-no-ads-inter/Commands/AdNoAdsInterProgressCmd.h"
 #include "features/ad-skip-tickets/Events/AdSkipTicketUsedEvent.h"
 #include "features/ad-stuff/Commands/AdStuffApplyCmd.h"
@@ -47,6 +49,8 @@ private:
     plix::Pool<OfflineRewardTakeForDynamicAdCmd, plix::Produce> _offlineTakeForDynamicAdCmd{this};
     plix::Pool<AdStuffApplyCmd, plix::Produce> _adStuffApplyCmd{this};
     plix::Pool<AdNoAdsInterProgressCmd, plix::Produce> _adNoAdsInterProgressCmd{this};
+    plix::Pool<AdMultiRvRewardUnlockCmd, plix::Produce> _adMultiRvRewardUnlockCmd{this};
+    plix::Pool<AdProgressiveGoldTakeRewardCmd, plix::Produce> _adProgressiveGoldTakeRewardCmd{this};
 
     const ConfigAdOffers* _config = nullptr;
     RewardsService* _rewards = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "features/ad-progressive-gold/Services/AdProgressiveService.h"
 #include "features/area/Services/AreaService.h"
 #include "features/fireboost/Services/FireboostService.h"
 #include "features/narrative/Services/NarrativeService.h"
@@ -91,6 +92,7 @@ void RandomOffersCreateSystem::Init(plix::IPlixSystemsInitData& initData) {
     if (!context.Configs().AdOffers) throw std::logic_error("RandomOffersCreateSystem needs ConfigAdOffers");
     _configAdOffers = context.Configs().AdOffers.get();
     _areaService = &context.Services().Get<AreaService>();
+    _adProgressiveService = &context.Services().Get<AdProgressiveService>();
     _narrativeService = &context.Services().Get<NarrativeService>();
     _fireboostService = &context.Services().Get<FireboostService>();
     _frameHost = &platform::FrameHost::Require();
@@ -113,7 +115,8 @@ void RandomOffersCreateSystem::Run() {
 
 void RandomOffersCreateSystem::ReplaceOffer(std::optional<shell::EOfferId>& id) {
     if (id && *id == shell::EOfferId::AdFireboost && _fireboostService->IsGoing()) id = _bag->GetNextOfferId();
-    // A drawn AdGold stays AdGold until the progressive gold offer takes its place.
+    if (id && *id == shell::EOfferId::AdGold && _adProgressiveService->IsActive() && _adProgressiveService->IsAnyRewardLeft())
+        id = shell::EOfferId::AdGoldProgressive;
 }
 
 }  // namespace tapcast::features

@@ -25,6 +25,7 @@ class Random;
 
 namespace tapcast::features {
 
+class AdProgressiveService;
 class AreaService;
 class FireboostService;
 class NarrativeService;
@@ -60,13 +61,16 @@ public:
     float NextGenTime() const { return _nextGenTime; }
 
 private:
-    // A fireboost is not offered while one runs: drawn once more (the bag never repeats).
+    // A fireboost is not offered while one runs: drawn once more (the bag never repeats). A
+    // gold offer gives way to the progressive gold chain while it has rewards left; the bag
+    // still counts it as the gold offer.
     void ReplaceOffer(std::optional<shell::EOfferId>& id);
 
     plix::Pool<ShortOfferCreateCmd, plix::Produce> _createCmd{this};
 
     const ConfigAdOffers* _configAdOffers = nullptr;
     AreaService* _areaService = nullptr;
+    const AdProgressiveService* _adProgressiveService = nullptr;
     NarrativeService* _narrativeService = nullptr;
     FireboostService* _fireboostService = nullptr;
     const platform::FrameHost* _frameHost = nullptr;

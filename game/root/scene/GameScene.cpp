@@ -142,6 +142,8 @@ void GameScene::Build(GameSceneOptions& options, const std::filesystem::path& da
     GameSceneObjects::BuildNoAdsInter(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildGift(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     GameSceneObjects::BuildPromo(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildAdMultiRv(scene, uiRoot, *_ui, _mainPanels, dataRoot);
+    GameSceneObjects::BuildAdProgressiveGold(scene, uiRoot, *_ui, _mainPanels, dataRoot);
     // The tutorial's overlay goes last of the screens: it is drawn above every one of them.
     GameSceneObjects::BuildTutorial(scene, uiRoot, *_ui, dataRoot);
     const shell::ConfigJsonReader splashValues = values.Object("LoadingSplash");

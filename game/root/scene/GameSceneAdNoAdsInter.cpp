@@ -45,15 +45,7 @@ void GameSceneObjects::BuildAdNoAdsInter(platform::scene::Scene& scene, SceneObj
     screen._mainDescriptionLocalize =
         GameSceneParts::AddCaption(SceneReads::AddLabel(scene, window, r, "MainDescription").Owner(), r.Object("MainDescription"));
 
-    const ConfigJsonReader barValues = r.Object("Bar");
-    SceneObject& bar = SceneReads::Object(scene, window, "Bar", barValues);
-    SceneReads::ImageOn(bar, barValues);
-    platform::scene::Image& fill = SceneReads::AddImage(scene, bar, barValues, "Fill");
-    fill.SetType(platform::scene::ImageType::Filled);
-    fill.SetFillMethod(platform::scene::FillMethod::Horizontal);
-    fill.SetFillOrigin(0);
-    fill.SetFillAmount(0);
-    screen._progressBarMask = &fill;
+    screen._progressBarMask = &GameSceneParts::AddHorizontalBar(scene, window, r, "Bar");
 
     platform::scene::Label& timerText = SceneReads::AddLabel(scene, window, r, "Timer");
     auto& timer = timerText.Owner().AddComponent<ui::UiTimer>();

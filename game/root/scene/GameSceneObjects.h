@@ -124,6 +124,14 @@ struct GameSceneObjects {
     // `panels` (AdNoAdsInter.json).
     static void BuildAdNoAdsInter(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                   ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The multi-reward video offer's screen and its button on the bottom panel of `panels`
+    // (AdMultiRv.json).
+    static void BuildAdMultiRv(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                               ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
+    // The progressive gold offer's screen and its icon on the right offers column of `panels`
+    // (AdProgressiveGold.json).
+    static void BuildAdProgressiveGold(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
+                                       ui::UiMainPanels& panels, const std::filesystem::path& dataRoot);
     // The tasks screen (TasksScreen.json), one row per task slot.
     static void BuildTasksScreen(platform::scene::Scene& scene, platform::scene::SceneObject& canvasRoot, UiContext& ui,
                                  const std::filesystem::path& dataRoot);

@@ -331,4 +331,31 @@ ui::FallingIconsManager& GameSceneParts::AddFallingIcons(platform::scene::Scene&
     return parent.AddComponent<ui::FallingIconsManager>(settings);
 }
 
+SceneObject& GameSceneParts::AddInRow(platform::scene::Scene& scene, SceneObject& row, const ConfigJsonReader& r,
+                                      std::string_view name, int index) {
+    SceneObject& object = SceneReads::Object(scene, row, std::string(name) + std::to_string(index), r);
+    object.GetRectTransform()->SetAnchoredPositionX(r.Float("FirstX") + static_cast<float>(index) * r.PositiveFloat("StepX"));
+    return object;
+}
+
+ui::StateGroup& GameSceneParts::AddStateGroup(platform::scene::Scene& scene, SceneObject& parent, const char* name,
+                                              std::size_t count) {
+    auto& states = scene.CreateUiObject(name, &parent).AddComponent<ui::StateGroup>();
+    states.States().resize(count);
+    return states;
+}
+
+platform::scene::Image& GameSceneParts::AddHorizontalBar(platform::scene::Scene& scene, SceneObject& parent,
+                                                        const ConfigJsonReader& r, std::string_view name) {
+    const ConfigJsonReader values = r.Object(name);
+    SceneObject& bar = SceneReads::Object(scene, parent, std::string(name), values);
+    SceneReads::ImageOn(bar, values);
+    platform::scene::Image& fill = SceneReads::AddImage(scene, bar, values, "Fill");
+    fill.SetType(platform::scene::ImageType::Filled);
+    fill.SetFillMethod(platform::scene::FillMethod::Horizontal);
+    fill.SetFillOrigin(0);
+    fill.SetFillAmount(0);
+    return fill;
+}
+
 }  // namespace tapcast::root

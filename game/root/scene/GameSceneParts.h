@@ -7,6 +7,7 @@
 //   ad button: button values whose caption sits in its body, plus the "Video" and "Ticket"
 //              marks (image values) and the "Loading" label shown while a video is requested.
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ class UiNoAdsSwitcher;
 
 namespace tapcast::platform {
 class LocalizedTextComponent;
+namespace scene {
+class Image;
+}
 }
 
 namespace tapcast::ui {
@@ -126,6 +130,17 @@ struct GameSceneParts {
     // into `icon`.
     static void SetupPanelIcon(platform::scene::Scene& scene, platform::scene::SceneObject& object, ui::UiIcon& icon,
                                const shell::ConfigJsonReader& r);
+    // An object `name` + index in a row of `parent`, placed "FirstX" + index x "StepX" along x
+    // from its rectangle in `r`.
+    static platform::scene::SceneObject& AddInRow(platform::scene::Scene& scene, platform::scene::SceneObject& row,
+                                                  const shell::ConfigJsonReader& r, std::string_view name, int index);
+    // A child `name` of `parent` holding a state group of `count` states.
+    static ui::StateGroup& AddStateGroup(platform::scene::Scene& scene, platform::scene::SceneObject& parent, const char* name,
+                                         std::size_t count);
+    // The bar `name` of `parent` (an image) with its child "Fill" filled from the left,
+    // empty; the fill is returned.
+    static platform::scene::Image& AddHorizontalBar(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
+                                                    const shell::ConfigJsonReader& r, std::string_view name);
     // A timer label `name` of `r` with its widget, inside `parent`.
     static ui::UiTimer& AddTimer(platform::scene::Scene& scene, platform::scene::SceneObject& parent,
                                  const shell::ConfigJsonReader& r, std::string_view name);
