@@ -19,15 +19,26 @@ const std::shared_ptr<Material>& Label::FontMaterial() {
     return instanceMaterial_;
 }
 
-Vector2 Label::GetPreferredValues() const {
-    const TextMeasure m = MeasureText(ParseRichText(text_, fontSize_, richText_), fontSize_);
-    return {m.width, m.height};
+Vector2 Label::MeasuredSize(float width) const {
+    SizeCacheEntry& entry = width == kUnlimited ? unconstrainedSize_ : wrappedSize_;
+    if (entry.valid && entry.width == width && entry.fontSize == fontSize_ && entry.richText == richText_ &&
+        entry.text == text_)
+        return entry.size;
+    const TextMeasure m = MeasureText(ParseRichText(text_, fontSize_, richText_), fontSize_, width);
+    entry.text.assign(text_);
+    entry.fontSize = fontSize_;
+    entry.richText = richText_;
+    entry.width = width;
+    entry.size = {m.width, m.height};
+    entry.valid = true;
+    return entry.size;
 }
+
+Vector2 Label::GetPreferredValues() const { return MeasuredSize(kUnlimited); }
 
 Vector2 Label::GetPreferredValues(float width, float height) const {
     (void)height;
-    const TextMeasure m = MeasureText(ParseRichText(text_, fontSize_, richText_), fontSize_, wordWrapping_ ? width : kUnlimited);
-    return {m.width, m.height};
+    return MeasuredSize(wordWrapping_ ? width : kUnlimited);
 }
 
 float Label::PreferredWidth() const { return GetPreferredValues().x; }

@@ -109,6 +109,20 @@ public:
 
 private:
     TextInfo Layout() const;
+    // The preferred size for wrapping at `width` (kUnlimited: none), measured again only when
+    // the text, its size, the rich-text switch or the width changed since the last call.
+    Vector2 MeasuredSize(float width) const;
+
+    // Layout passes ask for the same sizes every frame: the last answer is kept for the
+    // unconstrained and for the wrapped measure.
+    struct SizeCacheEntry {
+        std::string text;
+        float fontSize = -1;
+        bool richText = false;
+        float width = 0;
+        Vector2 size;
+        bool valid = false;
+    };
 
     std::string text_;
     float fontSize_ = 36;
@@ -119,6 +133,8 @@ private:
     std::string font_;
     std::shared_ptr<Material> instanceMaterial_;
     TextInfo textInfo_;
+    mutable SizeCacheEntry unconstrainedSize_;
+    mutable SizeCacheEntry wrappedSize_;
 };
 
 }  // namespace tapcast::platform::scene

@@ -12,6 +12,7 @@
 #include "platform/scene/RichText.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TextMeasurer.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace tapcast::platform::scene {
 namespace {
@@ -95,6 +96,34 @@ TEST(UiLabel, PreferredValuesOfTheLabelWrapAtItsRectangle) {
     EXPECT_EQ(w.text.GetPreferredValues(70, 0), (Vector2{70, 72}));
     w.text.SetWordWrapping(false);
     EXPECT_FLOAT_EQ(w.text.PreferredHeight(), 24);
+}
+
+// Layout passes ask every frame: a repeated question is answered without measuring again,
+// and each input of the measure still changes the answer.
+TEST(UiLabel, PreferredValuesAreKeptUntilTheTextItsSizeOrTheWidthChange) {
+    World w;
+    w.text.SetFontSize(20);
+    w.text.SetText("<b>one</b> two three four");
+    const Vector2 wide = w.text.GetPreferredValues();
+    const Vector2 wrapped = w.text.GetPreferredValues(70, 0);
+    EXPECT_EQ(tapcast::testing::AllocationsOf([&] {
+                  for (int i = 0; i < 10; ++i) {
+                      EXPECT_EQ(w.text.GetPreferredValues(), wide);
+                      EXPECT_EQ(w.text.GetPreferredValues(70, 0), wrapped);
+                  }
+              }),
+              0);
+    w.text.SetText("<b>one</b> two three four five");
+    EXPECT_GT(w.text.GetPreferredValues().x, wide.x) << "a longer text";
+    EXPECT_GT(w.text.GetPreferredValues(70, 0).y, wrapped.y);
+    w.text.SetText("<b>one</b> two three four");
+    EXPECT_EQ(w.text.GetPreferredValues(), wide) << "back to the first text";
+    w.text.SetFontSize(40);
+    EXPECT_GT(w.text.GetPreferredValues().x, wide.x) << "a larger size";
+    w.text.SetFontSize(20);
+    EXPECT_LT(w.text.GetPreferredValues(200, 0).y, wrapped.y) << "a wider rectangle";
+    w.text.SetRichTextEnabled(false);
+    EXPECT_GT(w.text.GetPreferredValues().x, wide.x) << "the tags count as text";
 }
 
 struct PlaceCase {
