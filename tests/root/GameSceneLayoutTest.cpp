@@ -677,6 +677,8 @@ TEST_F(GameSceneLayoutTest, TheNoAdsScreensShowTheButtonOfTheirPriceAndTheIconIs
     EXPECT_EQ(inter._donateButton.Require().Id(), shell::EDonateId::NoAdsInterNew);
     const Box icon = BoxOf(column.Get(shell::EIconId::DonateNoAdsInter).Owner());
     EXPECT_TRUE(icon.Inside(Canvas())) << icon;
+}
+
 // The multi-reward offer filled as its system fills it: one reward taken, one waiting to be
 // taken, the next counting its ad cooldown, two locked; then every reward unlocked with the
 // paid refresh short of gold. Its button with a badge on the bottom panel, apart from the shop.
