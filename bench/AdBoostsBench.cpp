@@ -5,14 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchBaselines.h"
+#include "bench/StartedGameBench.h"
 #include "features/ad-boosts/Commands/AdBoostStartCmd.h"
 #include "features/ad-boosts/Services/AdBoostsService.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/services/ServicesContext.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -22,13 +20,9 @@ constexpr int kWarmFrames = 120;
 
 // `busy`: both boosts running, long enough for the whole run.
 void RunStartedFrames(benchmark::State& state, bool busy) {
-    tapcast::testing::TempDir dir;
-    root::test::StartupLaunch launch(dir.path());
-    platform::SimulatedAdNetwork ads(launch.host, root::test::InstantRewardedNetwork());
-    if (!launch.RunStartup() || launch.startup->HasFailed()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    bench::StartedGameBench started;
+    if (!started.Start(state)) return;
+    root::test::StartupLaunch& launch = started.launch;
     launch.host.StepFrames(kWarmFrames);
     if (busy) {
         plix::PlixSignalsContext& signals = launch.startup->Context().PlixSignals();
@@ -41,10 +35,7 @@ void RunStartedFrames(benchmark::State& state, bool busy) {
         const auto& boosts = launch.startup->Context().Services().Get<features::AdBoostsService>();
         if (!boosts.IsPassiveBoostGoing() || !boosts.IsTapBoostGoing()) state.SkipWithError("the boosts are not running");
     }
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    launch.game.reset();  // the ads module leaves the network before it goes
+    started.MeasureFrames(state);
 }
 
 void BM_StartedFrameWithAdBoostsRunning(benchmark::State& state) { RunStartedFrames(state, true); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/BenchBaselines.h"
+#include "bench/StartedGameBench.h"
 #include "features/ad-multi-rv/Commands/AdMultiRvRewardUnlockCmd.h"
 #include "features/ad-multi-rv/Services/AdMultiRvService.h"
 #include "features/ad-multi-rv/UI/UiAdMultiRvScreen.h"
@@ -19,10 +20,7 @@
 #include "game/shell/screens/ScreensService.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/signals/AreaRelocatedEvent.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -32,13 +30,9 @@ constexpr int kWarmFrames = 120;
 
 // `busy`: the offer started, two rewards unlocked and waiting, its screen shown.
 void RunStartedFrames(benchmark::State& state, bool busy) {
-    tapcast::testing::TempDir dir;
-    root::test::StartupLaunch launch(dir.path());
-    platform::SimulatedAdNetwork ads(launch.host, root::test::InstantRewardedNetwork());
-    if (!launch.RunStartup() || launch.startup->HasFailed()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    bench::StartedGameBench started;
+    if (!started.Start(state)) return;
+    root::test::StartupLaunch& launch = started.launch;
     launch.host.StepFrames(kWarmFrames);
     if (busy) {
         plix::PlixSignalsContext& signals = launch.startup->Context().PlixSignals();
@@ -67,10 +61,7 @@ void RunStartedFrames(benchmark::State& state, bool busy) {
                                  (screen.IsShown() ? ", shown" : ", not shown"))
                                     .c_str());
     }
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    launch.game.reset();  // the ads module leaves the network before it goes
+    started.MeasureFrames(state);
 }
 
 void BM_StartedFrameWithMultiRvScreenShown(benchmark::State& state) { RunStartedFrames(state, true); }

@@ -7,15 +7,13 @@
 #include <limits>
 
 #include "bench/BenchBaselines.h"
+#include "bench/StartedGameBench.h"
 #include "features/ad-skip-tickets/Events/AdSkipTicketUsedEvent.h"
 #include "features/ad-skip-tickets/UI/UiAdSkipTicketNotif.h"
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/models/ModelGame.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 #include "ui/panels/UiMainPanels.h"
 
 namespace {
@@ -26,13 +24,9 @@ constexpr int kWarmFrames = 120;
 
 // `busy`: three offers open and the notifier counting for the whole run.
 void RunStartedFrames(benchmark::State& state, bool busy) {
-    tapcast::testing::TempDir dir;
-    root::test::StartupLaunch launch(dir.path());
-    platform::SimulatedAdNetwork ads(launch.host, root::test::InstantRewardedNetwork());
-    if (!launch.RunStartup() || launch.startup->HasFailed()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    bench::StartedGameBench started;
+    if (!started.Start(state)) return;
+    root::test::StartupLaunch& launch = started.launch;
     launch.host.StepFrames(kWarmFrames);
     plix::PlixSignalsContext& signals = launch.startup->Context().PlixSignals();
     if (busy) {
@@ -49,10 +43,7 @@ void RunStartedFrames(benchmark::State& state, bool busy) {
         launch.host.StepFrames(kWarmFrames);
         if (!notif.IsShowing()) state.SkipWithError("the notifier is not showing");
     }
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    launch.game.reset();  // the ads module leaves the network before it goes
+    started.MeasureFrames(state);
 }
 
 void BM_StartedFrameWithAdOffersOpen(benchmark::State& state) { RunStartedFrames(state, true); }

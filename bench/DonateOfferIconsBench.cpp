@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchBaselines.h"
+#include "bench/StartedGameBench.h"
 #include "features/donate-offer-special/UI/UiDonateOfferSpecialScreen.h"
 #include "features/donate-offer-money/UI/UiDonateOfferMoneyScreen.h"
 #include "features/donate-offers-core/Commands/DonateOfferRemoveCmd.h"
@@ -18,10 +19,7 @@
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/services/ServicesContext.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -33,13 +31,9 @@ constexpr int kWarmFrames = 120;
 enum class EOffers { None, Icons, ScreenOverIcons };
 
 void RunStartedFrames(benchmark::State& state, EOffers offersShown) {
-    tapcast::testing::TempDir dir;
-    root::test::StartupLaunch launch(dir.path());
-    platform::SimulatedAdNetwork ads(launch.host, root::test::InstantRewardedNetwork());
-    if (!launch.RunStartup() || launch.startup->HasFailed()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    bench::StartedGameBench started;
+    if (!started.Start(state)) return;
+    root::test::StartupLaunch& launch = started.launch;
     plix::PlixSignalsContext& signals = launch.startup->Context().PlixSignals();
     auto& offers = launch.startup->Context().Services().Get<features::DonateOffersService>();
     // The first fill's offers go in every run, so no offer asks for its screen.
@@ -75,11 +69,7 @@ void RunStartedFrames(benchmark::State& state, EOffers offersShown) {
         }
         launch.host.StepFrames(kWarmFrames);
     }
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    launch.game.reset();  // the ads module leaves the network before it goes
+    started.MeasureFrames(state);
 }
 
 void BM_StartedFrameWithOfferIconsCounting(benchmark::State& state) { RunStartedFrames(state, EOffers::Icons); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/BenchBaselines.h"
+#include "bench/StartedGameBench.h"
 #include "features/donate-offers-core/Commands/DonateOfferRemoveCmd.h"
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "features/donate-offers-core/Events/DonateOfferDelayDoneEvent.h"
@@ -15,10 +16,7 @@
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/services/ServicesContext.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -28,13 +26,9 @@ constexpr int kWarmFrames = 120;
 constexpr int kOffersPerState = 10;
 
 void RunStartedFrames(benchmark::State& state, bool withOffers) {
-    tapcast::testing::TempDir dir;
-    root::test::StartupLaunch launch(dir.path());
-    platform::SimulatedAdNetwork ads(launch.host, root::test::InstantRewardedNetwork());
-    if (!launch.RunStartup() || launch.startup->HasFailed()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    bench::StartedGameBench started;
+    if (!started.Start(state)) return;
+    root::test::StartupLaunch& launch = started.launch;
     plix::PlixSignalsContext& signals = launch.startup->Context().PlixSignals();
     auto& offers = launch.startup->Context().Services().Get<features::DonateOffersService>();
     // The first fill's offers go in both runs.
@@ -58,11 +52,7 @@ void RunStartedFrames(benchmark::State& state, bool withOffers) {
         }
     }
     launch.host.StepFrames(kWarmFrames);
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    launch.game.reset();  // the ads module leaves the network before it goes
+    started.MeasureFrames(state);
 }
 
 void BM_StartedFrameWithPurchaseOffers(benchmark::State& state) { RunStartedFrames(state, true); }

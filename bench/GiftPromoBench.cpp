@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "bench/BenchBaselines.h"
+#include "bench/StartedGameBench.h"
 #include "features/area/Services/AreaService.h"
 #include "features/narrative/Configs/ConfigNarrative.h"
 #include "features/promo/UI/UiPromoScreen.h"
@@ -17,10 +18,7 @@
 #include "game/shell/models/ModelGame.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/services/ServicesContext.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 #include "ui/icons/UiIconsPanel.h"
 #include "ui/panels/UiMainPanels.h"
 
@@ -31,13 +29,9 @@ using namespace tapcast;
 constexpr int kWarmFrames = 120;
 
 void RunStartedFrames(benchmark::State& state, bool withIcons) {
-    tapcast::testing::TempDir dir;
-    root::test::StartupLaunch launch(dir.path());
-    platform::SimulatedAdNetwork ads(launch.host, root::test::InstantRewardedNetwork());
-    if (!launch.RunStartup() || launch.startup->HasFailed()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    bench::StartedGameBench started;
+    if (!started.Start(state)) return;
+    root::test::StartupLaunch& launch = started.launch;
     launch.host.StepFrames(kWarmFrames);
     root::GameContext& context = launch.startup->Context();
     if (withIcons) {
@@ -62,10 +56,7 @@ void RunStartedFrames(benchmark::State& state, bool withIcons) {
         if (!column.IsShown(shell::EIconId::Gift) || !column.IsShown(shell::EIconId::Promo) || promo.IsShown())
             state.SkipWithError("the two icons are not standing alone");
     }
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    launch.game.reset();  // the ads module leaves the network before it goes
+    started.MeasureFrames(state);
 }
 
 void BM_StartedFrameWithGiftAndPromoIcons(benchmark::State& state) { RunStartedFrames(state, true); }

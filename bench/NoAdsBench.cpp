@@ -5,16 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchBaselines.h"
+#include "bench/StartedGameBench.h"
 #include "features/no-ads-full/UI/UiNoAdsFullScreen.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/root/ui/UiContext.h"
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/screens/ScreensService.h"
 #include "game/shell/services/ServicesContext.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -24,13 +22,9 @@ constexpr int kWarmFrames = 180;
 
 // `open`: the no-ads screen shown for the whole run.
 void RunNoAdsFrames(benchmark::State& state, bool open) {
-    tapcast::testing::TempDir dir;
-    root::test::StartupLaunch launch(dir.path());
-    platform::SimulatedAdNetwork ads(launch.host, root::test::InstantRewardedNetwork());
-    if (!launch.RunStartup() || launch.startup->HasFailed()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    bench::StartedGameBench started;
+    if (!started.Start(state)) return;
+    root::test::StartupLaunch& launch = started.launch;
     const auto& screens = launch.startup->Context().Services().Get<shell::ScreensService>();
     launch.host.StepUntil([&] { return !screens.IsScreenShowIgnoring(shell::ScreenType{}); }, 60 * 60);
     launch.host.StepFrames(kWarmFrames);
@@ -40,10 +34,7 @@ void RunNoAdsFrames(benchmark::State& state, bool open) {
         launch.host.StepFrames(kWarmFrames);
         if (!launch.ui->Get<features::UiNoAdsFullScreen>().IsShown()) state.SkipWithError("the no-ads screen is not shown");
     }
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    launch.game.reset();  // the ads module leaves the network before it goes
+    started.MeasureFrames(state);
 }
 
 void BM_StartedFrameWithNoAdsScreenOpen(benchmark::State& state) { RunNoAdsFrames(state, true); }
