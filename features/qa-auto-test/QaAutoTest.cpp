@@ -15,6 +15,7 @@
 #include "framework/logger/PlixLogger.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/configs/ConfigJsonReader.h"
+#include "game/shell/types/OfferIdExtensions.h"
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/texts/StrNumbExtension.h"
@@ -132,6 +133,8 @@ void QaAutoTest::ReadValues(const shell::ConfigJsonReader& values) {
         const shell::ConfigJsonReader entry = values.Entry("AdOffersPickupProbabilities", i);
         OfferProbabilityData data;
         data.OfferId = entry.Enum<shell::EOfferId>("OfferId");
+        // The bot takes an offer by watching its video: one without a placement cannot be taken.
+        if (!shell::OfferIdExtensions::HasAd(data.OfferId)) entry.Fail("OfferId", "names an offer without an ad placement");
         data.Probability = entry.Float("Probability");
         if (data.Probability < 0 || data.Probability > 1) entry.Fail("Probability", "must be within 0 and 1");
         AdOffersPickupProbabilities.push_back(data);

@@ -25,6 +25,7 @@
 #include "features/no-ads-full/RegisterNoAdsFull.h"
 #include "features/offline-income/RegisterOfflineIncome.h"
 #include "features/qa-auto-test/RegisterQaAutoTest.h"
+#include "features/qa-report/RegisterQaReport.h"
 #include "features/rewards/RegisterRewards.h"
 #include "features/stuffs/RegisterStuffs.h"
 #include "features/subscribers/RegisterSubscribers.h"
@@ -171,6 +172,8 @@ void RegisterAllFeatures(shell::SystemsRegistry& systems, shell::ServicesRegistr
     // The special and money offers' icons and screens.
     features::RegisterDonateOfferSpecial(systems, panels.MainPanels, screens);
     features::RegisterDonateOfferMoney(systems, panels.MainPanels, screens);
+    // The QA report of test builds.
+    features::RegisterQaReport(systems, services);
 }
 
 }  // namespace tapcast::root

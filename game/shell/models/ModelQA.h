@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/shell/models/ESupplyId.h"
+#include "game/shell/models/InsertionOrderMap.h"
 #include "game/shell/models/RecordJson.h"
 #include "game/shell/types/EAdId.h"
 #include "game/shell/types/ETaskType.h"
@@ -31,7 +32,8 @@ struct SuppliesRewardData {
     friend bool operator==(const SuppliesRewardData&, const SuppliesRewardData&) = default;
 };
 
-// Counters of the QA report; the per-area ones belong to ReportArea.
+// Counters of the QA report; the per-area ones belong to ReportArea. The four per-area maps
+// keep their keys in first-added order, the order the report lists them in.
 struct ModelQA {
     int32_t ReportArea = 0;
     int32_t GiftsCountArea = 0;
@@ -77,10 +79,10 @@ struct ModelQA {
     int32_t MoneyBubbleCaughtTotalCount = 0;
     int32_t CompletedTasksCountArea = 0;
     int32_t CompletedTasksCountTotal = 0;
-    std::map<ETaskType, TasksMoneyData> TasksMoneyRewardMap;
-    std::map<ETaskType, TasksGoldData> TasksGoldRewardMap;
-    std::map<ESupplyId, float> SuppliesDurationAreaMap;
-    std::map<ESupplyId, SuppliesRewardData> SuppliesRewardAreaMap;
+    InsertionOrderMap<ETaskType, TasksMoneyData> TasksMoneyRewardMap;
+    InsertionOrderMap<ETaskType, TasksGoldData> TasksGoldRewardMap;
+    InsertionOrderMap<ESupplyId, float> SuppliesDurationAreaMap;
+    InsertionOrderMap<ESupplyId, SuppliesRewardData> SuppliesRewardAreaMap;
 
     friend bool operator==(const ModelQA&, const ModelQA&) = default;
 };

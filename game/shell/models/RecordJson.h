@@ -169,16 +169,11 @@ void Read(const nlohmann::json& in, std::set<E, C, A>& values) {
     ReadEnumItems<E>(in, values);
 }
 
-// The stored form of a map with enum keys: an array of [key, value] pairs.
-template <plix::ReflectedEnum E, class V, class C, class A>
-    requires(!kReadAsStored<E>)
-void Read(const nlohmann::json& in, std::map<E, V, C, A>& values) {
-    if (EnumsAsStoredScope::active) {
-        in.get_to(values);
-        return;
-    }
+// The stored form of a map with enum keys: an array of [key, value] pairs. Each pair whose
+// key is a member is handed to put(key, value) in stored order; the others are logged.
+template <plix::ReflectedEnum E, class V, class Put>
+void ReadEnumKeyedPairs(const nlohmann::json& in, Put&& put) {
     if (!in.is_array()) throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(in.type_name()), &in);
-    values.clear();
     for (const auto& pair : in) {
         if (!pair.is_array() || pair.size() != 2)
             throw nlohmann::json::type_error::create(302, "a map entry must be a [key, value] pair", &pair);
@@ -189,8 +184,20 @@ void Read(const nlohmann::json& in, std::map<E, V, C, A>& values) {
         }
         V item{};
         Read(pair[1], item);
-        values.insert_or_assign(*key, std::move(item));
+        put(*key, std::move(item));
     }
+}
+
+template <plix::ReflectedEnum E, class V, class C, class A>
+    requires(!kReadAsStored<E>)
+void Read(const nlohmann::json& in, std::map<E, V, C, A>& values) {
+    if (EnumsAsStoredScope::active) {
+        in.get_to(values);
+        return;
+    }
+    std::map<E, V, C, A> read;
+    ReadEnumKeyedPairs<E, V>(in, [&](E key, V&& item) { read.insert_or_assign(key, std::move(item)); });
+    values = std::move(read);
 }
 
 // A product kept by name keeps the name it was stored with, member or not (readers skip

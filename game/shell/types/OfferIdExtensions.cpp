@@ -45,6 +45,11 @@ EIconId OfferIdExtensions::ToIcon(EOfferId id) {
     return *row->icon;
 }
 
+bool OfferIdExtensions::HasAd(EOfferId id) {
+    const OfferRow* row = Find(id);
+    return row != nullptr && row->ad.has_value();
+}
+
 EAdId OfferIdExtensions::ToAd(EOfferId id) {
     const OfferRow* row = Find(id);
     if (row == nullptr || !row->ad) ThrowArgumentOutOfRange("id", static_cast<long long>(id));

@@ -11,6 +11,8 @@ struct OfferIdExtensions {
     // Both throw std::out_of_range naming "id" for an offer that has no icon / no placement.
     static EIconId ToIcon(EOfferId id);
     static EAdId ToAd(EOfferId id);
+    // Whether ToAd has a placement for the offer.
+    static bool HasAd(EOfferId id);
 };
 
 }  // namespace tapcast::shell
