@@ -6,10 +6,19 @@ namespace tapcast::root {
 
 namespace {
 
+// The observers of place `before` (empty: after the table) in the order added.
+void AddObservers(plix::PlixSystemsGroup& group, const shell::SystemsRegistry& registry, std::string_view before) {
+    for (const shell::SystemsRegistry::Observer& observer : registry.Observers())
+        if (observer.before == before) group.AddSystem(observer.make());
+}
+
 void AddRegistered(plix::PlixSystemsGroup& group, const shell::SystemsRegistry& registry,
-                   shell::SystemsRegistry::NameTable names) {
-    for (const std::string_view name : names)
+                   shell::SystemsRegistry::NameTable names, bool withObservers = false) {
+    for (const std::string_view name : names) {
+        if (withObservers) AddObservers(group, registry, name);
         if (registry.IsRegistered(name)) group.AddSystem(registry.Create(name));
+    }
+    if (withObservers) AddObservers(group, registry, {});
 }
 
 }  // namespace
@@ -20,7 +29,7 @@ shell::SystemsRegistry PlixOrderedSystemsContainer::CreateRegistry() {
 
 void PlixOrderedSystemsContainer::AddOrderedSystems(plix::PlixSystemsGroup& group,
                                                     const shell::SystemsRegistry& registry) {
-    AddRegistered(group, registry, kMainSystemsOrder);
+    AddRegistered(group, registry, kMainSystemsOrder, true);
 }
 
 void PlixOrderedSystemsContainer::AddPrivacyPolicySystems(plix::PlixSystemsGroup& group,

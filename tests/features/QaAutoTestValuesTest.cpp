@@ -35,14 +35,16 @@ TEST(QaAutoTestValues, APickupEntryNeedsAnOfferWithAnAdPlacement) {
     QaAutoTest& bot = scene.CreateObject("QaAutoTest").AddComponent<QaAutoTest>(true, [] { return nullptr; });
     EXPECT_NO_THROW(bot.ReadValues(shell::ConfigJsonReader(values, "QaAutoTest.json")));
 
-    values["AdOffersPickupProbabilities"].push_back({{"OfferId", "Gift"}, {"Probability", 0.5}});
+    nlohmann::json& pickups = values["AdOffersPickupProbabilities"];
+    const std::string field = "AdOffersPickupProbabilities[" + std::to_string(pickups.size()) + "].OfferId";
+    pickups.push_back({{"OfferId", "Gift"}, {"Probability", 0.5}});
     try {
         bot.ReadValues(shell::ConfigJsonReader(values, "QaAutoTest.json"));
         FAIL() << "a pickup entry for the gift was read";
     } catch (const std::runtime_error& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find("QaAutoTest.json"), std::string::npos) << message;
-        EXPECT_NE(message.find("AdOffersPickupProbabilities[4].OfferId"), std::string::npos) << message;
+        EXPECT_NE(message.find(field), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
     }
 }

@@ -68,17 +68,9 @@ private:
     ShopRecord* _record;
 };
 
-// The recorder takes the first place after the upgrades tab's system that nothing of this
-// build holds.
+// The recorder runs after every system of the Main group.
 void RegisterRecorder(shell::SystemsRegistry& registry, ShopRecord& record) {
-    bool after = false;
-    for (std::string_view name : kMainSystemsOrder) {
-        if (name == "UiUpgradesSystem") after = true;
-        if (!after || registry.IsRegistered(name)) continue;
-        registry.Register(name, [&record] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<ShopRecorder>(record)); });
-        return;
-    }
-    throw std::logic_error("no free place for the recorder");
+    registry.AddObserver([&record] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<ShopRecorder>(record)); });
 }
 
 class BoostersShopFlowTest : public ::testing::Test {

@@ -54,16 +54,10 @@ private:
     std::vector<std::vector<ui::FlyingRewardItem>>* _seen;
 };
 
-// A free place of the main order between the triple screen system and the flying rewards'.
+// The recorder runs before the collect-reward panel takes the flying rewards.
 void RegisterFlyingRecorder(shell::SystemsRegistry& registry, std::vector<std::vector<ui::FlyingRewardItem>>& seen) {
-    const auto begin = std::find(kMainSystemsOrder.begin(), kMainSystemsOrder.end(), "UiDonateOfferTripleScreenSystem");
-    const auto end = std::find(begin, kMainSystemsOrder.end(), "UiCollectRewardPanelSystem");
-    for (auto it = begin; it != end; ++it) {
-        if (registry.IsRegistered(*it)) continue;
-        registry.Register(*it, [&seen] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<FlyingRecorder>(seen)); });
-        return;
-    }
-    throw std::logic_error("no free place for the recorder");
+    registry.AddObserver([&seen] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<FlyingRecorder>(seen)); },
+                         "UiCollectRewardPanelSystem");
 }
 
 class DonateOfferKindsSceneTest : public ShippedSceneTest {

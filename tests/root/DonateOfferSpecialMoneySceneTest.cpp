@@ -76,17 +76,10 @@ private:
     Record& _record;
 };
 
-// The first free place after the special screen's system and before the collect-reward panel.
+// The recorder runs before the collect-reward panel takes the flying rewards.
 void RegisterRecorder(shell::SystemsRegistry& registry, Record& record) {
-    bool after = false;
-    for (std::string_view name : kMainSystemsOrder) {
-        if (name == "UiCollectRewardPanelSystem") break;
-        if (name == "UiDonateOfferSpecialScreenSystem") after = true;
-        if (!after || registry.IsRegistered(name)) continue;
-        registry.Register(name, [&record] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<Recorder>(record)); });
-        return;
-    }
-    throw std::logic_error("no free place for the recorder");
+    registry.AddObserver([&record] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<Recorder>(record)); },
+                         "UiCollectRewardPanelSystem");
 }
 
 class DonateOfferSpecialMoneySceneTest : public ShippedSceneTest {

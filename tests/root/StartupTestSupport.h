@@ -112,7 +112,8 @@ struct StartupLaunch {
         if (configure) configure(*startup);
     }
     ~StartupLaunch() {
-        narrativeDriver->IsOn = false;
+        // The driver is an object of the game's scene: gone with it when a test reset the game first.
+        if (game != nullptr) narrativeDriver->IsOn = false;
         game.reset();
         platform::SdkStandIn::Install(nullptr);
         modules::SdkFacades::ResetForTests();
@@ -173,16 +174,11 @@ struct StartupLaunch {
     std::shared_ptr<features::ConfigNarrative> shippedNarrative;
 };
 
-// Registers the system `make` builds at the last place of the main order that this build
-// leaves free, so it runs after every system of the game and sees each frame's signals.
+// Adds the system `make` builds after every system of the Main group, so it sees each
+// frame's signals once all the game's systems have run.
 template <class Make>
 void RegisterAtLastFreeMainPlace(shell::SystemsRegistry& registry, Make make) {
-    for (auto it = kMainSystemsOrder.rbegin(); it != kMainSystemsOrder.rend(); ++it) {
-        if (registry.IsRegistered(*it)) continue;
-        registry.Register(*it, [make] { return std::unique_ptr<plix::IPlixSystem>(make()); });
-        return;
-    }
-    throw std::logic_error("no free place for the recorder");
+    registry.AddObserver([make] { return std::unique_ptr<plix::IPlixSystem>(make()); });
 }
 
 }  // namespace tapcast::root::test

@@ -126,6 +126,30 @@ TEST_F(SystemsRegistryTest, RegisteredSystemsComeOutInTableOrderWhateverTheRegis
     EXPECT_FALSE(main.IsInited());
 }
 
+// A test's recorder needs no place of its own: it runs before a named system of the table, or
+// after all of them, and the other groups never get it.
+TEST_F(SystemsRegistryTest, ObserversRunBeforeTheirSystemOrAfterTheTableInTheOrderAdded) {
+    roottest::RegisterRecording(registry, {"RewardsApplySystem", "TimeSystem", "UiAdSkipTicketNotifSystem", "UiScreensSystem"},
+                                log);
+    const auto observer = [this](std::string name) {
+        return [name, this] { return std::unique_ptr<plix::IPlixSystem>(std::make_unique<roottest::RecordingSystem>(name, log)); };
+    };
+    registry.AddObserver(observer("last"));
+    registry.AddObserver(observer("beforeTime"), "TimeSystem");
+    registry.AddObserver(observer("beforeTime2"), "TimeSystem");
+    registry.AddObserver(observer("beforeUnregistered"), "UiCollectRewardPanelSystem");  // its place, though nothing holds it
+    plix::PlixSystemsGroup main;
+    PlixOrderedSystemsContainer::AddOrderedSystems(main, registry);
+    EXPECT_EQ(NamesIn(main), (std::vector<std::string>{"RewardsApplySystem", "UiScreensSystem", "beforeTime", "beforeTime2",
+                                                       "TimeSystem", "beforeUnregistered", "UiAdSkipTicketNotifSystem",
+                                                       "last"}));
+    plix::PlixSystemsGroup restart;
+    PlixOrderedSystemsContainer::AddRestartSystems(restart, registry);
+    EXPECT_EQ(NamesIn(restart), (std::vector<std::string>{"UiScreensSystem"}));
+    EXPECT_THROW(registry.AddObserver(observer("x"), "NoSuchSystem"), std::logic_error);
+    EXPECT_THROW(registry.AddObserver({}), std::logic_error);
+}
+
 TEST_F(SystemsRegistryTest, EveryFillMakesNewObjects) {
     roottest::RegisterRecording(registry, {"UiScreensSystem"}, log);
     plix::PlixSystemsGroup a;

@@ -32,6 +32,13 @@ void SystemsRegistry::Unregister(std::string_view name) {
     _factories.erase(it);
 }
 
+void SystemsRegistry::AddObserver(Factory make, std::string_view before) {
+    if (!make) throw std::logic_error("An observer system needs a factory.");
+    if (!before.empty() && !IsKnown(before))
+        throw std::logic_error(fmt::format("No system {} to run an observer before.", before));
+    _observers.push_back({std::move(make), std::string(before)});
+}
+
 bool SystemsRegistry::IsRegistered(std::string_view name) const { return _factories.find(name) != _factories.end(); }
 
 std::unique_ptr<plix::IPlixSystem> SystemsRegistry::Create(std::string_view name) const {

@@ -47,6 +47,17 @@ public:
     void Replace(std::string_view name, Factory make);
     void Unregister(std::string_view name);
 
+    // For hosts that watch the game (a test's recorder): a system the Main group runs right
+    // before the system `before` of its table, or after all of them when `before` is empty,
+    // observers of one place in the order added. The game itself adds none. Throws
+    // std::logic_error for an empty factory and a `before` of no table.
+    struct Observer {
+        Factory make;
+        std::string before;
+    };
+    void AddObserver(Factory make, std::string_view before = {});
+    const std::vector<Observer>& Observers() const { return _observers; }
+
     bool IsRegistered(std::string_view name) const;
     // A new object of the system. Throws std::out_of_range for a name not registered.
     std::unique_ptr<plix::IPlixSystem> Create(std::string_view name) const;
@@ -61,6 +72,7 @@ private:
 
     std::vector<std::vector<std::string>> _tables;
     std::map<std::string, Factory, std::less<>> _factories;
+    std::vector<Observer> _observers;
 };
 
 }  // namespace tapcast::shell
