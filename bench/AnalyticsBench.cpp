@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameAllocations.h"
+
 #include <string_view>
 
 #include "bench/BenchBaselines.h"
@@ -17,7 +19,6 @@
 #include "game/shell/services/ServicesContext.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ void Run(benchmark::State& state, bool withSystems) {
     plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = plix::ELogType::Info});
     AnalyticsGame game(withSystems);
     for (int i = 0; i < kWarmFrames; ++i) game.launch.host.Step();
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { game.launch.host.Step(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    tapcast::bench::MeasureFrames(state, [&] { game.launch.host.Step(); });
     plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = before});
 }
 

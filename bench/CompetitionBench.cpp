@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameAllocations.h"
+
 #include "bench/BenchBaselines.h"
 #include "bench/BenchData.h"
 #include "features/streamer-competition/Commands/CreateFirstCompetitionCmd.h"
@@ -93,10 +95,7 @@ void CompetitionPopupFrame(benchmark::State& state, bool shown) {
     const features::UiLeaderboardController& list = popup._leaderboardController.Require();
     if (competition.GetState() != shell::ECompetitionState::Active || popup.IsShown() != shown || list.RowCount() != 100)
         state.SkipWithError("not an active competition with its hundred rows");
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    tapcast::bench::MeasureFrames(state, [&] { launch.host.Step(); });
     state.counters["rows"] = static_cast<double>(list.RowCount());
 }
 

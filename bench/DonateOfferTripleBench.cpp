@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameAllocations.h"
+
 #include "bench/BenchBaselines.h"
 #include "bench/BenchData.h"
 #include "features/donate-offer-triple/UI/UiDonateOfferTripleScreen.h"
@@ -20,7 +22,6 @@
 #include "game/shell/services/ServicesContext.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ void TripleFrame(benchmark::State& state, bool shown) {
     for (int i = 0; i < kWarmFrames; ++i) launch.host.Step();
     if (screen.IsShown() != shown || screen._fallingIconsManager->IsEffectRunning() != shown)
         state.SkipWithError("the triple screen is not as asked");
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    tapcast::bench::MeasureFrames(state, [&] { launch.host.Step(); });
 }
 
 void BM_TripleOfferClosedFrame(benchmark::State& state) { TripleFrame(state, false); }

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameAllocations.h"
+
 #include <stdexcept>
 
 #include "bench/BenchBaselines.h"
@@ -19,7 +21,6 @@
 #include "game/shell/screens/ScreensService.h"
 #include "game/shell/services/ServicesContext.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ void BM_DonateShopExtendedShownFrame(benchmark::State& state) {
     tapcast::bench::FindSourceData();
     const tapcast::bench::ReleaseLogLevel logLevel;
     ExtendedShopGame game;
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { game.Step(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    tapcast::bench::MeasureFrames(state, [&] { game.Step(); });
 }
 
 }  // namespace

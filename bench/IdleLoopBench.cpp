@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameAllocations.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -120,9 +122,7 @@ void BM_IdleLoopWorldQuietFrame(benchmark::State& state) {
     const ReleaseLogLevel logLevel;
     IdleLoopHarness game(kFrame);
     StartWarm(game);
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { game.Step(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    tapcast::bench::MeasureFrames(state, [&] { game.Step(); });
 }
 BENCHMARK(BM_IdleLoopWorldQuietFrame);
 

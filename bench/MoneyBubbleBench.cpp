@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameAllocations.h"
+
 #include <stdexcept>
 
 #include "bench/BenchBaselines.h"
@@ -17,7 +19,6 @@
 #include "game/shell/configs/ConfigsContext.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ void Frames(benchmark::State& state, bool withBubble) {
     if (withBubble && !launch.host.StepUntil([&] { return bubble.Owner().ActiveInHierarchy(); }, 60 * 60))
         throw std::runtime_error("no bubble came");
     launch.host.StepFrames(kWarmFrames);
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    tapcast::bench::MeasureFrames(state, [&] { launch.host.Step(); });
 }
 
 void BM_MoneyBubbleWanderingFrame(benchmark::State& state) { Frames(state, true); }

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameAllocations.h"
+
 #include <vector>
 
 #include "bench/BenchBaselines.h"
@@ -45,10 +47,7 @@ void LongRace(tapcast::features::ConfigRace& c) {
 
 void Measure(benchmark::State& state, RaceRun& run) {
     for (int i = 0; i < kWarmFrames; ++i) run.Step();
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { run.Step(); });
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    tapcast::bench::MeasureFrames(state, [&] { run.Step(); });
 }
 
 void BM_RaceOffMainFrame(benchmark::State& state) {
@@ -112,10 +111,7 @@ void PopupFrame(benchmark::State& state, bool shown) {
     if (race.GetState() != ERaceState::ActiveRace || popup.IsShown() != shown ||
         !popup._tobrinSpineAnimation->IsLooping() || !popup._botSpineAnimation->IsLooping())
         state.SkipWithError("not an active race with both characters looping");
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    tapcast::bench::MeasureFrames(state, [&] { launch.host.Step(); });
 }
 
 void BM_RacePopupHiddenFrame(benchmark::State& state) { PopupFrame(state, false); }

@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameAllocations.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace tapcast::bench {
 
@@ -24,10 +24,7 @@ public:
 
     // One frame per iteration, reporting the heap allocations per frame ("allocs_per_frame").
     void MeasureFrames(benchmark::State& state) {
-        long allocations = 0;
-        for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { launch.host.Step(); });
-        state.counters["allocs_per_frame"] =
-            benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+        bench::MeasureFrames(state, [&] { launch.host.Step(); });
     }
 
     tapcast::testing::TempDir dir;

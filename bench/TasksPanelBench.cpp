@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameAllocations.h"
+
 #include "bench/BenchBaselines.h"
 #include "bench/BenchData.h"
 #include "features/tasks/Commands/TaskChangeProgressCmd.h"
@@ -20,7 +22,6 @@
 #include "game/shell/services/ServicesContext.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 #include "ui/panels/UiMainPanels.h"
 
 namespace {
@@ -68,9 +69,7 @@ void Run(benchmark::State& state, bool waiting, bool withSystems = true) {
     plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = plix::ELogType::Info});
     TasksPanelGame game(waiting, withSystems);
     for (int i = 0; i < kWarmFrames; ++i) game.launch.host.Step();
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { game.launch.host.Step(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    tapcast::bench::MeasureFrames(state, [&] { game.launch.host.Step(); });
     if (game.panel != nullptr) state.counters["badge"] = game.panel->Button.Require().Indicator();
     plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = before});
 }

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameAllocations.h"
+
 #include "bench/BenchBaselines.h"
 #include "bench/BenchData.h"
 #include "features/gold/UI/UiPiggyNotif.h"
@@ -18,7 +20,6 @@
 #include "game/shell/services/ServicesContext.h"
 #include "tests/platform/FilesTestSupport.h"
 #include "tests/root/StartupTestSupport.h"
-#include "tests/support/AllocationCounter.h"
 #include "ui/panels/UiMainPanels.h"
 
 namespace {
@@ -73,9 +74,7 @@ void Run(benchmark::State& state, bool animating) {
     plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = plix::ELogType::Info});
     TopPanelWidgetsGame game(animating);
     for (int i = 0; i < kWarmFrames; ++i) game.Frame();
-    long allocations = 0;
-    for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { game.Frame(); });
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    tapcast::bench::MeasureFrames(state, [&] { game.Frame(); });
     state.counters["pulsing"] = game.bar->Anim().TweenPulse().IsPlaying() ? 1 : 0;
     plix::PlixLogger::Init(plix::PlixLoggerConfig{.MinimalLogType = before});
 }
