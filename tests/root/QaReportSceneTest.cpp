@@ -16,6 +16,7 @@
 #include "features/donate/Events/DonateStatusEvent.h"
 #include "features/money-bubble/Events/MoneyBubbleCatchEvent.h"
 #include "features/money/Services/MoneyService.h"
+#include "features/narrative/UI/UiNarrativeScreen.h"
 #include "features/qa-report/Services/QAReportService.h"
 #include "features/rewards/Events/RewardAppliedEvent.h"
 #include "features/supplies/Events/SupplyAppliedEvent.h"
@@ -82,6 +83,36 @@ public:
         auto& e = Signals().Get<shell::MoneyChangedEvent>().Add();
         e.Delta = delta;
         e.Source = source;
+    }
+    // Buys the current area out with money of no source (which never reaches a named row) and
+    // relocates through the console, to the frames after the relocation.
+    void Relocate() {
+        auto& area = Service<features::AreaService>();
+        const int from = area.Area();
+        Service<features::MoneyService>().Change(1e15f, false, ESource::None, Signals().Get<shell::MoneyChangedEvent>());
+        Step(1);
+        for (int i = 0; i < 200 && !area.IsRelocAvailable(); ++i) {
+            ClickConsole("Actions", "Purchase all stuffs tier");
+            Step(2);
+        }
+        ASSERT_TRUE(area.IsRelocAvailable());
+        // A shown screen (the last relocation's reward, a race offer) would hold the relocation back.
+        for (int i = 0; i < 4 && !Service<shell::ScreensService>().ShownScreenType().IsNull(); ++i) CloseAnyScreen();
+        ClickConsole("Actions", "Next area");
+        // From area 1 on the move waits its minutes first.
+        ASSERT_TRUE(StepUntil([&] { return Service<features::AreaService>().Area() == from + 1; }, 60 * 60 * 3));
+        Step(2);
+    }
+    // The game's restart from the console, through its message to the new game.
+    void Restart() {
+        ClickConsole("Actions", "Restart");
+        auto& narrative = launch->ui->Get<features::UiNarrativeScreen>();
+        ASSERT_TRUE(StepUntil([&] { return narrative.IsMessageShown() && narrative.IsNextButtonShown(); }, 60 * 5));
+        const double secs = Game().GameSecsFromGameStart;
+        narrative._nextButton.Require().OnClick().Invoke();
+        ASSERT_TRUE(StepUntil([&] { return launch->startup->IsInited() && Game().GameSecsFromGameStart < secs; }, 60 * 10));
+        ASSERT_TRUE(StepUntil([&] { return launch->startup->IsInited(); }, 60 * 10));
+        Step(2);
     }
 
     std::vector<std::string> reports;
@@ -215,15 +246,28 @@ TEST_F(QaReportSceneTest, EachSignalCountsByItsRule) {
              EXPECT_EQ(a.SuppliesRewardAreaMap.Find(ESupplyId::Rewind2)->Count, 1);
              EXPECT_FLOAT_EQ(a.DonatedUsdArea, b.DonatedUsdArea + static_cast<float>(usd));
          }},
+        {"two relocations in a run give two log entries, each of its own area",
+         [](QaReportSceneTest& t) {
+             EXPECT_TRUE(t.Reports().empty()) << "a report without a relocation";
+             t.Relocate();
+             t.Relocate();
+         },
+         [&](const ModelQA&, const ModelQA& a) {
+             const std::vector<std::string> reports = Reports();
+             ASSERT_EQ(reports.size(), 2u);
+             EXPECT_TRUE(reports[0].starts_with("Отчет по району 0\n")) << reports[0];
+             EXPECT_TRUE(reports[1].starts_with("Отчет по району 1\n")) << reports[1];
+             EXPECT_EQ(a.ReportArea, 2);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const ModelQA before = Qa().Counters();
         row.add(*this);
+        if (HasFatalFailure()) return;
         Step(1);
         row.check(before, Qa().Counters());
     }
-    EXPECT_TRUE(Reports().empty()) << "a report without a relocation";
 }
 
 TEST_F(QaReportSceneTest, ARelocationLogsTheReportOfTheAreaThatEnded) {
@@ -236,17 +280,8 @@ TEST_F(QaReportSceneTest, ARelocationLogsTheReportOfTheAreaThatEnded) {
     Step(1);
     ClickConsole("Actions", "+Money [0.5]");
     Step(1);
-    // Money of no source buys the area's levels; it never reaches the QA row.
-    Service<features::MoneyService>().Change(1e15f, false, ESource::None, Signals().Get<shell::MoneyChangedEvent>());
-    Step(1);
-    for (int i = 0; i < 200 && !area.IsRelocAvailable(); ++i) {
-        ClickConsole("Actions", "Purchase all stuffs tier");
-        Step(2);
-    }
-    ASSERT_TRUE(area.IsRelocAvailable());
-    ClickConsole("Actions", "Next area");
-    ASSERT_TRUE(StepUntil([&] { return area.Area() == 1; }, 60 * 60));
-    Step(2);
+    Relocate();
+    ASSERT_EQ(area.Area(), 1);
 
     const std::vector<std::string> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
@@ -258,6 +293,25 @@ TEST_F(QaReportSceneTest, ARelocationLogsTheReportOfTheAreaThatEnded) {
     EXPECT_EQ(Qa().ReportArea(), 1);
     EXPECT_EQ(Qa().MoneyEarnedQA(), 0);
     EXPECT_GT(Qa().Counters().MoneyEarnedArea, -1);
+
+    // QA money in area 1, then a restart: the new game's first relocation reports its own area 0
+    // alone, the old game's area 1 nowhere.
+    ClickConsole("Actions", "+Money [0.5]");
+    Step(1);
+    ASSERT_GT(Qa().MoneyEarnedQA(), 0);
+    const int adsTotal = Qa().Counters().WatchedAdsCountTotal;
+    Restart();
+    ASSERT_EQ(Service<features::AreaService>().Area(), 0);
+    EXPECT_EQ(Qa().ReportArea(), 0);
+    EXPECT_EQ(Qa().MoneyEarnedQA(), 0);
+    Relocate();
+    const std::vector<std::string> after = Reports();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_TRUE(after[1].starts_with("Отчет по району 0\n")) << after[1];
+    // The new game's own QA money alone: the whole price of its area 0 that "Next area" adds.
+    const std::string newQaRow = "\nQA - " + platform::Numbers::ToString(price) + ", ";
+    EXPECT_NE(after[1].find(newQaRow), std::string::npos) << newQaRow << " in\n" << after[1];
+    EXPECT_GE(Qa().Counters().WatchedAdsCountTotal, adsTotal) << "the totals stay";
 }
 
 TEST_F(QaReportSceneTest, TheModelIsSavedAndAnAreaBehindItsReportAreaStartsAfresh) {
