@@ -112,6 +112,9 @@ std::string QaAutoTest::Summary() const {
     line += " subs " + shell::StrNumbExtension::StrNumb(subs.Subs(), 1, true);
     line += " stage " + std::to_string(subs.Stage());
     line += " levels " + std::to_string(levels);
+    line += " acts";
+    for (const auto& kind : plix::EnumEntries<EQaAutoTestKind>())
+        line += " " + std::string(kind.name) + " " + std::to_string(Acts(kind.value));
     return line;
 }
 
@@ -123,6 +126,8 @@ void QaAutoTest::ReadValues(const shell::ConfigJsonReader& values) {
         if (v < 0 || v > 1) values.Fail(name, "must be within 0 and 1");
         return v;
     };
+    _runButton = values.Bool("_runButton");
+    _stopButton = values.Bool("_stopButton");
     TestSpeed = values.PositiveFloat("TestSpeed");
     UseAutoTap = values.Bool("UseAutoTap");
     TapPercent = fraction("TapPercent");

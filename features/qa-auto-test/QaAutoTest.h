@@ -6,9 +6,10 @@
 // Run() and Stop() are the bot's switches (the debug console's actions and --autoplay): they
 // add the start and stop commands, which the main group's next run sees. While the bot runs
 // the speed kind advances RunSecs and writes a summary line every ten minutes of game time
-// and at the stop:
-//   autoplay: 01:10:00 area 3 money 1.2M gold 40 subs 310 stage 4 levels 812
+// and at the stop, with how many times each kind acted since the game was launched:
+//   autoplay: 01:10:00 area 3 money 1.2M gold 40 subs 310 stage 4 levels 812 acts Speed 1 Tap 840 ...
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,6 +31,10 @@ namespace tapcast::features {
 PLIX_ENUM(StuffsPurchasingStrat, std::int32_t, Random = 0, Cheapest = 1)
 PLIX_ENUM(SuppliesPurchasingStrat, std::int32_t, Random = 0, SuppliesRandom = 1, UpgradesRandom = 2, CustomPriorities = 3)
 PLIX_ENUM(ElementType, std::int32_t, Upgrade = 0, Supply = 1)
+// The bot's kinds, in their order in the main group.
+PLIX_ENUM(EQaAutoTestKind, std::int32_t, Speed = 0, Tap = 1, StuffsPurchase = 2, SuppliesPurchase = 3, TasksComplete = 4,
+          Relocation = 5, ScreenHide = 6, DonatePurchase = 7, Offline = 8, Boosts = 9, RewardsTake = 10,
+          AdOffersPickup = 11)
 
 struct OfferProbabilityData {
     shell::EOfferId OfferId{};
@@ -103,6 +108,11 @@ public:
     // Game seconds since the start; a summary line each kSummaryEverySecs.
     void AddRunSecs(double secs);
     double RunSecs() const { return _runSecs; }
+    // The acts of each kind since the launch: the commands and events it added (the speed
+    // kind: its time-scale changes).
+    static constexpr int kKindsCount = 12;
+    void AddActs(EQaAutoTestKind kind, long long count = 1) { _acts[static_cast<std::size_t>(kind)] += count; }
+    long long Acts(EQaAutoTestKind kind) const { return _acts[static_cast<std::size_t>(kind)]; }
     // The summary line of the game as it is now ("autoplay: 01:10:00 area 3 ...").
     std::string Summary() const;
     void LogSummary() const;
@@ -117,6 +127,7 @@ private:
     bool _isRunning = false;
     double _runSecs = 0;
     double _nextSummarySecs = kSummaryEverySecs;
+    std::array<long long, kKindsCount> _acts{};
 };
 
 }  // namespace tapcast::features

@@ -14,6 +14,7 @@
 #include "game/shell/types/StuffIdAndTypeExt.h"
 #include "ui/icons/IconTappedEvent.h"
 #include "features/qa/QAFpsCounter.h"
+#include "features/qa-auto-test/QaAutoTest.h"
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "features/race/Commands/RaceForceFinish.h"
 #include "features/race/Commands/RaceForceSkipCooldown.h"
@@ -47,6 +48,14 @@ struct ActionRow {
     void (*run)(QaSetup&);
 };
 
+// The autoplay bot's switch; the bot is in every build that has the console.
+void Autoplay(void (QaAutoTest::*act)()) {
+    if (QaAutoTest* bot = QaAutoTest::Inst())
+        (bot->*act)();
+    else
+        PlixLogger::Warn(ELogTag::Debug, "QaSetup: Autoplay -> no autoplay bot in the scene");
+}
+
 // The console's action pages, in the order the buttons are added.
 constexpr ActionRow kActions[] = {
     {"Actions", "+Money [0.01]", "", [](QaSetup& q) { q.AddMoney(0.01); }},
@@ -77,6 +86,8 @@ constexpr ActionRow kActions[] = {
     {"StreamerCompetition", "ForceStart", "", [](QaSetup& q) { q.ForceStart(); }},
     {"StreamerCompetition", "ForceEnd", "", [](QaSetup& q) { q.ForceEnd(); }},
     {"StreamerCompetition", "SkipCooldown", "", [](QaSetup& q) { q.SkipCooldown(); }},
+    {"Autoplay", "Run", "", [](QaSetup&) { Autoplay(&QaAutoTest::Run); }},
+    {"Autoplay", "Stop", "", [](QaSetup&) { Autoplay(&QaAutoTest::Stop); }},
 };
 
 }  // namespace

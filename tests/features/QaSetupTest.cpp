@@ -145,7 +145,7 @@ TEST_F(QaSetupTest, AddsTheFivePagesWithTheirButtonsInOrderAndTheFiveHotKeys) {
     std::vector<std::string> tabs;
     for (std::size_t i = 0; i < console.Console().Tabs().TabCount(); ++i) tabs.push_back(console.Console().Tabs().TabAt(i).Name);
     EXPECT_EQ(tabs, (std::vector<std::string>{"Logs", "Notifications", "Actions", "Add Time", "Offers", "Race",
-                                              "StreamerCompetition"}));
+                                              "StreamerCompetition", "Autoplay"}));
 
     const auto buttons = [&](std::string_view page) {
         std::vector<std::string> labels;
@@ -169,6 +169,7 @@ TEST_F(QaSetupTest, AddsTheFivePagesWithTheirButtonsInOrderAndTheFiveHotKeys) {
     EXPECT_EQ(buttons("Race"), (std::vector<std::string>{"Race Win", "Race Lose", "Race Finish", "Race Skip Cooldown"}));
     EXPECT_EQ(buttons("StreamerCompetition"),
               (std::vector<std::string>{"IconTapped", "ForceStart", "ForceEnd", "SkipCooldown"}));
+    EXPECT_EQ(buttons("Autoplay"), (std::vector<std::string>{"Run", "Stop"}));
 }
 
 TEST_F(QaSetupTest, OfflineHotKeysAddOneOfflineTimeEventEach) {

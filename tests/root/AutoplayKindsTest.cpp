@@ -184,7 +184,10 @@ TEST(AutoplayKindsTest, StartAndStopSetTheTimeScaleAndWriteTheSummary) {
     for (const std::string& line : game.run.launch.LogLines("Debug"))
         if (line.starts_with("autoplay: ")) summaries.push_back(line);
     ASSERT_EQ(summaries.size(), 3u);  // started, the ten-minute line, the stop
-    EXPECT_TRUE(std::regex_match(summaries[1], std::regex("autoplay: 00:10:00 area 0 money \\S+ gold \\d+ subs \\S+ stage \\d+ levels \\d+")))
+    EXPECT_TRUE(std::regex_match(summaries[1], std::regex("autoplay: 00:10:00 area 0 money \\S+ gold \\d+ subs \\S+ stage \\d+ levels \\d+ acts Speed 1 Tap \\d+ "
+                                                      "StuffsPurchase \\d+ SuppliesPurchase \\d+ TasksComplete \\d+ Relocation \\d+ "
+                                                      "ScreenHide \\d+ DonatePurchase \\d+ Offline \\d+ Boosts \\d+ RewardsTake \\d+ "
+                                                      "AdOffersPickup \\d+")))
         << summaries[1];
 }
 

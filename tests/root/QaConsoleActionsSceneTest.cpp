@@ -327,6 +327,24 @@ TEST_F(QaConsoleActionsSceneTest, EveryActionDoesWhatItsLabelSays) {
          [](T& t, const Before&) {
              EXPECT_TRUE(t.Until([&] { return t.Competition() != ECompetitionState::Cooldown; }, 10));
          }},
+        {"Autoplay", "Run", "", none, nothingAtPress,
+         [](T& t, const Before&) {
+             t.Step(1);
+             EXPECT_TRUE(features::QaAutoTest::Inst()->IsRunning());
+             EXPECT_EQ(t.launch->host.TimeScale(), features::QaAutoTest::Inst()->TestSpeed);
+         }},
+        {"Autoplay", "Stop", "",
+         [](T& t) {
+             features::QaAutoTest::Inst()->Run();
+             t.Step(1);
+             ASSERT_TRUE(features::QaAutoTest::Inst()->IsRunning());
+         },
+         nothingAtPress,
+         [](T& t, const Before&) {
+             t.Step(1);
+             EXPECT_FALSE(features::QaAutoTest::Inst()->IsRunning());
+             EXPECT_EQ(t.launch->host.TimeScale(), 1);
+         }},
     };
     std::set<std::string> labels;
     for (const Row& row : rows) {
@@ -354,7 +372,7 @@ TEST_F(QaConsoleActionsSceneTest, EveryActionDoesWhatItsLabelSays) {
         consoleLines.clear();
         TearDown();
     }
-    EXPECT_EQ(labels.size(), 28u) << "every action of the console";
+    EXPECT_EQ(labels.size(), 30u) << "every action of the console";
 }
 
 }  // namespace

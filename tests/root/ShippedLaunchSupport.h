@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "framework/console/PlixConsoleTab.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/console/Console.h"
 #include "tests/root/StartupTestSupport.h"
+#include "ui/console/UiConsole.h"
 #include "ui/widgets/UiButton.h"
 
 namespace tapcast::root::test {
@@ -62,6 +65,23 @@ inline void PlaySeconds(StartupLaunch& launch, double secs) {
 inline void Click(platform::scene::Ref<ui::UiButton>& button) {
     ASSERT_NE(button.Get(), nullptr);
     button.Get()->OnClick().Invoke();
+}
+
+// Presses the debug console's button `label` on its page `page` (a debug-preset launch).
+inline ::testing::AssertionResult ClickConsole(platform::scene::Scene& scene, std::string_view page, std::string_view label) {
+    auto* console = scene.FindComponent<ui::UiConsole>(true);
+    if (console == nullptr) return ::testing::AssertionFailure() << "no console in this build";
+    const plix::PlixConsoleTabsHolder& tabs = console->Console().Tabs();
+    for (std::size_t i = 0; i < tabs.TabCount(); ++i) {
+        if (tabs.TabAt(i).Name != page) continue;
+        const auto& tab = dynamic_cast<const plix::PlixConsoleTab&>(*tabs.TabAt(i).Page);
+        for (std::size_t a = 0; a < tab.ActionCount(); ++a) {
+            if (tab.ActionAt(a).Name != label) continue;
+            tab.Click(a);
+            return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure() << "no console button " << label;
 }
 
 }  // namespace tapcast::root::test

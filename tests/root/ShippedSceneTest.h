@@ -24,6 +24,7 @@
 #include "game/shell/services/ServicesContext.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "tests/platform/FilesTestSupport.h"
+#include "tests/root/ShippedLaunchSupport.h"
 #include "tests/root/StartupTestSupport.h"
 #include "ui/console/UiConsole.h"
 
@@ -97,16 +98,7 @@ protected:
     }
     // Presses the debug console's button `label` on its page `page` (a debug-preset launch).
     void ClickConsole(std::string_view page, std::string_view label) {
-        auto* console = launch->scene.FindComponent<ui::UiConsole>(true);
-        ASSERT_NE(console, nullptr) << "no console in this build";
-        const plix::PlixConsoleTabsHolder& tabs = console->Console().Tabs();
-        for (std::size_t i = 0; i < tabs.TabCount(); ++i) {
-            if (tabs.TabAt(i).Name != page) continue;
-            const auto& tab = dynamic_cast<const plix::PlixConsoleTab&>(*tabs.TabAt(i).Page);
-            for (std::size_t a = 0; a < tab.ActionCount(); ++a)
-                if (tab.ActionAt(a).Name == label) return tab.Click(a);
-        }
-        FAIL() << "no console button " << label;
+        ASSERT_TRUE(test::ClickConsole(launch->scene, page, label));
     }
 
     tapcast::testing::TempDir dir;

@@ -13,6 +13,8 @@ void QaAutoTestBaseSystem::Init(plix::IPlixSystemsInitData& initData) {
     OnInit(shell::AsContextForSystems(initData));
 }
 
+void QaAutoTestBaseSystem::CountActs(long long count) const { _settings->AddActs(_kind, count); }
+
 void QaAutoTestBaseSystem::Run() {
     if (_settings == nullptr) return;
     if (IsStarting()) _shouldRun = true;

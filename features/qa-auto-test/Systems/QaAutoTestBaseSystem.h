@@ -4,6 +4,8 @@
 // kind on and OnRun is called every frame from that frame until the frame of a stop command
 // (OnRun sees that stop). Elsewhere the kinds only sit in the main group.
 
+#include <cstdint>
+
 #include "features/qa-auto-test/Commands/QaAutoTestStartCmd.h"
 #include "features/qa-auto-test/Commands/QaAutoTestStopCmd.h"
 #include "framework/systems/IPlixSystem.h"
@@ -16,9 +18,12 @@ class IContextForSystems;
 namespace tapcast::features {
 
 class QaAutoTest;
+enum class EQaAutoTestKind : std::int32_t;
 
 class QaAutoTestBaseSystem : public plix::IPlixInitSystem, public plix::IPlixRunSystem {
 public:
+    explicit QaAutoTestBaseSystem(EQaAutoTestKind kind) : _kind(kind) {}
+
     void Init(plix::IPlixSystemsInitData& initData) override;
     void Run() override;
 
@@ -32,11 +37,14 @@ protected:
     bool IsStopping() const { return !_stopCmd->IsEmpty(); }
     // The settings; set whenever OnInit and OnRun are called.
     QaAutoTest& Settings() const { return *_settings; }
+    // Counts `count` acts of this kind on the settings (signals it added, time-scale changes).
+    void CountActs(long long count = 1) const;
 
 private:
     plix::Pool<QaAutoTestStartCmd, plix::Consume> _startCmd{this};
     plix::Pool<QaAutoTestStopCmd, plix::Consume> _stopCmd{this};
     QaAutoTest* _settings = nullptr;
+    EQaAutoTestKind _kind;
     bool _shouldRun = false;
 };
 

@@ -35,15 +35,20 @@ void Hide(const plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFram
     hide->Add().ScreenType = shell::ScreenType::Of<TScreen>();
 }
 
+// Whether the screen showed (and is now asked to hide).
 template <class TScreen>
-void HideIfShown(const plix::Pool<shell::ScreenShownEvent, plix::Consume>& shown,
+bool HideIfShown(const plix::Pool<shell::ScreenShownEvent, plix::Consume>& shown,
                  const plix::Pool<shell::ScreenHideCmd, plix::Produce, plix::NotOneFrame>& hide) {
-    if (shell::EventExtensions::IsShown<TScreen>(shown)) Hide<TScreen>(hide);
+    if (!shell::EventExtensions::IsShown<TScreen>(shown)) return false;
+    Hide<TScreen>(hide);
+    return true;
 }
 
 }  // namespace
 
 // ---- speed ----
+
+QaAutoTestSpeedSystem::QaAutoTestSpeedSystem() : QaAutoTestBaseSystem(EQaAutoTestKind::Speed) {}
 
 void QaAutoTestSpeedSystem::OnInit(shell::IContextForSystems&) { _host = &platform::FrameHost::Require(); }
 
@@ -51,17 +56,21 @@ void QaAutoTestSpeedSystem::OnRun() {
     QaAutoTest& settings = Settings();
     if (IsStarting()) {
         _host->SetTimeScale(settings.TestSpeed);
+        CountActs();
         settings.OnStarted();
     } else {
         settings.AddRunSecs(_host->DeltaTime());
     }
     if (IsStopping()) {
         _host->SetTimeScale(1);
+        CountActs();
         settings.OnStopped();
     }
 }
 
 // ---- tap ----
+
+QaAutoTestTapSystem::QaAutoTestTapSystem() : QaAutoTestBaseSystem(EQaAutoTestKind::Tap) {}
 
 void QaAutoTestTapSystem::OnInit(shell::IContextForSystems& context) {
     _tapHold = &context.Services().Get<TapHoldService>();
@@ -75,6 +84,7 @@ void QaAutoTestTapSystem::OnRun() {
     if (IsStopping()) {
         _pauseTime = 0;
         _tapHoldInputEvent->Add().IsHolding = false;
+        CountActs();
         return;
     }
     const float ratio = _tapHold->Ratio();
@@ -84,15 +94,20 @@ void QaAutoTestTapSystem::OnRun() {
         } else {
             _pauseTime = settings.TapPauseSecs;
             _tapHoldInputEvent->Add().IsHolding = true;
+            CountActs();
         }
     } else if (ratio >= settings.TapPercent) {
         _tapHoldInputEvent->Add().IsHolding = false;
+        CountActs();
     }
 }
 
 // ---- equipment ----
 
-QaAutoTestStuffsPurchaseSystem::QaAutoTestStuffsPurchaseSystem() : _random(&platform::Random::Shared()) {}
+QaAutoTestStuffsPurchaseSystem::QaAutoTestStuffsPurchaseSystem()
+    : QaAutoTestStuffsPurchaseSystem(platform::Random::Shared()) {}
+QaAutoTestStuffsPurchaseSystem::QaAutoTestStuffsPurchaseSystem(platform::Random& random)
+    : QaAutoTestBaseSystem(EQaAutoTestKind::StuffsPurchase), _random(&random) {}
 
 void QaAutoTestStuffsPurchaseSystem::OnInit(shell::IContextForSystems& context) {
     shell::ServicesContext& services = context.Services();
@@ -159,11 +174,15 @@ void QaAutoTestStuffsPurchaseSystem::OnRun() {
     StuffPurchaseCmd& cmd = _stuffPurchaseCmd->Add();
     cmd.Id = chosen;
     cmd.LvlCount = lvlCount;
+    CountActs();
 }
 
 // ---- supplies and upgrades ----
 
-QaAutoTestSuppliesPurchaseSystem::QaAutoTestSuppliesPurchaseSystem() : _random(&platform::Random::Shared()) {}
+QaAutoTestSuppliesPurchaseSystem::QaAutoTestSuppliesPurchaseSystem()
+    : QaAutoTestSuppliesPurchaseSystem(platform::Random::Shared()) {}
+QaAutoTestSuppliesPurchaseSystem::QaAutoTestSuppliesPurchaseSystem(platform::Random& random)
+    : QaAutoTestBaseSystem(EQaAutoTestKind::SuppliesPurchase), _random(&random) {}
 
 void QaAutoTestSuppliesPurchaseSystem::OnInit(shell::IContextForSystems& context) {
     _supplies = &context.Services().Get<SuppliesService>();
@@ -205,9 +224,13 @@ void QaAutoTestSuppliesPurchaseSystem::BuySupply(shell::ESupplyId id) {
     SupplyPurchaseCmd& cmd = _supplyPurchaseCmd->Add();
     cmd.Id = id;
     cmd.IsUse = true;
+    CountActs();
 }
 
-void QaAutoTestSuppliesPurchaseSystem::BuyUpgrade(shell::EUpgradeId id) { _upgradePurchaseCmd->Add().Id = id; }
+void QaAutoTestSuppliesPurchaseSystem::BuyUpgrade(shell::EUpgradeId id) {
+    _upgradePurchaseCmd->Add().Id = id;
+    CountActs();
+}
 
 void QaAutoTestSuppliesPurchaseSystem::OnRun() {
     const QaAutoTest& settings = Settings();
@@ -253,6 +276,8 @@ void QaAutoTestSuppliesPurchaseSystem::OnRun() {
 
 // ---- the kinds whose features come later ----
 
+QaAutoTestDonatePurchaseSystem::QaAutoTestDonatePurchaseSystem() : QaAutoTestBaseSystem(EQaAutoTestKind::DonatePurchase) {}
+
 void QaAutoTestDonatePurchaseSystem::OnInit(shell::IContextForSystems& context) {
     _offers = &context.Services().Get<DonateOffersService>();
 }
@@ -261,6 +286,7 @@ void QaAutoTestDonatePurchaseSystem::Buy(shell::EDonateId id) {
     DonateRequestCmd& cmd = _requestCmd->Add();
     cmd.Id = id;
     cmd.CbVisualLoadingEnd = nullptr;
+    CountActs();
 }
 
 void QaAutoTestDonatePurchaseSystem::OnRun() {
@@ -274,6 +300,9 @@ void QaAutoTestDonatePurchaseSystem::OnRun() {
     }
     for (const DonateOfferFirstShownEvent& shown : _firstShownEvent) Buy(shown.Desc.DonateId);
 }
+
+QaAutoTestBoostsSystem::QaAutoTestBoostsSystem() : QaAutoTestBaseSystem(EQaAutoTestKind::Boosts) {}
+
 void QaAutoTestBoostsSystem::OnInit(shell::IContextForSystems& context) {
     _adBoosts = &context.Services().Get<AdBoostsService>();
 }
@@ -281,15 +310,23 @@ void QaAutoTestBoostsSystem::OnInit(shell::IContextForSystems& context) {
 void QaAutoTestBoostsSystem::OnRun() {
     if (!Settings().UseAdBoosts) return;
     if (IsStarting()) {
-        if (!_adBoosts->IsPassiveBoostGoing()) _adWatchedEvent->AddNextFrame().Id = shell::EAdId::AdPassiveBoost;
-        if (!_adBoosts->IsTapBoostGoing()) _adWatchedEvent->AddNextFrame().Id = shell::EAdId::AdTapBoost;
+        if (!_adBoosts->IsPassiveBoostGoing()) Watch(shell::EAdId::AdPassiveBoost);
+        if (!_adBoosts->IsTapBoostGoing()) Watch(shell::EAdId::AdTapBoost);
         return;
     }
     for (const AdBoostEndedEvent& ended : _endedEvent)
-        _adWatchedEvent->AddNextFrame().Id = ended.IsTapBoost ? shell::EAdId::AdTapBoost : shell::EAdId::AdPassiveBoost;
+        Watch(ended.IsTapBoost ? shell::EAdId::AdTapBoost : shell::EAdId::AdPassiveBoost);
 }
 
-QaAutoTestAdOffersPickupSystem::QaAutoTestAdOffersPickupSystem() : _random(&platform::Random::Shared()) {}
+void QaAutoTestBoostsSystem::Watch(shell::EAdId ad) {
+    _adWatchedEvent->AddNextFrame().Id = ad;
+    CountActs();
+}
+
+QaAutoTestAdOffersPickupSystem::QaAutoTestAdOffersPickupSystem()
+    : QaAutoTestAdOffersPickupSystem(platform::Random::Shared()) {}
+QaAutoTestAdOffersPickupSystem::QaAutoTestAdOffersPickupSystem(platform::Random& random)
+    : QaAutoTestBaseSystem(EQaAutoTestKind::AdOffersPickup), _random(&random) {}
 
 void QaAutoTestAdOffersPickupSystem::OnRun() {
     QaAutoTest& settings = Settings();
@@ -302,6 +339,7 @@ void QaAutoTestAdOffersPickupSystem::OnRun() {
                     const shell::EAdId ad = shell::OfferIdExtensions::ToAd(created.Id);
                     _adWatchedEvent->AddNextFrame().Id = ad;
                     _offerRemoveCmd->AddNextFrame().Id = created.Id;
+                    CountActs(2);
                 } catch (const std::out_of_range&) {
                     // An offer without a video is not taken here.
                 }
@@ -312,6 +350,8 @@ void QaAutoTestAdOffersPickupSystem::OnRun() {
 }
 
 // ---- tasks ----
+
+QaAutoTestTasksCompleteSystem::QaAutoTestTasksCompleteSystem() : QaAutoTestBaseSystem(EQaAutoTestKind::TasksComplete) {}
 
 void QaAutoTestTasksCompleteSystem::OnInit(shell::IContextForSystems& context) {
     _tasks = &context.Services().Get<TasksService>();
@@ -335,6 +375,7 @@ void QaAutoTestTasksCompleteSystem::Complete(int slot, bool isNextFrame) {
     TaskChangeProgressCmd& cmd = isNextFrame ? _changeProgressCmd->AddNextFrame() : _changeProgressCmd->Add();
     cmd.Slot = slot;
     cmd.ProgressDelta = delta;
+    CountActs();
 }
 
 void QaAutoTestTasksCompleteSystem::OnRun() {
@@ -357,37 +398,51 @@ void QaAutoTestTasksCompleteSystem::OnRun() {
 
 // ---- relocation ----
 
+QaAutoTestRelocationSystem::QaAutoTestRelocationSystem() : QaAutoTestBaseSystem(EQaAutoTestKind::Relocation) {}
+
 void QaAutoTestRelocationSystem::OnInit(shell::IContextForSystems& context) { _area = &context.Services().Get<AreaService>(); }
 
 void QaAutoTestRelocationSystem::OnRun() {
-    if (_area->IsRelocAvailable()) _relocateCmd->Add();
-    HideIfShown<UiAreaRewardScreen>(_screenShownEvent, _screenHideCmd);
+    if (_area->IsRelocAvailable()) {
+        _relocateCmd->Add();
+        CountActs();
+    }
+    if (HideIfShown<UiAreaRewardScreen>(_screenShownEvent, _screenHideCmd)) CountActs();
 }
 
 // ---- screens ----
+
+QaAutoTestScreenHideSystem::QaAutoTestScreenHideSystem() : QaAutoTestBaseSystem(EQaAutoTestKind::ScreenHide) {}
 
 void QaAutoTestScreenHideSystem::OnInit(shell::IContextForSystems& context) {
     _narrative = &context.Services().Get<NarrativeService>();
 }
 
 void QaAutoTestScreenHideSystem::OnRun() {
-    if (_narrative->IsGoing()) _narrativeNextCmd->Add();
-    HideIfShown<UiNoAdsFullScreen>(_screenShownEvent, _screenHideCmd);
-    HideIfShown<UiNoAdsInterScreen>(_screenShownEvent, _screenHideCmd);
+    if (_narrative->IsGoing()) {
+        _narrativeNextCmd->Add();
+        CountActs();
+    }
+    if (HideIfShown<UiNoAdsFullScreen>(_screenShownEvent, _screenHideCmd)) CountActs();
+    if (HideIfShown<UiNoAdsInterScreen>(_screenShownEvent, _screenHideCmd)) CountActs();
     if (shell::EventExtensions::IsShown<UiPromoScreen>(_screenShownEvent)) {
         // Answered as its later button does: a bare hide would leave the restart offer
         // waiting for an answer for ever. The promo's system runs before this one, so the
         // answer is for the next frame.
         Hide<UiPromoScreen>(_screenHideCmd);
         _promoDeclineCmd->AddNextFrame();
+        CountActs(2);
     }
     if (shell::EventExtensions::IsShown<UiRaceScreen>(_screenShownEvent)) {
         Hide<UiRaceScreen>(_screenHideCmd);
         _racePopupClosedCmd->Add();
+        CountActs(2);
     }
 }
 
 // ---- time away ----
+
+QaAutoTestOfflineSystem::QaAutoTestOfflineSystem() : QaAutoTestBaseSystem(EQaAutoTestKind::Offline) {}
 
 void QaAutoTestOfflineSystem::OnInit(shell::IContextForSystems& context) {
     _area = &context.Services().Get<AreaService>();
@@ -398,22 +453,26 @@ void QaAutoTestOfflineSystem::OnRun() {
     const QaAutoTest& settings = Settings();
     if (!settings.UseAutoOffline) return;
     if (!_relocatedEvent->IsEmpty()) _isAreaDone = false;
-    HideIfShown<UiOfflineBoostScreen>(_screenShownEvent, _screenHideCmd);
+    if (HideIfShown<UiOfflineBoostScreen>(_screenShownEvent, _screenHideCmd)) CountActs();
     if (shell::EventExtensions::IsShown<UiOfflineIncomeScreen>(_screenShownEvent)) {
         if (settings.UseOfflineRewardMultiplier)
             _takeForAdCmd->Add();
         else
             Hide<UiOfflineIncomeScreen>(_screenHideCmd);
+        CountActs();
     }
     if (!_isAreaDone && _area->IsCurrProgressBiggerOrEqualThan(_area->Area(), settings.AreaProgressOfflineTrigger)) {
         _offlineTimePassedEvent->AddNextFrame().Secs = settings.OfflineDurationSecs;
         _isAreaDone = true;
+        CountActs();
     }
 }
 
 // ---- rewards ----
 
-QaAutoTestRewardsTakeSystem::QaAutoTestRewardsTakeSystem() : _random(&platform::Random::Shared()) {}
+QaAutoTestRewardsTakeSystem::QaAutoTestRewardsTakeSystem() : QaAutoTestRewardsTakeSystem(platform::Random::Shared()) {}
+QaAutoTestRewardsTakeSystem::QaAutoTestRewardsTakeSystem(platform::Random& random)
+    : QaAutoTestBaseSystem(EQaAutoTestKind::RewardsTake), _random(&random) {}
 
 void QaAutoTestRewardsTakeSystem::OnInit(shell::IContextForSystems& context) {
     _subs = &context.Services().Get<SubsService>();
@@ -426,8 +485,10 @@ void QaAutoTestRewardsTakeSystem::OnRun() {
     const QaAutoTest& settings = Settings();
     if (settings.IsAutoTakeTasksRewards)
         for (int slot = 0; slot < _tasks->SlotsCount(); ++slot)
-            if (_tasks->IsSlotFilled(slot) && !_tasks->IsAwaitingSetup(slot) && _tasks->IsCompleted(slot))
+            if (_tasks->IsSlotFilled(slot) && !_tasks->IsAwaitingSetup(slot) && _tasks->IsCompleted(slot)) {
                 _takeRewardCmd->AddNextFrame().Slot = slot;
+                CountActs();
+            }
     if (settings.IsAutoTakeSubsRewards) TakeStage();
     if (settings.IsAutoTakeGifts) TakeGifts();
 }
@@ -445,12 +506,14 @@ void QaAutoTestRewardsTakeSystem::TakeGifts() {
         } else {
             _iconTappedEvent->AddNextFrame().Id = shell::EIconId::Gift;
         }
+        CountActs();
     }
     const float chance = Settings().AutoTakeGiftsChance;
     for (const ShortOfferCreatedEvent& created : _offerCreatedEvent) {
         if (created.Id != shell::EOfferId::Gift || !(chance > 0) || _random->Value() > chance) continue;
         _isGiftActive = true;
         _iconTappedEvent->AddNextFrame().Id = shell::EIconId::Gift;
+        CountActs();
     }
 }
 
@@ -460,6 +523,7 @@ void QaAutoTestRewardsTakeSystem::TakeStage() {
         _nextStageConfirmCmd->AddNextFrame();
         _applyStageRewardCmd->AddNextFrame().enabledRvReward = false;
         Hide<UiSubsStageRewardScreen>(_screenHideCmd);
+        CountActs(3);
         _stageAskFrames = 0;
     } else if (_stageAskFrames > 0) {
         // Asked: the screen shows within a frame or two. One ask per showing, so a stage is
@@ -467,6 +531,7 @@ void QaAutoTestRewardsTakeSystem::TakeStage() {
         --_stageAskFrames;
     } else if (_subs->IsStageFull()) {
         _nextStageCmd->AddNextFrame();
+        CountActs();
         _stageAskFrames = kStageAskFrames;
     }
 }

@@ -72,6 +72,9 @@ class UiSubsStageRewardScreen;
 
 // The time scale: TestSpeed from the start, 1 at the stop; also the run's clock and summary.
 class QaAutoTestSpeedSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestSpeedSystem();
+
 protected:
     void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
@@ -83,6 +86,9 @@ private:
 // Holds the tap until the hold is TapPercent full, lets go, and holds again once it has
 // drained and TapPauseSecs of game time have passed.
 class QaAutoTestTapSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestTapSystem();
+
 protected:
     void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
@@ -99,7 +105,7 @@ private:
 class QaAutoTestStuffsPurchaseSystem final : public QaAutoTestBaseSystem {
 public:
     QaAutoTestStuffsPurchaseSystem();
-    explicit QaAutoTestStuffsPurchaseSystem(platform::Random& random) : _random(&random) {}
+    explicit QaAutoTestStuffsPurchaseSystem(platform::Random& random);
 
     // The cheapest of the ready items (the later index on a tie), or -1 when none is ready.
     static int PickCheapest(std::span<const double> prices, std::span<const bool> ready);
@@ -128,7 +134,7 @@ private:
 class QaAutoTestSuppliesPurchaseSystem final : public QaAutoTestBaseSystem {
 public:
     QaAutoTestSuppliesPurchaseSystem();
-    explicit QaAutoTestSuppliesPurchaseSystem(platform::Random& random) : _random(&random) {}
+    explicit QaAutoTestSuppliesPurchaseSystem(platform::Random& random);
 
 protected:
     void OnInit(shell::IContextForSystems& context) override;
@@ -155,6 +161,9 @@ private:
 // from its kind system later in that frame, so the bot completes it in the next frame's run,
 // with the target it has by then.
 class QaAutoTestTasksCompleteSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestTasksCompleteSystem();
+
 protected:
     void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
@@ -171,6 +180,9 @@ private:
 
 // Relocates whenever it can and closes the relocation reward screen.
 class QaAutoTestRelocationSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestRelocationSystem();
+
 protected:
     void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
@@ -186,6 +198,9 @@ private:
 // restart offer waits for that answer), and the race popup as its close button does (a lost
 // race then cools down); presses Next through narrative scenes.
 class QaAutoTestScreenHideSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestScreenHideSystem();
+
 protected:
     void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
@@ -203,6 +218,9 @@ private:
 // With IsBuyAllDonates, buys the purchase offers: at the start every running one (Going or
 // LastChance), then each offer at its first show.
 class QaAutoTestDonatePurchaseSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestDonatePurchaseSystem();
+
 protected:
     void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
@@ -218,6 +236,9 @@ private:
 // Once per area, at AreaProgressOfflineTrigger, simulates OfflineDurationSecs away; closes
 // the offline screens or takes the video-multiplied income.
 class QaAutoTestOfflineSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestOfflineSystem();
+
 protected:
     void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
@@ -235,11 +256,16 @@ private:
 // Keeps both ad boosts running: at the start it watches the video of each boost that is
 // off, and afterwards that of each boost that runs out, next frame.
 class QaAutoTestBoostsSystem final : public QaAutoTestBaseSystem {
+public:
+    QaAutoTestBoostsSystem();
+
 protected:
     void OnInit(shell::IContextForSystems& context) override;
     void OnRun() override;
 
 private:
+    void Watch(shell::EAdId ad);
+
     plix::Pool<AdBoostEndedEvent, plix::Consume> _endedEvent{this};
     plix::Pool<AdWatchedEvent, plix::ProduceNextFrame> _adWatchedEvent{this};
     AdBoostsService* _adBoosts = nullptr;
@@ -251,7 +277,7 @@ private:
 class QaAutoTestRewardsTakeSystem final : public QaAutoTestBaseSystem {
 public:
     QaAutoTestRewardsTakeSystem();
-    explicit QaAutoTestRewardsTakeSystem(platform::Random& random) : _random(&random) {}
+    explicit QaAutoTestRewardsTakeSystem(platform::Random& random);
 
     bool IsGiftActive() const { return _isGiftActive; }
 
@@ -285,7 +311,7 @@ private:
 class QaAutoTestAdOffersPickupSystem final : public QaAutoTestBaseSystem {
 public:
     QaAutoTestAdOffersPickupSystem();
-    explicit QaAutoTestAdOffersPickupSystem(platform::Random& random) : _random(&random) {}
+    explicit QaAutoTestAdOffersPickupSystem(platform::Random& random);
 
 protected:
     void OnInit(shell::IContextForSystems&) override {}
