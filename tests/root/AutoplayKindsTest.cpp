@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "features/ad-boosts/Services/AdBoostsService.h"
 #include "features/area/Services/AreaService.h"
+#include "features/donate-offers-core/Services/DonateOffersService.h"
+#include "features/tasks/Events/TaskCreatedEvent.h"
+#include "features/tasks/Services/TasksService.h"
 #include "features/game-restart/UI/UiGameRestartScreen.h"
 #include "features/gift/UI/UiGiftScreen.h"
 #include "features/money/Services/MoneyService.h"
@@ -270,6 +274,50 @@ TEST(AutoplayKindsTest, TheGiftIsTakenOnceWhenItsOfferOpens) {
     EXPECT_GT(gifts[0], 0);
     EXPECT_FALSE(game.run.launch.ui->Get<features::UiGiftScreen>().IsShown());
     EXPECT_FALSE(game.run.launch.game->MainPanels().OffersRightPanel.Require().IsShown(shell::EIconId::Gift));
+}
+
+// The start finds the welcome offer running, a taps task open and both ad boosts off: in its
+// frame it asks for the offer, completes the task and watches both boosts.
+TEST(AutoplayKindsTest, TheStartBuysTheRunningOfferCompletesTheTapsTaskAndWatchesBothBoosts) {
+    BotGame game;
+    ASSERT_NE(game.bot, nullptr);
+    game.bot->IsBuyAllDonates = true;
+    game.bot->IsAutoTakeTasksRewards = false;  // the completed task stays in its slot
+    game.WaitForScreens();
+    auto& offers = game.Services().Get<features::DonateOffersService>();
+    const auto running = [&] {
+        std::vector<shell::EDonateId> ids;
+        for (const features::DonateOfferDesc& desc : offers.ActiveOffers()) {
+            const shell::EDonateOfferState state = offers.GetState(desc);
+            if (state == shell::EDonateOfferState::Going || state == shell::EDonateOfferState::LastChance)
+                ids.push_back(desc.DonateId);
+        }
+        return ids;
+    };
+    // The welcome offer opens a minute into the area and runs from its first show.
+    ASSERT_TRUE(game.run.launch.host.StepUntil([&] { return !running().empty(); }, 60 * 120));
+    const std::vector<shell::EDonateId> toBuy = running();
+    // A taps task in slot 0, made as the tasks' creation makes one.
+    auto& tasks = game.Services().Get<features::TasksService>();
+    tasks.SetupNew(0, shell::ETaskType::TapsCount);
+    game.run.launch.startup->Context().Plix().Signals().Get<features::TaskCreatedEvent>().Add().Slot = 0;
+    game.Frames(1);
+    ASSERT_LT(tasks.GetProgress(0), tasks.GetTargetProgress(0));
+    auto& boosts = game.Services().Get<features::AdBoostsService>();
+    ASSERT_FALSE(boosts.IsPassiveBoostGoing() || boosts.IsTapBoostGoing());
+
+    game.bot->Run();
+    game.Frames(1);
+    EXPECT_EQ(game.bot->Acts(features::EQaAutoTestKind::DonatePurchase), static_cast<long long>(toBuy.size()));
+    EXPECT_EQ(game.bot->Acts(features::EQaAutoTestKind::TasksComplete), 1);
+    EXPECT_EQ(game.bot->Acts(features::EQaAutoTestKind::Boosts), 2);
+    game.Frames(30);
+    EXPECT_GE(tasks.GetProgress(0), tasks.GetTargetProgress(0));
+    EXPECT_TRUE(boosts.IsPassiveBoostGoing() && boosts.IsTapBoostGoing());
+    const auto& bought = game.Game().DonatesPurchased;
+    for (shell::EDonateId id : toBuy)
+        EXPECT_TRUE(std::any_of(bought.begin(), bought.end(), [id](const auto& b) { return b.Val() == id; }))
+            << plix::EnumToString(id);
 }
 
 // From a save at the end of the content, with the bot running, the promo is answered as its
