@@ -65,11 +65,15 @@ void MeasureAutoplayFrames(benchmark::State& state, double timeScale) {
     if (timeScale > 0) game.launch.host.SetTimeScale(timeScale);
     const double secsBefore = game.bot->RunSecs();
     long allocations = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) allocations += tapcast::testing::AllocationsOf([&] { game.launch.host.Step(); });
+    const double wallSecs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double gameSecs = game.bot->RunSecs() - secsBefore;
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
-    state.counters["game_secs_per_wall_sec"] =
-        benchmark::Counter(game.bot->RunSecs() - secsBefore, benchmark::Counter::kIsRate);
+    // By CPU time (the benchmark's clock), and by the wall clock (waits for the disk included).
+    state.counters["game_secs_per_cpu_sec"] = benchmark::Counter(gameSecs, benchmark::Counter::kIsRate);
+    state.counters["game_secs_per_wall_sec"] = wallSecs > 0 ? gameSecs / wallSecs : 0;
     state.counters["time_scale"] = game.launch.host.TimeScale();
 }
 
