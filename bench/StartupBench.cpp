@@ -5,14 +5,22 @@
 // systems registered at this stage as a counter. The Main frame runs past the story (the
 // mode given no scenes); with a scene waiting for Next it runs the opening scene's second
 // frame; a frame change (Next or Back taken, then the frame's steps) against two Main frames.
-// "allocs_per_frame" counts the heap allocations of a warm frame (the goal is 0).
+// "allocs_per_frame" counts the heap allocations of a warm frame (the goal is 0). The
+// process's own start to its first Main frame against a process that does nothing.
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BenchBaselines.h"
 #include "features/narrative/Commands/NarrativeNextPunchCmd.h"
@@ -199,6 +207,67 @@ void BM_SceneFrameChange(benchmark::State& state) {
     }
 }
 
+// The process path of the start-up: `tapcast --simulate --frames N` on a fresh data folder,
+// N being the frames the start-up took in BM_StartupToMain and one Main frame more (the quit
+// path's save comes with it), against starting a process that does nothing (/bin/true). Both
+// are started in turn in every iteration, so the two share the machine's state; the time
+// column is the game's wall time, "baseline_ms" that of /bin/true.
+
+std::filesystem::path GameExecutable() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "tapcast";
+}
+
+// Wall seconds from spawning `argv` to its exit; negative when it could not run or failed.
+double RunProcess(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ProcessStartupToMain(benchmark::State& state) {
+    const std::filesystem::path game = GameExecutable();
+    if (!std::filesystem::exists(game)) {
+        state.SkipWithError("no app/tapcast next to the benchmarks (build the tapcast target)");
+        return;
+    }
+    setenv("TAPCAST_DATA_DIR", RepoData().c_str(), 0);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tapcast-bench-process";
+    const int frames = (g_startupFrames > 0 ? g_startupFrames : 20) + 1;
+    const std::vector<std::string> gameArgs = {game.string(), "--simulate", "--headless", "--frames",
+                                               std::to_string(frames), "--data-dir", folder.string()};
+    double gameSecs = 0;
+    double baselineSecs = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        const double nothing = RunProcess({"/bin/true"});
+        const double started = RunProcess(gameArgs);
+        if (nothing < 0 || started < 0) {
+            state.SkipWithError("a process failed");
+            break;
+        }
+        state.SetIterationTime(started);
+        gameSecs += started;
+        baselineSecs += nothing;
+    }
+    std::filesystem::remove_all(folder);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["frames"] = frames;
+    state.counters["baseline_ms"] = baselineSecs * 1e3 / n;
+    state.counters["ratio"] = baselineSecs > 0 ? gameSecs / baselineSecs : 0;
+}
+
 void BM_EmptySceneFrame(benchmark::State& state) {
     platform::FrameHost host;
     platform::scene::Scene scene(host);
@@ -210,6 +279,7 @@ void BM_EmptySceneFrame(benchmark::State& state) {
 BENCHMARK(BM_StartupToMain)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EmptySceneFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 TAPCAST_BENCH_BASELINE(BM_StartupToMain, BM_EmptySceneFrames);
+BENCHMARK(BM_ProcessStartupToMain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_MainFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMicrosecond);
 TAPCAST_BENCH_BASELINE(BM_MainFrame, BM_EmptySceneFrame);

@@ -132,6 +132,48 @@ void FrameHost::ForEachComponent(bool running, Call&& call) {
     }
 }
 
+std::vector<std::uint32_t>& FrameHost::StepList(std::uint8_t step) {
+    if (step == IFrameComponent::kFixedStep) return fixedList_;
+    if (step == IFrameComponent::kUpdateStep) return updateList_;
+    return endOfFrameList_;
+}
+
+template <class Call>
+void FrameHost::ForEachWithStep(std::uint8_t step, Call&& call) {
+    if (startup_ != nullptr && startupStarted_ && startup_->IsActiveAndEnabled()) {
+        IFrameComponent* component = startup_;
+        call(*component);
+    }
+    // Lists and entries change only at the frame's start and end; a call may null an entry.
+    const std::vector<std::uint32_t>& list = StepList(step);
+    for (const std::uint32_t index : list) {
+        IFrameComponent* component = components_[index].component;
+        if (component == nullptr || component == startup_) continue;
+        if (!components_[index].started || !component->IsActiveAndEnabled()) continue;
+        call(*component);
+        if (components_[index].component == component && (component->keptDefaults_ & step) != 0)
+            stepListsStale_ = true;
+    }
+}
+
+void FrameHost::AppendToStepLists(std::size_t from) {
+    for (std::size_t i = from; i < components_.size(); ++i) {
+        const IFrameComponent* component = components_[i].component;
+        if (component == nullptr) continue;
+        for (const std::uint8_t step :
+             {IFrameComponent::kFixedStep, IFrameComponent::kUpdateStep, IFrameComponent::kEndOfFrameStep})
+            if ((component->keptDefaults_ & step) == 0) StepList(step).push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
+void FrameHost::RebuildStepLists() {
+    fixedList_.clear();
+    updateList_.clear();
+    endOfFrameList_.clear();
+    AppendToStepLists(0);
+    stepListsStale_ = false;
+}
+
 void FrameHost::RunHooks(FrameHook phase) {
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
         Hook* hook = hooks_[i].get();
@@ -177,7 +219,9 @@ void FrameHost::Compact() {
     if (componentsRemoved_) {
         std::erase_if(components_, [](const Entry& e) { return e.component == nullptr; });
         componentsRemoved_ = false;
+        stepListsStale_ = true;
     }
+    if (stepListsStale_) RebuildStepLists();
     if (hooksRemoved_) {
         std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
         hooksRemoved_ = false;
@@ -217,9 +261,11 @@ bool FrameHost::Step() {
     const std::uint64_t frameStamp = nextStamp_;
 
     if (!pendingComponents_.empty()) {
+        const std::size_t joined = components_.size();
         for (const Entry& entry : pendingComponents_)
             if (entry.component != nullptr) components_.push_back(entry);
         pendingComponents_.clear();
+        AppendToStepLists(joined);
     }
     if (startup_ != nullptr && !startupStarted_ && startup_->IsActiveAndEnabled()) {
         startupStarted_ = true;
@@ -239,12 +285,12 @@ bool FrameHost::Step() {
     while (fixedAccumulator_ + kTimeSlack >= settings_.fixedDelta) {
         fixedAccumulator_ -= settings_.fixedDelta;
         fixedTime_ += settings_.fixedDelta;
-        ForEachComponent(true, [&](IFrameComponent& c) { Guard("FixedUpdate", [&] { c.FixedUpdate(); }); });
+        ForEachWithStep(IFrameComponent::kFixedStep, [&](IFrameComponent& c) { Guard("FixedUpdate", [&] { c.FixedUpdate(); }); });
     }
 
     // 2-4. input, start-up component, other components
     RunHooks(FrameHook::Input);
-    ForEachComponent(true, [&](IFrameComponent& c) { Guard("Update", [&] { c.Update(); }); });
+    ForEachWithStep(IFrameComponent::kUpdateStep, [&](IFrameComponent& c) { Guard("Update", [&] { c.Update(); }); });
 
     // 5. routines and tasks
     RunPosted();
@@ -255,7 +301,7 @@ bool FrameHost::Step() {
 
     // 7. end of frame
     RunHooks(FrameHook::Layout);
-    ForEachComponent(true, [&](IFrameComponent& c) { Guard("OnEndOfFrame", [&] { c.OnEndOfFrame(); }); });
+    ForEachWithStep(IFrameComponent::kEndOfFrameStep, [&](IFrameComponent& c) { Guard("OnEndOfFrame", [&] { c.OnEndOfFrame(); }); });
     RunWaiters(endOfFrameWaiters_, nextStamp_);
 
     Compact();

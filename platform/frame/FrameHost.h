@@ -49,12 +49,21 @@ public:
     // Start waits until it is first active.
     virtual bool IsActiveAndEnabled() const { return true; }
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void OnEndOfFrame() {}
+    // The steps do nothing unless overridden. A default step notes that it ran, and the host
+    // stops calling that step of the component (its type, and so its steps, never change).
+    virtual void FixedUpdate() { keptDefaults_ |= kFixedStep; }
+    virtual void Update() { keptDefaults_ |= kUpdateStep; }
+    virtual void OnEndOfFrame() { keptDefaults_ |= kEndOfFrameStep; }
     // Delivered whatever the component's active state, as the engine does.
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+
+private:
+    friend class FrameHost;
+    static constexpr std::uint8_t kFixedStep = 1;
+    static constexpr std::uint8_t kUpdateStep = 2;
+    static constexpr std::uint8_t kEndOfFrameStep = 4;
+    std::uint8_t keptDefaults_ = 0;  // the steps found not overridden
 };
 
 enum class FrameMode { RealTime, Simulated };
@@ -174,6 +183,13 @@ private:
     // Start-up component first, then creation order; `running` limits it to started, active ones.
     template <class Call>
     void ForEachComponent(bool running, Call&& call);
+    // One step of every started, active component that has it (start-up component first,
+    // then creation order): the components that kept the step's default are left out.
+    template <class Call>
+    void ForEachWithStep(std::uint8_t step, Call&& call);
+    std::vector<std::uint32_t>& StepList(std::uint8_t step);
+    void AppendToStepLists(std::size_t from);
+    void RebuildStepLists();
     void RunHooks(FrameHook phase);
     void RunPosted();
     void RunWaiters(FrameList& list, std::uint64_t dueBefore);
@@ -190,6 +206,11 @@ private:
     std::vector<Entry> components_;
     std::vector<Entry> pendingComponents_;
     bool componentsRemoved_ = false;
+    // Indices into components_, in creation order, of the components each step calls.
+    std::vector<std::uint32_t> fixedList_;
+    std::vector<std::uint32_t> updateList_;
+    std::vector<std::uint32_t> endOfFrameList_;
+    bool stepListsStale_ = false;
 
     std::vector<std::unique_ptr<Hook>> hooks_;  // boxed: a hook may add hooks while it runs
     HookId lastHookId_ = 0;

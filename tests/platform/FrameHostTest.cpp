@@ -105,6 +105,40 @@ TEST(FrameHost, ComponentsJoinStartAndLeaveAtFrameBoundaries) {
     EXPECT_EQ(updatesOf("sleeper"), (std::vector<std::string>{"3:sleeper.Start", "3:sleeper.Update", "4:sleeper.Update"}));
 }
 
+// Components that override only some steps: the host drops the steps they left at the default,
+// and the ones they have keep coming in creation order through removals and joins.
+TEST(FrameHost, StepsAComponentLeftAtTheDefaultAreSkippedAndTheOthersKeepTheirOrder) {
+    FrameHost host(Sim());
+    std::vector<std::string> log;
+    struct UpdateOnly : IFrameComponent {
+        UpdateOnly(std::string n, std::vector<std::string>& l, FrameHost& h) : name(std::move(n)), log(l), host(h) {}
+        void Update() override { log.push_back(std::to_string(host.FrameCount()) + ":" + name + ".Update"); }
+        std::string name;
+        std::vector<std::string>& log;
+        FrameHost& host;
+    };
+    struct EndOnly : UpdateOnly {
+        using UpdateOnly::UpdateOnly;
+        void Update() override { IFrameComponent::Update(); }  // the default, as if not overridden
+        void OnEndOfFrame() override { log.push_back(std::to_string(host.FrameCount()) + ":" + name + ".End"); }
+    };
+    Recorder first("first", log, host), last("last", log, host);
+    UpdateOnly u1("u1", log, host), u2("u2", log, host);
+    EndOnly e1("e1", log, host);
+    for (IFrameComponent* c : std::initializer_list<IFrameComponent*>{&first, &u1, &e1, &last}) host.Add(*c);
+    host.StepFrames(2);
+    host.Remove(first);  // the lists are rebuilt after the removal
+    host.Add(u2);
+    host.StepFrames(1);
+    const std::vector<std::string> expected = {
+        "1:first.Start", "1:last.Start", "1:first.Fixed", "1:last.Fixed", "1:first.Update", "1:u1.Update",
+        "1:last.Update", "1:first.End", "1:e1.End", "1:last.End",
+        "2:first.Fixed", "2:last.Fixed", "2:first.Update", "2:u1.Update", "2:last.Update", "2:first.End", "2:e1.End",
+        "2:last.End",
+        "3:last.Fixed", "3:u1.Update", "3:last.Update", "3:u2.Update", "3:e1.End", "3:last.End"};
+    EXPECT_EQ(log, expected);
+}
+
 TEST(FrameHost, AnExceptionInOneComponentDoesNotStopTheFrame) {
     FrameHost host(Sim());
     std::vector<std::string> log;

@@ -55,10 +55,7 @@ void IncomeService::RecalcStuffs() {
     for (const shell::ModelStuff& stuff : _game->Stuffs) {
         const shell::EStuffType type = shell::StuffIdAndTypeExt::ToType(stuff.Id);
         // Level 0 counts: its delta is the item's share before it is unlocked.
-        for (int lvl = 0; lvl <= stuff.Lvl; ++lvl) {
-            _tapStuff += stuffsIncome.GetIncomeDeltaTap(type, lvl);
-            _passiveStuff += stuffsIncome.GetIncomeDeltaPassive(type, lvl);
-        }
+        stuffsIncome.AddIncomeDeltas(type, stuff.Lvl, _tapStuff, _passiveStuff);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "features/stuffs/Services/StuffsConfigRefs.h"
 #include "game/shell/helpers/ArraysHelper.h"
@@ -17,6 +18,7 @@ void StuffsIncomeService::InitImpl(shell::ConfigsContext& configs, shell::Models
     _models = &detail::NeedGame(models, "StuffsIncomeService").Stuffs;
     _math = StuffLvlMath::Of(*_area);
     _cache.assign(static_cast<std::size_t>(_math.MaxLvl + 1), 0.f);
+    _stepCache.assign(static_cast<std::size_t>(_math.MaxLvl + 2), std::numeric_limits<float>::quiet_NaN());
 }
 
 float StuffsIncomeService::GetTotalIncome(int lvl) {
@@ -48,6 +50,23 @@ float StuffsIncomeService::Compute(int lvl) {
 
 float StuffsIncomeService::GetStuffIncomeDelta(int lvl) {
     return (GetTotalIncome(lvl) - GetTotalIncome(lvl - 1)) / static_cast<float>(_models->size());
+}
+
+void StuffsIncomeService::AddIncomeDeltas(shell::EStuffType type, int toLvl, float& tap, float& passive) {
+    const float tapRatio = GetTapIncomeRatio(type);
+    const float passiveRatio = GetPassiveIncomeRatio(type);
+    const auto items = static_cast<float>(_models->size());
+    for (int lvl = 0; lvl <= toLvl; ++lvl) {
+        float step = 0;  // a level past MaxLvl + 1 adds nothing
+        if (lvl < static_cast<int>(_stepCache.size())) {
+            float& cached = _stepCache[static_cast<std::size_t>(lvl)];
+            if (std::isnan(cached)) cached = GetTotalIncome(lvl) - GetTotalIncome(lvl - 1);
+            step = cached;
+        }
+        const float delta = step / items;
+        tap += delta * tapRatio;
+        passive += delta * passiveRatio;
+    }
 }
 
 float StuffsIncomeService::GetTapIncomeRatio(shell::EStuffType type) const { return _stuffs->TapRatio(type); }

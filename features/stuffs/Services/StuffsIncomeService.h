@@ -31,6 +31,9 @@ public:
     float GetIncomeDeltaPassive(shell::EStuffType type, int lvl) {
         return GetStuffIncomeDelta(lvl) * GetPassiveIncomeRatio(type);
     }
+    // Adds the tap and the passive deltas of levels 0 to `toLvl` of an item of `type`, level
+    // by level, to `tap` and `passive` (the same sums as calling the two above per level).
+    void AddIncomeDeltas(shell::EStuffType type, int toLvl, float& tap, float& passive);
     // The whole percentages the stuffs screens show for the item's level.
     int GetVisualIncomePassivePercent(shell::EStuffId id) const;
     int GetVisualIncomeTapPercent(shell::EStuffId id) const;
@@ -48,6 +51,9 @@ private:
     const std::vector<shell::ModelStuff>* _models = nullptr;
     StuffLvlMath _math;
     std::vector<float> _cache;  // by level; 0 marks a level not computed yet
+    // By level up to MaxLvl + 1: GetTotalIncome(lvl) - GetTotalIncome(lvl - 1); NaN marks a
+    // level not computed yet.
+    std::vector<float> _stepCache;
 };
 
 }  // namespace tapcast::features
