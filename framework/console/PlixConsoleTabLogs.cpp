@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/logger/LogTrim.h"
 #include "framework/logger/PlixLogger.h"
 #include "platform/console/Console.h"
 #include "platform/time/CivilTime.h"
@@ -32,6 +33,7 @@ void PlixConsoleTabLogs::AddLog(const LogItem& log) {
     const auto civil = tapcast::platform::ToCivil(log.Time);
     fmt::format_to(std::back_inserter(text_), "\n<color={0}>[{1:02}:{2:02}][{3}][{4}] {5}</color>", ColorText(log.Type),
                    civil.minute, civil.second, EnumToString(log.Type), log.Tag, log.Msg);
+    KeepNewestLines(text_, MAX_TEXT_BYTES);
     ++revision_;
 }
 

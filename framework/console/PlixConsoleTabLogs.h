@@ -1,7 +1,10 @@
 #pragma once
-// The console's "Logs" page: every logger entry as one coloured rich-text line. The text only
-// grows; Revision moves with each line so a view copies it at most once a frame.
+// The console's "Logs" page: every logger entry as one coloured rich-text line. The text grows
+// up to MAX_TEXT_BYTES, then its oldest lines go (a day of verbose logging would otherwise
+// hold every line in memory, and a view copies the whole text); Revision moves with each line
+// so a view copies it at most once a frame.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -17,6 +20,7 @@ namespace plix {
 class PlixConsoleTabLogs final : public PlixConsolePage {
 public:
     static constexpr const char* SHARE_DISABLED_WARNING = "feature currently disabled";
+    static constexpr std::size_t MAX_TEXT_BYTES = 1024 * 1024;
 
     PlixConsoleTabLogs() = default;
     // Leaves the logger's entry event.

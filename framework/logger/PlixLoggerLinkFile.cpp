@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/logger/LogTrim.h"
 #include "framework/logger/PlixLogger.h"
 #include "platform/console/Console.h"
 #include "platform/files/Files.h"
@@ -35,6 +36,10 @@ PlixLoggerLinkFile::~PlixLoggerLinkFile() {
 void PlixLoggerLinkFile::AddToBuilder(const LogItem& log) {
     fmt::format_to(std::back_inserter(buffer_), "[{0}][{1}][{2}] {3}\n", FormatHms(ToCivil(log.Time)),
                    LogTypeExtension::Str(log.Type), log.Tag, log.Msg);
+    // Lines not yet written are kept under the file's cap too: a game that never pauses
+    // (no interval, as in the debug presets) would otherwise hold every line it ever logged,
+    // while the file would keep only the newest of them anyway.
+    KeepNewestLines(buffer_, sizeCap_);
 }
 
 void PlixLoggerLinkFile::Save() {
@@ -73,11 +78,7 @@ void PlixLoggerLinkFile::TrimToCap(const fs::path& path, std::uintmax_t sizeCap)
         Console::LogWarning(fmt::format("PlixLoggerLinkFile: cannot read {} to shorten it: {}", path.string(), error));
         return;
     }
-    std::size_t start = text->size() - std::min<std::size_t>(text->size(), sizeCap / 2);
-    if (start > 0 && (*text)[start - 1] != '\n') {
-        const std::size_t lineEnd = text->find('\n', start);
-        start = lineEnd == std::string::npos ? text->size() : lineEnd + 1;
-    }
+    const std::size_t start = NewestLinesStart(*text, sizeCap / 2);
     const FileResult written = WriteFileAtomic(path, std::string_view(*text).substr(start));
     if (!written)
         Console::LogWarning(fmt::format("PlixLoggerLinkFile: cannot shorten {}: {}", path.string(), written.error));

@@ -1,9 +1,11 @@
 #include "framework/console/PlixConsoleTabLogs.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "LoggerTestSupport.h"
@@ -98,6 +100,24 @@ TEST_F(ConsoleLogs, RevisionMovesWithEveryLine) {
     const auto first = logs.Revision();
     logs.AddLog(At(0, 0, ELogType::Info, "a"));
     EXPECT_NE(logs.Revision(), first);
+}
+
+// A day of verbose logging must not hold every line: past its cap the page drops its oldest
+// lines, cut where a line starts, and keeps the newest.
+TEST_F(ConsoleLogs, PastItsCapThePageKeepsTheNewestLines) {
+    PlixConsoleTabLogs logs;
+    logs.Init(25, {});
+    const std::string message(200, 'm');
+    std::size_t longest = 0;
+    int i = 0;
+    for (; i < 20000; ++i) {
+        logs.AddLog(At(i / 60 % 60, i % 60, ELogType::Info, fmt::format("{:05} {}", i, message)));
+        longest = std::max(longest, logs.Text().size());
+    }
+    EXPECT_LE(longest, PlixConsoleTabLogs::MAX_TEXT_BYTES);
+    EXPECT_GT(logs.Text().size(), PlixConsoleTabLogs::MAX_TEXT_BYTES / 2 - 300);
+    EXPECT_TRUE(logs.Text().starts_with("<color=")) << logs.Text().substr(0, 40);
+    EXPECT_TRUE(logs.Text().ends_with(fmt::format("{:05} {}</color>", i - 1, message)));
 }
 
 TEST_F(ConsoleLogs, ShareWithoutALogFileDoesNothing) {

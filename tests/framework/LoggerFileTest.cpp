@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "LoggerTestSupport.h"
 #include "framework/logger/PlixLoggerLinkFile.h"
@@ -160,6 +163,27 @@ TEST_F(LoggerTest, TheFileIsCappedWhenTheLinkStartsAndAfterWrites) {
     const std::string last = "[02:00:00][info][DM_LOG:: Debug] 0123456789\n";
     ASSERT_GE(text.size(), last.size());
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+// A game that never pauses writes nothing for hours; the lines waiting for the write are held
+// to the same cap as the file, newest kept, so memory stays flat.
+TEST_F(LoggerTest, LinesWaitingForTheWriteStayUnderTheCap) {
+    PlixLogger::Init(Config());
+    PlixLoggerLinkFile link(0, dir.path(), 4000);
+    std::size_t longest = 0;
+    for (int i = 0; i < 2000; ++i) {
+        PlixLogger::Info(ELogTag::Debug, fmt::format("line {:04}", i));
+        longest = std::max(longest, link.Buffer().size());
+    }
+    EXPECT_LE(longest, 4000u);
+    const std::string last = "[02:00:00][info][DM_LOG:: Debug] line 1999\n";
+    EXPECT_TRUE(link.Buffer().starts_with("[")) << "from a line start";
+    EXPECT_TRUE(link.Buffer().ends_with(last));
+    EXPECT_NE(link.Buffer().find("line 1960"), std::string::npos) << "about half the cap of the newest lines";
+    link.Save();
+    EXPECT_TRUE(LogFileText().ends_with(last));
+    EXPECT_LE(LogFileText().size(), 4000u);
+    link.Release();
 }
 
 }  // namespace

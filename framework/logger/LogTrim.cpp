@@ -1,0 +1,21 @@
+#include "framework/logger/LogTrim.h"
+
+#include <algorithm>
+
+namespace plix {
+
+std::size_t NewestLinesStart(std::string_view text, std::size_t keep) {
+    std::size_t start = text.size() - std::min(text.size(), keep);
+    if (start > 0 && text[start - 1] != '\n') {
+        const std::size_t lineEnd = text.find('\n', start);
+        start = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+    }
+    return start;
+}
+
+void KeepNewestLines(std::string& text, std::size_t cap) {
+    if (cap == 0 || text.size() <= cap) return;
+    text.erase(0, NewestLinesStart(text, cap / 2));
+}
+
+}  // namespace plix
