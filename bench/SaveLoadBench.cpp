@@ -215,11 +215,16 @@ void BM_ReadSameBytes(benchmark::State& state) {
 void BM_EncodeFullModel(benchmark::State& state) {
     std::vector<std::uint8_t> buffer;
     std::string error;
-    for (auto _ : state) {
+    const auto encode = [&] {
         if (!tapcast::platform::SerializeInto(BenchFolder::State(), buffer, &error)) state.SkipWithError("encode failed");
         benchmark::DoNotOptimize(buffer.data());
-    }
+    };
+    encode();  // warms the buffer
+    long allocations = 0;
+    for (auto _ : state) allocations += tapcast::testing::AllocationsOf(encode);
     state.counters["bytes"] = static_cast<double>(buffer.size());
+    state.counters["allocs_per_encode"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 
 void BM_DecodeFullModel(benchmark::State& state) {
