@@ -4,7 +4,9 @@
 // every analytics and QA map filled) saved and loaded through the saver in a temporary
 // folder, against the bare atomic write and read of the same bytes: the ratio is what the
 // encoding, decoding and the patches cost on top of the disk. "bytes_on_disk" is the size of
-// the save file.
+// the save file. Beside them: the encode alone of that state into a warm buffer (goal: under
+// 0.5 ms of CPU), its decode alone, and the game's backup save with the heap allocations one
+// warm save makes ("allocs_per_save").
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -25,6 +27,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/serializer/BinarySerializer.h"
 #include "tests/shell/RewardTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -209,11 +212,52 @@ void BM_ReadSameBytes(benchmark::State& state) {
     ReportSize(state, f.mainPath);
 }
 
+void BM_EncodeFullModel(benchmark::State& state) {
+    std::vector<std::uint8_t> buffer;
+    std::string error;
+    const auto encode = [&] {
+        if (!tapcast::platform::SerializeInto(BenchFolder::State(), buffer, &error)) state.SkipWithError("encode failed");
+        benchmark::DoNotOptimize(buffer.data());
+    };
+    encode();  // warms the buffer
+    long allocations = 0;
+    for (auto _ : state) allocations += tapcast::testing::AllocationsOf(encode);
+    state.counters["bytes"] = static_cast<double>(buffer.size());
+    state.counters["allocs_per_encode"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+void BM_DecodeFullModel(benchmark::State& state) {
+    const auto bytes = tapcast::platform::Serialize(BenchFolder::State());
+    std::string error;
+    for (auto _ : state) {
+        auto model = tapcast::platform::Deserialize<ModelsContext>(bytes, &error);
+        if (!model) state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(model.get());
+    }
+}
+
+void BM_SaveBackup(benchmark::State& state) {
+    BenchFolder& f = Folder();
+    if (!f.saver->SaveBackup(BenchFolder::State())) state.SkipWithError("save failed");  // warms the buffers
+    long allocations = 0;
+    for (auto _ : state) {
+        allocations += tapcast::testing::AllocationsOf([&] {
+            if (!f.saver->SaveBackup(BenchFolder::State())) state.SkipWithError("save failed");
+        });
+    }
+    state.counters["allocs_per_save"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveMain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtomicWriteSameBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeFullModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFullModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBackup)->Unit(benchmark::kMillisecond);
 TAPCAST_BENCH_BASELINE(BM_SaveMain, BM_AtomicWriteSameBytes);
 TAPCAST_BENCH_BASELINE(BM_Load, BM_ReadSameBytes);

@@ -17,22 +17,38 @@ PlixSaveLoad::PlixSaveLoad(std::string baseDirectory, platform::Preferences& pre
 
 void PlixSaveLoad::SetTarget(const std::optional<std::string>& folderName,
                              const std::optional<std::string>& subFolderName, std::string_view fileName) {
+    if (hasTarget_ && targetFolder_ == folderName && targetSubFolder_ == subFolderName && targetFile_ == fileName) {
+        if (!fs::is_directory(folderPath_)) fs::create_directories(folderPath_);
+        if (!subFolderPath_.empty() && !fs::is_directory(subFolderPath_)) fs::create_directories(subFolderPath_);
+        return;
+    }
     std::string folder = baseDirectory_ + "/" + (folderName ? *folderName : std::string(SAVES_FOLDER_NAME));
-    if (!fs::is_directory(folder)) fs::create_directories(folder);
+    fs::path folderPath = folder;
+    if (!fs::is_directory(folderPath)) fs::create_directories(folderPath);
+    fs::path subFolderPath;
     if (subFolderName && !subFolderName->empty()) {
         folder += "/" + *subFolderName;
-        if (!fs::is_directory(folder)) fs::create_directories(folder);
+        subFolderPath = folder;
+        if (!fs::is_directory(subFolderPath)) fs::create_directories(subFolderPath);
     }
     mainPath_ = folder + "/" + std::string(fileName);
     backupPath_ = folder + "/b_" + std::string(fileName);
+    mainFsPath_ = mainPath_;
+    backupFsPath_ = backupPath_;
+    folderPath_ = std::move(folderPath);
+    subFolderPath_ = std::move(subFolderPath);
+    targetFolder_ = folderName;
+    targetSubFolder_ = subFolderName;
+    targetFile_ = fileName;
+    hasTarget_ = true;
 }
 
-bool PlixSaveLoad::IsMainExist() const { return platform::FileExists(mainPath_); }
-bool PlixSaveLoad::IsBackupExist() const { return platform::FileExists(backupPath_); }
+bool PlixSaveLoad::IsMainExist() const { return platform::FileExists(mainFsPath_); }
+bool PlixSaveLoad::IsBackupExist() const { return platform::FileExists(backupFsPath_); }
 
 bool PlixSaveLoad::IsBackupNewer() const {
-    const auto mainTime = platform::LastWriteTime(mainPath_);
-    const auto backupTime = platform::LastWriteTime(backupPath_);
+    const auto mainTime = platform::LastWriteTime(mainFsPath_);
+    const auto backupTime = platform::LastWriteTime(backupFsPath_);
     return mainTime && backupTime && *backupTime > *mainTime;
 }
 
@@ -110,7 +126,7 @@ void PlixSaveLoad::SetAside(const std::string& filePath, std::string& log) {
     log += moved ? "moved to " + moved->string() + "; " : std::string("not moved aside; ");
 }
 
-bool PlixSaveLoad::WriteFile(const std::string& filePath, std::span<const std::uint8_t> bytes, std::string& log) {
+bool PlixSaveLoad::WriteFile(const fs::path& filePath, std::span<const std::uint8_t> bytes, std::string& log) {
     const auto result = platform::WriteFileAtomic(filePath, bytes);
     log = result ? "success;" : "fail: " + result.error + ";";
     return result.ok;

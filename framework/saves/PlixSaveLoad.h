@@ -54,23 +54,17 @@ public:
 
     template <class T>
     bool TrySaveFile(const std::string& filePath, const T& model, std::string& log) {
-        std::string error;
-        const auto bytes = tapcast::platform::TrySerialize(model, &error);
-        if (!bytes) {
-            log = "fail: " + error + ";";
-            return false;
-        }
-        return WriteFile(filePath, *bytes, log);
+        return SaveTo(std::filesystem::path(filePath), model, log);
     }
 
     template <class T>
     bool TrySaveMain(const T& model, std::string& log) {
-        return MarkCreatedIf(TrySaveFile(mainPath_, model, log));
+        return MarkCreatedIf(SaveTo(mainFsPath_, model, log));
     }
 
     template <class T>
     bool TrySaveBackup(const T& model, std::string& log) {
-        return MarkCreatedIf(TrySaveFile(backupPath_, model, log));
+        return MarkCreatedIf(SaveTo(backupFsPath_, model, log));
     }
 
     bool IsMainExist() const;
@@ -94,21 +88,32 @@ private:
     template <class T>
     static Decoder MakeDecoder(std::unique_ptr<T>& model) {
         return [&model](std::span<const std::uint8_t> bytes) -> DecodeOutcome {
-            model.reset();
+            using Status = tapcast::platform::DecodeStatus;
             std::string error;
-            const auto tree = tapcast::platform::DeserializeBinary(bytes, &error);
-            if (!tree) return {DecodeOutcome::Kind::Fail, error};
-            if (tree->is_null()) return {DecodeOutcome::Kind::Null, {}};
-            model = tapcast::platform::FromTree<T>(*tree, &error);
-            if (!model) return {DecodeOutcome::Kind::Fail, error};
-            return {DecodeOutcome::Kind::Success, {}};
+            switch (tapcast::platform::DecodeInto(bytes, model, &error)) {
+                case Status::Decoded: return {DecodeOutcome::Kind::Success, {}};
+                case Status::Nothing: return {DecodeOutcome::Kind::Null, {}};
+                case Status::Failed: break;
+            }
+            return {DecodeOutcome::Kind::Fail, error};
         };
+    }
+
+    // Encodes into a buffer kept between writes, so a warm save does not allocate for it.
+    template <class T>
+    bool SaveTo(const std::filesystem::path& filePath, const T& model, std::string& log) {
+        std::string error;
+        if (!tapcast::platform::SerializeInto(model, encoded_, &error)) {
+            log = "fail: " + error + ";";
+            return false;
+        }
+        return WriteFile(filePath, encoded_, log);
     }
 
     ELoadResult TryLoadWith(const Decoder& decode, std::string& log);
     bool TryLoadFileWith(const std::string& filePath, const Decoder& decode, std::string& log);
     void SetAside(const std::string& filePath, std::string& log);
-    bool WriteFile(const std::string& filePath, std::span<const std::uint8_t> bytes, std::string& log);
+    bool WriteFile(const std::filesystem::path& filePath, std::span<const std::uint8_t> bytes, std::string& log);
     bool MarkCreatedIf(bool written);
 
     std::string baseDirectory_;
@@ -116,6 +121,17 @@ private:
     Clock clock_;
     std::string mainPath_;
     std::string backupPath_;
+    // The last target as given, and its folders and files as paths, so that setting the same
+    // target again (every save does) builds nothing.
+    bool hasTarget_ = false;
+    std::optional<std::string> targetFolder_;
+    std::optional<std::string> targetSubFolder_;
+    std::string targetFile_;
+    std::filesystem::path folderPath_;
+    std::filesystem::path subFolderPath_;
+    std::filesystem::path mainFsPath_;
+    std::filesystem::path backupFsPath_;
+    std::vector<std::uint8_t> encoded_;
 };
 
 }  // namespace plix

@@ -43,7 +43,9 @@ void PlixSaver::ApplyPatches(IPlixSaveModel& model, std::string& loadLog) {
 }
 
 bool PlixSaver::ReportSave(std::string_view prefix, bool written, const std::string& log) {
-    (written ? EvLogInfo : EvLogError).Raise(std::string(prefix) + log);
+    saveLine_.assign(prefix);
+    saveLine_ += log;
+    (written ? EvLogInfo : EvLogError).Raise(saveLine_);
     return written;
 }
 

@@ -92,6 +92,7 @@ private:
 
     PlixSaveLoad saveLoad_;
     PlixPatcher patcher_;
+    std::string saveLine_;  // kept, so that reporting a save does not allocate once warm
 };
 
 }  // namespace plix

@@ -108,26 +108,42 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> FrameBinaryPayload(std::span<const std::uint8_t> payload) {
-    std::vector<std::uint8_t> out(BinaryFormat::HEADER_SIZE + payload.size());
+void BeginFrame(std::vector<std::uint8_t>& out) { out.assign(BinaryFormat::HEADER_SIZE, 0); }
+
+bool EndFrame(std::vector<std::uint8_t>& out, std::string* error) {
+    const std::size_t size = out.size() - BinaryFormat::HEADER_SIZE;
+    if (size > BinaryFormat::MAX_PAYLOAD) {
+        SetError(error, fmt::format("encoded size {} exceeds the limit of {} bytes", size, BinaryFormat::MAX_PAYLOAD));
+        return false;
+    }
     std::memcpy(out.data(), BinaryFormat::MAGIC, 4);
     PutLe16(out.data() + 4, BinaryFormat::VERSION);
     PutLe16(out.data() + 6, 0);
+    PutLe32(out.data() + 8, static_cast<std::uint32_t>(size));
+    const std::span<const std::uint8_t> all(out);
+    PutLe32(out.data() + 12, FrameChecksum(all, all.subspan(BinaryFormat::HEADER_SIZE)));
+    return true;
+}
+
+std::vector<std::uint8_t> FrameBinaryPayload(std::span<const std::uint8_t> payload) {
+    std::vector<std::uint8_t> out;
+    out.reserve(BinaryFormat::HEADER_SIZE + payload.size());
+    BeginFrame(out);
+    out.insert(out.end(), payload.begin(), payload.end());
+    std::memcpy(out.data(), BinaryFormat::MAGIC, 4);
+    PutLe16(out.data() + 4, BinaryFormat::VERSION);
     PutLe32(out.data() + 8, static_cast<std::uint32_t>(payload.size()));
-    std::copy(payload.begin(), payload.end(), out.begin() + BinaryFormat::HEADER_SIZE);
     PutLe32(out.data() + 12, FrameChecksum(out, payload));
     return out;
 }
 
 std::optional<std::vector<std::uint8_t>> TrySerializeBinary(const Json& tree, std::string* error) {
     try {
-        const std::vector<std::uint8_t> payload = Json::to_msgpack(tree);
-        if (payload.size() > BinaryFormat::MAX_PAYLOAD) {
-            SetError(error, fmt::format("encoded size {} exceeds the limit of {} bytes", payload.size(),
-                                        BinaryFormat::MAX_PAYLOAD));
-            return std::nullopt;
-        }
-        return FrameBinaryPayload(payload);
+        std::vector<std::uint8_t> out;
+        BeginFrame(out);
+        Json::to_msgpack(tree, out);
+        if (!EndFrame(out, error)) return std::nullopt;
+        return out;
     } catch (const std::exception& e) {
         SetError(error, e.what());
     } catch (...) {
@@ -141,7 +157,7 @@ std::vector<std::uint8_t> SerializeBinary(const Json& tree) {
     return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
 }
 
-std::optional<Json> DeserializeBinary(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<std::span<const std::uint8_t>> OpenFrame(std::span<const std::uint8_t> bytes, std::string* error) {
     if (bytes.size() < BinaryFormat::HEADER_SIZE) {
         SetError(error, fmt::format("{} bytes are too few for a frame", bytes.size()));
         return std::nullopt;
@@ -169,6 +185,10 @@ std::optional<Json> DeserializeBinary(std::span<const std::uint8_t> bytes, std::
         SetError(error, "checksum mismatch");
         return std::nullopt;
     }
+    return payload;
+}
+
+std::optional<Json> DecodePayloadTree(std::span<const std::uint8_t> payload, std::string* error) {
     try {
         Json tree;
         DepthLimitedBuilder builder(tree);
@@ -183,6 +203,12 @@ std::optional<Json> DeserializeBinary(std::span<const std::uint8_t> bytes, std::
         SetError(error, "undecodable payload");
     }
     return std::nullopt;
+}
+
+std::optional<Json> DeserializeBinary(std::span<const std::uint8_t> bytes, std::string* error) {
+    const auto payload = OpenFrame(bytes, error);
+    if (!payload) return std::nullopt;
+    return DecodePayloadTree(*payload, error);
 }
 
 }  // namespace tapcast::platform

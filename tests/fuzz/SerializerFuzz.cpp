@@ -1,7 +1,9 @@
 // Fuzz entry point for the object serializer and the save model: any bytes as a whole file,
 // and the same bytes as a payload inside a valid frame (past the checksum, where the decoder
 // itself is reached). Decoding must return, to a value or a refusal; whatever decodes must
-// encode again to the same bytes every time, and a decoded tree is also read as a save.
+// encode again to the same bytes every time, and a decoded tree is also read as a save. The
+// straight reader of saves gets the same payload: whatever it reads must equal what the tree
+// reads, and a save it reads must write again to the bytes the tree writes for it.
 // Built as a libFuzzer target under Clang (-fsanitize=fuzzer) and, everywhere, with the
 // seeded driver of FuzzDriver.cpp.
 
@@ -37,11 +39,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto framed = FrameBinaryPayload(input);
     const auto tree = DeserializeBinary(framed, &error);
-    if (!tree) return 0;
+    const auto straight = UnpackPayload<tapcast::shell::ModelsContext>(input);
+    if (!tree) {
+        if (straight) std::abort();  // read straight what the tree refuses
+        return 0;
+    }
     (void)FromTree<Probe>(*tree, &error);
-    if (const auto save = FromTree<tapcast::shell::ModelsContext>(*tree, &error)) {
+    const auto save = FromTree<tapcast::shell::ModelsContext>(*tree, &error);
+    if (save) {
         // A save that loads can be written again.
         if (!TrySerialize(*save, &error)) std::abort();
+    }
+    if (straight) {
+        // Compared by their stored form, which a NaN does not upset.
+        if (!save) std::abort();
+        const nlohmann::json stored = *straight;
+        const auto bytes = SerializeBinary(stored);
+        if (bytes != SerializeBinary(nlohmann::json(*save)) || Serialize(*straight) != bytes) std::abort();
     }
     const auto once = SerializeBinary(*tree);
     const auto back = DeserializeBinary(once, &error);

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <vector>
 #include <string>
@@ -241,6 +243,99 @@ TEST(ModelSave, FullModelRoundTripsThroughTheBinarySerializer) {
     ASSERT_NE(restored, nullptr) << error;
     EXPECT_TRUE(*restored == original);
     EXPECT_EQ(restored->Game->GameSecsFromGameStart, 1048576.0 + 1.0 / 60.0);
+}
+
+// The straight writer and the tree give the same file, byte for byte, so either build reads
+// what the other wrote.
+TEST(ModelSave, WritingStraightGivesTheTreesBytes) {
+    ModelsContext fixed;
+    fixed.FixNulls();
+    ModelsContext negative = FullModel();
+    negative.Game->Gold = -70000;
+    negative.Game->Money = -1.0e-45f;         // a float's smallest step
+    negative.Game->DonatedUsdTotal = 0.1;     // no exact float
+    negative.Game->ModelRace->PlayerName = std::string(300, 'n');  // a longer text header
+    for (const auto& [name, model] : std::vector<std::pair<const char*, ModelsContext>>{
+             {"full", FullModel()}, {"empty", ModelsContext{}}, {"fixed nulls", fixed}, {"wide values", negative}}) {
+        SCOPED_TRACE(name);
+        const auto straight = platform::Serialize(model);
+        ASSERT_FALSE(straight.empty());
+        EXPECT_EQ(straight, platform::SerializeBinary(json(model)));
+    }
+}
+
+// A file as the game writes it is read without the tree, into the same model.
+TEST(ModelSave, TheGamesOwnFileIsReadStraight) {
+    const ModelsContext original = FullModel();
+    const auto bytes = platform::Serialize(original);
+    const auto payload = platform::OpenFrame(bytes, nullptr);
+    ASSERT_TRUE(payload);
+    const auto straight = platform::UnpackPayload<ModelsContext>(*payload);
+    ASSERT_NE(straight, nullptr);
+    EXPECT_TRUE(*straight == original);
+}
+
+// Whatever the straight reader accepts, it reads as the tree does; what it is unsure of, it
+// leaves to the tree. Edited saves of the kinds older builds and damage give, then random
+// damage past the checksum.
+TEST(ModelSave, TheStraightReaderAgreesWithTheTreeOrDeclines) {
+    const auto agrees = [](const std::vector<std::uint8_t>& payload) -> std::optional<bool> {
+        std::string error;
+        const auto tree = platform::DecodePayloadTree(payload, &error);
+        const auto model = tree && !tree->is_null() ? platform::FromTree<ModelsContext>(*tree, &error) : nullptr;
+        const auto straight = platform::UnpackPayload<ModelsContext>(payload);
+        if (!straight) return std::nullopt;
+        // By their stored form, which a NaN does not upset.
+        return model && platform::SerializeBinary(json(*straight)) == platform::SerializeBinary(json(*model));
+    };
+    const auto payloadOf = [](const json& tree) { return json::to_msgpack(tree); };
+
+    struct Edit {
+        const char* what;
+        std::function<void(json&)> edit;
+        bool readStraight;
+    };
+    const std::vector<Edit> edits = {
+        {"fields missing", [](json& s) { s["Game"].erase("Money"); s["Game"]["Stuffs"][0].erase("Lvl"); s.erase("QA"); }, true},
+        {"a field of a newer build", [](json& s) { s["Game"]["FieldOfANewerBuild"] = json::parse(R"({"a": [1, 2.5, null]})"); }, true},
+        {"nulls keep values, empty optionals", [](json& s) { s["Game"]["Gold"] = nullptr; s["Game"]["ModelRace"] = nullptr; }, true},
+        {"a float where an integer belongs", [](json& s) { s["Game"]["Gold"] = 3.0; }, false},
+        {"an integer where a float belongs", [](json& s) { s["Game"]["Money"] = 7; }, true},
+        {"an enum that is no member", [](json& s) { s["Game"]["AbMode"] = 99; }, false},
+        {"a purchase name that is no product", [](json& s) { s["Game"]["DonatesPurchased"][0] = "Retired"; }, false},
+        {"text where a number belongs", [](json& s) { s["Game"]["Gold"] = "many"; }, false},
+        {"an unknown reward kind", [](json& s) { s["Game"]["ModelRace"]["RewardData"]["kind"] = "RewardX"; }, false},
+        {"a reward without its kind", [](json& s) { s["Game"]["Tasks"][0]["Reward"].erase("kind"); }, false},
+        {"a trigger pair of three", [](json& s) { s["Game"]["TriggerByToken"][0].push_back(1); }, false},
+        {"a repeated trigger token", [](json& s) { auto& t = s["Game"]["TriggerByToken"]; t.push_back(t[0]); }, false},
+        {"a root that is no object", [](json& s) { s = json::array({1}); }, false},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        json stored = FullModel();
+        e.edit(stored);
+        const auto result = agrees(payloadOf(stored));
+        EXPECT_EQ(result.has_value(), e.readStraight);
+        if (result) {
+            EXPECT_TRUE(*result);
+        }
+    }
+
+    const auto good = payloadOf(json(FullModel()));
+    std::mt19937 random(20261228);
+    int readStraight = 0;
+    for (int i = 0; i < 3000; ++i) {
+        auto payload = good;
+        const int changes = 1 + i % 4;
+        for (int c = 0; c < changes; ++c)
+            payload[std::uniform_int_distribution<std::size_t>(0, payload.size() - 1)(random)] = static_cast<std::uint8_t>(random());
+        if (i % 7 == 0) payload.resize(std::uniform_int_distribution<std::size_t>(0, payload.size())(random));
+        const auto result = agrees(payload);
+        if (!result) continue;
+        ++readStraight;
+        ASSERT_TRUE(*result) << "case " << i;
+    }
+    EXPECT_GT(readStraight, 0);
 }
 
 TEST(ModelSave, EmptyRootRoundTrips) {

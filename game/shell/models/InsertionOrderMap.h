@@ -27,6 +27,7 @@ template <plix::ReflectedEnum K, class V>
 class InsertionOrderMap {
 public:
     using Entry = std::pair<K, V>;
+    using value_type = Entry;
 
     InsertionOrderMap() = default;
     InsertionOrderMap(std::initializer_list<Entry> entries) {

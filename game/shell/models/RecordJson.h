@@ -35,6 +35,7 @@
 
 #include "framework/values/PlixEnum.h"
 #include "framework/values/SafeEnum.h"
+#include "game/shell/models/RecordPack.h"
 
 namespace tapcast::shell::record_json {
 
@@ -273,6 +274,42 @@ void ReadAll(const nlohmann::json& in, R& record, const Fields& fields) {
 
 }  // namespace tapcast::shell::record_json
 
+namespace tapcast::shell::record_pack {
+
+inline bool EnumsReadAsStored() { return record_json::EnumsAsStoredScope::active; }
+
+template <class E>
+constexpr bool ReadAsStored() {
+    return record_json::kReadAsStored<E>;
+}
+
+template <class T>
+void PackThroughTree(MsgPackWriter& w, const T& value) {
+    nlohmann::json tree;
+    record_json::Write(tree, value);
+    w.Tree(tree);
+}
+
+template <class T>
+bool UnpackThroughTree(MsgPackReader& r, T& value) {
+    nlohmann::json tree;
+    if (!r.ReadTree(tree)) return false;
+    record_json::Read(tree, value);
+    return true;
+}
+
+}  // namespace tapcast::shell::record_pack
+
+#define TAPCAST_DETAIL_RECORD_PACK(T)                                                             \
+    template <::tapcast::shell::record_pack::Writer W>                                            \
+    void TapcastPack(W& w, const T& record) {                                                     \
+        ::tapcast::shell::record_pack::PackRecord(w, record);                                     \
+    }                                                                                             \
+    template <::tapcast::shell::record_pack::Reader R>                                            \
+    bool TapcastUnpack(R& r, T& record) {                                                         \
+        return ::tapcast::shell::record_pack::UnpackRecord(r, record);                            \
+    }
+
 #define TAPCAST_DETAIL_RECORD_FIELD(T, m) \
     ::tapcast::shell::record_json::Field<T, decltype(T::m)> { #m, &T::m }
 
@@ -287,14 +324,18 @@ void ReadAll(const nlohmann::json& in, R& record, const Fields& fields) {
     template <::tapcast::shell::record_json::Json J>                                              \
     void from_json(const J& in, T& record) {                                                      \
         ::tapcast::shell::record_json::ReadAll(in, record, TapcastRecordFields(&record));         \
-    }
+    }                                                                                             \
+    TAPCAST_DETAIL_RECORD_PACK(T)
 
 // A record without stored fields.
 #define TAPCAST_RECORD_JSON_EMPTY(T)                                                              \
+    [[maybe_unused]] inline std::tuple<> TapcastRecordFields(const T*) { return {}; }             \
     template <::tapcast::shell::record_json::Json J>                                              \
-    void to_json(J& out, const T&) { out = J::object(); }                                         \
+    void to_json(J& out, const T& record) {                                                       \
+        ::tapcast::shell::record_json::WriteAll(out, record, TapcastRecordFields(&record));       \
+    }                                                                                             \
     template <::tapcast::shell::record_json::Json J>                                              \
-    void from_json(const J& in, T&) {                                                             \
-        if (!in.is_object())                                                                      \
-            throw nlohmann::json::type_error::create(302, "type must be object, but is " + std::string(in.type_name()), &in); \
-    }
+    void from_json(const J& in, T& record) {                                                      \
+        ::tapcast::shell::record_json::ReadAll(in, record, TapcastRecordFields(&record));         \
+    }                                                                                             \
+    TAPCAST_DETAIL_RECORD_PACK(T)
