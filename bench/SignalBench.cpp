@@ -29,6 +29,7 @@ void BM_PlixSignalFrame(benchmark::State& state) {
         for (auto& cmd : pool) sum += cmd.Value;
         signals.OnFrameEnd();
         benchmark::DoNotOptimize(sum);
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

@@ -1,5 +1,10 @@
-// One frame of a group of 216 systems (the size of the game's main group), each reading one
-// pool and adding to the next, against a bare loop of 216 virtual calls.
+// One frame of a group of 216 systems (the size of the game's main group) against a bare loop
+// of 216 virtual calls over the same kind of systems:
+//   BM_GroupFrame216     systems that each read one pool and add to the next;
+//   BM_GroupEmptyRun216  systems with no pool work, whose Run does what the bare loop's do (one
+//                        add to a sink), so the ratio is the group's own cost per system;
+//   BM_GroupNoopRun216   systems whose Run is empty, against a bare loop of the same, so that no
+//                        work in the bodies hides the loop's cost.
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +49,12 @@ private:
     long* _sink;
 };
 
+template <int I>
+class NoopSystem final : public plix::IPlixRunSystem {
+public:
+    void Run() override {}
+};
+
 struct NoInitData : plix::IPlixSystemsInitData {};
 
 template <std::size_t... Is>
@@ -78,6 +89,53 @@ void BM_GroupFrame216(benchmark::State& state) {
     if (sum != static_cast<long>(state.iterations()) * (kSystems + 1)) state.SkipWithError("chain broken");
 }
 
+template <std::size_t... Is>
+void AddBareToGroup(plix::PlixSystemsGroup& group, long& sink, std::index_sequence<Is...>) {
+    (group.AddSystem(std::make_unique<BareSystem<static_cast<int>(Is)>>(sink)), ...);
+}
+
+template <std::size_t... Is>
+void AddNoopToGroup(plix::PlixSystemsGroup& group, std::index_sequence<Is...>) {
+    (group.AddSystem(std::make_unique<NoopSystem<static_cast<int>(Is)>>()), ...);
+}
+
+template <std::size_t... Is>
+void AddNoop(std::vector<std::unique_ptr<plix::IPlixRunSystem>>& systems, std::index_sequence<Is...>) {
+    (systems.push_back(std::make_unique<NoopSystem<static_cast<int>(Is)>>()), ...);
+}
+
+void BM_GroupNoopRun216(benchmark::State& state) {
+    NoInitData data;
+    plix::PlixSystemsGroupsContext<int> groups(data);
+    AddNoopToGroup(groups.AddGroup(0), std::make_index_sequence<kSystems>{});
+    groups.SwitchToGroup(0, plix::EGroupSwitchMode::SwitchNow);
+    for (auto _ : state) {
+        groups.Run();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_NoopVirtualCalls216(benchmark::State& state) {
+    std::vector<std::unique_ptr<plix::IPlixRunSystem>> systems;
+    AddNoop(systems, std::make_index_sequence<kSystems>{});
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->Run();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_GroupEmptyRun216(benchmark::State& state) {
+    NoInitData data;
+    long sink = 0;
+    plix::PlixSystemsGroupsContext<int> groups(data);
+    AddBareToGroup(groups.AddGroup(0), sink, std::make_index_sequence<kSystems>{});
+    groups.SwitchToGroup(0, plix::EGroupSwitchMode::SwitchNow);
+    for (auto _ : state) {
+        groups.Run();
+        benchmark::DoNotOptimize(sink);
+    }
+}
+
 void BM_VirtualCalls216(benchmark::State& state) {
     long sink = 0;
     std::vector<std::unique_ptr<plix::IPlixRunSystem>> systems;
@@ -91,5 +149,10 @@ void BM_VirtualCalls216(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GroupFrame216);
+BENCHMARK(BM_GroupEmptyRun216);
 BENCHMARK(BM_VirtualCalls216);
+BENCHMARK(BM_GroupNoopRun216);
+BENCHMARK(BM_NoopVirtualCalls216);
 TAPCAST_BENCH_BASELINE(BM_GroupFrame216, BM_VirtualCalls216);
+TAPCAST_BENCH_BASELINE(BM_GroupEmptyRun216, BM_VirtualCalls216);
+TAPCAST_BENCH_BASELINE(BM_GroupNoopRun216, BM_NoopVirtualCalls216);

@@ -4,7 +4,7 @@ namespace plix {
 
 // One structural change of a pool requested while the pool was being iterated.
 struct DelayedOp {
-    int IdxInPool = 0;
+    void* Slot = nullptr;
     bool IsAdd = false;
 };
 

@@ -7,7 +7,10 @@ PlixSignalsContext::PlixSignalsContext(PlixSignalsConfig config) : _config(confi
 }
 
 void PlixSignalsContext::OnFrameEnd() {
-    for (const auto& pool : _all) pool->OnFrameEnd();
+    std::size_t kept = 0;
+    for (PlixSignalPoolBase* pool : _frameEndList)
+        if (pool->EndListedFrame()) _frameEndList[kept++] = pool;
+    _frameEndList.resize(kept);
 }
 
 void PlixSignalsContext::ClearAll() {

@@ -1,6 +1,7 @@
 #pragma once
 // Owner of one pool per signal type. Pools are created on first request and live as long as
-// the context; look-ups are a start-up step (systems keep injected references).
+// the context; look-ups are a start-up step (systems keep injected references). The frame end
+// visits only the pools that were used since the frame end before (see PlixSignalPoolBase).
 
 #include <memory>
 #include <type_traits>
@@ -9,8 +10,8 @@
 #include <vector>
 
 #include "framework/signals/IPlixSignal.h"
-#include "framework/signals/IPlixSignalPool.h"
 #include "framework/signals/PlixSignal.h"
+#include "framework/signals/PlixSignalPoolBase.h"
 #include "framework/signals/PlixSignalsConfig.h"
 
 namespace plix {
@@ -30,14 +31,15 @@ public:
         const std::type_index key(typeid(T));
         if (const auto it = _map.find(key); it != _map.end()) return static_cast<PlixSignal<T>&>(*it->second);
         auto pool = std::make_unique<PlixSignal<T>>(_config, !std::is_base_of_v<IPlixNotOneFrame, T>,
-                                                    std::is_base_of_v<IPlixKeepOrder, T>);
+                                                    std::is_base_of_v<IPlixKeepOrder, T>, &_frameEndList);
         PlixSignal<T>& result = *pool;
         _all.push_back(std::move(pool));
         _map.emplace(key, &result);
+        _frameEndList.reserve(_all.size());  // listing a pool never allocates
         return result;
     }
 
-    // Ends the frame of every pool, in creation order.
+    // Ends the frame of every pool (those untouched since the last frame end have nothing to end).
     void OnFrameEnd();
     // Drops every entry of every pool, in creation order.
     void ClearAll();
@@ -46,8 +48,10 @@ public:
 
 private:
     PlixSignalsConfig _config;
-    std::unordered_map<std::type_index, IPlixSignalPool*> _map;
-    std::vector<std::unique_ptr<IPlixSignalPool>> _all;
+    std::unordered_map<std::type_index, PlixSignalPoolBase*> _map;
+    std::vector<std::unique_ptr<PlixSignalPoolBase>> _all;
+    // The pools used since the last frame end, in the order they were first used.
+    PlixFrameEndList _frameEndList;
 };
 
 }  // namespace plix

@@ -24,6 +24,12 @@ struct AllocEvent : plix::IPlixSignal {
 struct AllocKeptCmd : plix::IPlixSignal, plix::IPlixNotOneFrame, plix::IPlixKeepOrder {
     int Id;
 };
+struct AllocUnusedCmd : plix::IPlixSignal {
+    int Id;
+};
+struct AllocUnusedEvent : plix::IPlixSignal {
+    int Id;
+};
 
 TEST(SignalAllocations, CountingSeesAnAllocation) {
     EXPECT_GE(AllocationsOf([] {
@@ -67,6 +73,35 @@ TEST(SignalAllocations, FramesAllocateNothingOnceGrown) {
                   for (int frame = 0; frame < 20; ++frame) PoolFrame(signals, 7);  // smaller frames
               }),
               0);
+}
+
+// A pool put on the context's frame-end list for the first time (its first use, or its first
+// use after idle frames) allocates nothing: the list has room for every pool made.
+TEST(SignalAllocations, PoolsUsedForTheFirstTimeOrAfterIdleFramesAllocateNothing) {
+    plix::PlixSignalsContext signals;
+    auto& cmds = signals.Get<AllocCmd>();
+    auto& events = signals.Get<AllocEvent>();
+    auto& kept = signals.Get<AllocKeptCmd>();
+    auto& unusedCmds = signals.Get<AllocUnusedCmd>();  // first used below
+    auto& unusedEvents = signals.Get<AllocUnusedEvent>();
+    auto frames = [&](bool withUnused) {
+        for (int frame = 0; frame < 6; ++frame) {
+            if (frame % 3 != 2) {  // every pool at once, then an idle frame
+                cmds.Add().Id = frame;
+                events.AddNextFrame().Id = frame;
+                kept.AddNextFrame().Id = frame;
+                if (withUnused) {
+                    unusedCmds.Add().Id = frame;
+                    unusedEvents.Add().Id = frame;
+                }
+            }
+            signals.OnFrameEnd();
+            kept.DellAll();
+        }
+        for (int i = 0; i < 3; ++i) signals.OnFrameEnd();  // all idle, off the list
+    };
+    frames(false);  // the slots grow
+    EXPECT_EQ(AllocationsOf([&] { frames(true); }), 0);
 }
 
 class RelaySystem final : public plix::IPlixRunSystem {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -371,6 +372,122 @@ TEST(Signal, OneFrameEndWithPendingEntriesKeepsTheirContents) {
     signals.OnFrameEnd();
     AddIds(pool, {4, 5, 6, 7});
     EXPECT_EQ(Ids(pool), (std::vector<int>{9, 4, 5, 6, 7}));
+}
+
+// The frame end of the context skips pools nobody used since the frame end before, so a
+// pool that sat idle for frames must still end the frame in which it is used again. Several
+// pools of every kind get random traffic over many frames (with idle stretches) and are
+// checked against plain lists after every step: which entries are live, in which order where
+// the pool keeps it, and that no entry's contents were overwritten by a later add.
+struct LifeModel {
+    bool oneFrame;
+    bool keepOrder;
+    std::vector<int> live;
+    std::vector<int> pending;
+
+    void EndFrame() {
+        if (oneFrame) live.clear();
+        live.insert(live.end(), pending.begin(), pending.end());
+        pending.clear();
+    }
+};
+
+template <class T>
+void ExpectLike(plix::PlixSignal<T>& pool, const LifeModel& model, int step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    std::vector<int> ids;
+    for (auto& entry : pool) {
+        ids.push_back(entry.Id);
+        EXPECT_EQ(entry.Payload, entry.Id * 7) << "entry " << entry.Id << " was overwritten";
+    }
+    std::vector<int> expected = model.live;
+    if (!model.keepOrder) {  // deletes swap the last entry in: only the set is fixed
+        std::sort(ids.begin(), ids.end());
+        std::sort(expected.begin(), expected.end());
+    }
+    EXPECT_EQ(ids, expected);
+}
+
+template <class... Markers>
+struct PayloadCmd : plix::IPlixSignal, Markers... {
+    int Id;
+    int Payload;
+};
+
+template <class T>
+void RandomStep(plix::PlixSignal<T>& pool, LifeModel& model, std::mt19937& random, int& nextId) {
+    auto fill = [&](T& entry) {
+        entry.Id = nextId++;
+        entry.Payload = entry.Id * 7;
+        return entry.Id;
+    };
+    switch (random() % 6) {
+        case 0:
+        case 1:
+            for (int n = static_cast<int>(random() % 5); n > 0; --n) model.live.push_back(fill(pool.Add()));
+            break;
+        case 2:
+            for (int n = static_cast<int>(random() % 3); n > 0; --n) model.pending.push_back(fill(pool.AddNextFrame()));
+            break;
+        case 3: {  // a loop that deletes every entry with an odd Id and adds one per deleted entry
+            std::vector<int> added;
+            for (auto& entry : pool) {
+                if (entry.Id % 2 == 0) continue;
+                pool.DelCurrentInIteration();
+                added.push_back(fill(pool.Add()));
+            }
+            std::erase_if(model.live, [](int id) { return id % 2 != 0; });
+            model.live.insert(model.live.end(), added.begin(), added.end());
+            break;
+        }
+        case 4:
+            if (random() % 4 == 0) {
+                pool.DellAll();
+                model.live.clear();
+            }
+            break;
+        default:
+            break;  // leaves the pool alone this time
+    }
+}
+
+TEST(Signal, FrameEndsReachPoolsAfterIdleFramesOfEveryKind) {
+    plix::PlixSignalsContext signals;
+    auto& oneFrame = signals.Get<PayloadCmd<>>();
+    auto& kept = signals.Get<PayloadCmd<plix::IPlixNotOneFrame>>();
+    auto& ordered = signals.Get<PayloadCmd<plix::IPlixNotOneFrame, plix::IPlixKeepOrder>>();
+    auto& orderedOneFrame = signals.Get<PayloadCmd<plix::IPlixKeepOrder>>();
+    LifeModel models[] = {{true, false, {}, {}}, {false, false, {}, {}}, {false, true, {}, {}}, {true, true, {}, {}}};
+    std::mt19937 random(20261228);
+    int nextId = 1;
+    int step = 0;
+    auto check = [&] {
+        ++step;
+        ExpectLike(oneFrame, models[0], step);
+        ExpectLike(kept, models[1], step);
+        ExpectLike(ordered, models[2], step);
+        ExpectLike(orderedOneFrame, models[3], step);
+    };
+    for (int frame = 0; frame < 600 && !HasFailure(); ++frame) {
+        // Now and then a pool sits out a stretch of frames; a rare ClearAll drops everything.
+        const bool idle = frame % 50 >= 40;
+        for (int action = static_cast<int>(random() % 4); action > 0 && !idle; --action) {
+            switch (random() % 4) {
+                case 0: RandomStep(oneFrame, models[0], random, nextId); break;
+                case 1: RandomStep(kept, models[1], random, nextId); break;
+                case 2: RandomStep(ordered, models[2], random, nextId); break;
+                default: RandomStep(orderedOneFrame, models[3], random, nextId); break;
+            }
+            check();
+        }
+        if (frame % 97 == 96) {
+            signals.ClearAll();
+            for (LifeModel& model : models) model.live.clear(), model.pending.clear();
+        }
+        signals.OnFrameEnd();
+        for (LifeModel& model : models) model.EndFrame();
+        check();
+    }
 }
 
 // ---- slots ----------------------------------------------------------------------------
