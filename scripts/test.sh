@@ -2,7 +2,24 @@
 # Builds Tapcast twice (optimised, and with AddressSanitizer + UBSan) and runs every test in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Wall time of each part, printed together at the end.
+parts=()
+t0=$SECONDS
+mark() {  # mark <name> <start seconds>
+  local s=$(( SECONDS - $2 ))
+  parts+=("$(printf '%-34s %4dm%02ds' "$1" $((s / 60)) $((s % 60)))")
+}
+summary() {
+  mark "total" "$t0"
+  echo "== time of each part =="
+  printf '  %s\n' "${parts[@]}"
+}
+trap summary EXIT
+
+t=$SECONDS
 bash scripts/deps.sh
+mark "deps" "$t"
 
 # As many compiles as there are cores, and as the memory holds: the heaviest test units take
 # about 3 GB each when built with the sanitizers. TAPCAST_JOBS overrides.
@@ -17,10 +34,20 @@ if (( test_jobs < 1 )); then test_jobs=1; fi
 if (( test_jobs > cores )); then test_jobs=$cores; fi
 echo "building with $jobs jobs, testing with $test_jobs"
 
+# A warm ccache (a rebuild, a runner that keeps its cache) saves most of the compile; a fresh
+# clone with an empty cache gains nothing from it, so it is used when present, not installed.
+launcher=()
+if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  echo "compiling through ccache"
+fi
+
 build() {  # build <dir> <extra cmake args...>
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  local t=$SECONDS
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
+  mark "configure + build $dir" "$t"
 }
 
 build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPCAST_BUILD_BENCH=ON
@@ -36,9 +63,13 @@ fuzz_summary() {
 
 status=0
 echo "== tests (release) =="
+t=$SECONDS
 ctest --test-dir build/release -j "$test_jobs" --output-on-failure --timeout 600 || status=1
+mark "tests build/release" "$t"
 fuzz_summary build/release
 echo "== tests (address + undefined sanitizers) =="
+t=$SECONDS
 ctest --test-dir build/asan -j "$test_jobs" --output-on-failure --timeout 900 || status=1
+mark "tests build/asan" "$t"
 fuzz_summary build/asan
 exit $status
