@@ -114,6 +114,9 @@
 #include "tests/root/StartupTestSupport.h"
 #include "features/settings/UI/UiSettingsScreen.h"
 #include "ui/panels/UiMainPanels.h"
+#include "ui/console/UiConsole.h"
+#include "ui/console/UiConsoleBuilder.h"
+#include "framework/console/PlixConsoleTabsHolder.h"
 #include "ui/scaling/ScreenScaler.h"
 #include "ui/states/StateGroup.h"
 #include "ui/widgets/UiButton.h"
@@ -1808,6 +1811,55 @@ TEST_F(GameSceneLayoutTest, TheWelcomeStarterPackAndTripleOffersAreDrawnFilled) 
         ExpectButtonsApartAndReachable(VisibleButtons(Find(c.root)), window);
         Press(Find(std::string(c.root) + "/Window/Close"));
         ASSERT_TRUE(launch->host.StepUntil([&] { return ShownScreen() != c.type; }, 30)) << "still shown";
+    }
+}
+
+// The debug console: its window over the game, the tab buttons in rows along its top and the
+// chosen page's buttons below them, every button inside the window and apart from the others,
+// its open button left free below it.
+TEST_F(GameSceneLayoutTest, TheConsoleWindowHasItsTabsAndThePagesButtonsInRows) {
+    Start(ESettingsPreset::Debug);
+    auto* console = launch->scene.FindComponent<ui::UiConsole>(true);
+    ASSERT_NE(console, nullptr);
+    // Opened and switched by a finger, as a tester does it.
+    const std::string rootName(ui::UiConsoleBuilder::ROOT_NAME);
+    Press(Find(rootName + "/open_button"));
+    ASSERT_TRUE(console->Console().IsWindowOpen());
+    Press(Find(rootName + "/window/tabs/plix_console_tab_button_Autoplay"));
+    const auto& tabs = console->Console().Tabs();
+    SceneObject* page = launch->scene.Find(rootName + "/window/pages/plix_console_tab_Autoplay");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->ActiveInHierarchy()) << "the Autoplay page is shown";
+    Shoot("console_autoplay");
+
+    const SceneObject& root = console->Owner();
+    // In the console canvas's own units (it is a canvas of its own, 1080 wide as the game's).
+    const auto BoxOf = [&root](const SceneObject& object) {
+        const platform::scene::RectTransform& canvas = *root.GetRectTransform();
+        const auto c = canvas.GetWorldCorners();
+        const auto w = object.GetRectTransform()->GetWorldCorners();
+        const float sx = canvas.Width() / (c[2].x - c[0].x);
+        const float sy = canvas.Height() / (c[2].y - c[0].y);
+        return Box{(w[0].x - c[0].x) * sx, (w[0].y - c[0].y) * sy, (w[2].x - c[0].x) * sx, (w[2].y - c[0].y) * sy};
+    };
+    EXPECT_NEAR(root.GetRectTransform()->Width(), kCanvasWidth, 1);
+    const SceneObject& window = Find(std::string(ui::UiConsoleBuilder::ROOT_NAME) + "/window");
+    ASSERT_TRUE(window.ActiveInHierarchy());
+    const Box windowBox = BoxOf(window);
+    EXPECT_TRUE(windowBox.Inside(Canvas())) << windowBox;
+    std::vector<const SceneObject*> shown;
+    for (ui::UiConsoleActionButton* b : root.GetComponentsInChildren<ui::UiConsoleActionButton>(false))
+        shown.push_back(&b->Owner());
+    EXPECT_GE(shown.size(), tabs.TabCount() + 2) << "every tab and the page's Run and Stop";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Box box = BoxOf(*shown[i]);
+        if (shown[i]->Name() == "open_button") {
+            EXPECT_FALSE(box.Overlaps(windowBox)) << "the open button is under the window";
+            continue;
+        }
+        EXPECT_TRUE(box.Inside(windowBox)) << shown[i]->Name() << " " << box;
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(box.Overlaps(BoxOf(*shown[j]))) << shown[i]->Name() << " overlaps " << shown[j]->Name();
     }
 }
 

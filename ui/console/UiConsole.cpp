@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/console/PlixConsoleNames.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 
 namespace tapcast::ui {
@@ -85,6 +86,7 @@ void UiConsole::OnTabAdded(std::size_t index) {
     SceneObject* holder = tabButtonsHolder_.Get();
     if (original == nullptr || holder == nullptr) return;
     SceneObject& button = GetScene().Instantiate(original->Owner(), holder);
+    if (const GridLayoutGroup* grid = holder->GetComponent<GridLayoutGroup>()) PlaceInGrid(*grid, button, index);
     button.GetComponent<UiConsoleActionButton>()->Setup(plix::PlixConsoleNames::TabButton(entry.Name), entry.Name,
                                                         [&tabs, index] { tabs.Click(index); });
 }
