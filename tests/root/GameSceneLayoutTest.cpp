@@ -213,8 +213,10 @@ protected:
     GameContext& Context() const { return launch->startup->Context(); }
     const ui::UiMainPanels& Panels() const { return launch->game->MainPanels(); }
 
-    Box BoxOf(const SceneObject& object) const {
-        const platform::scene::RectTransform& canvas = launch->game->ScreenScaler().GetMainCanvasRect();
+    // In the units of `reference` (a canvas's rect; the game's main canvas when none is given).
+    Box BoxOf(const SceneObject& object, const platform::scene::RectTransform* reference = nullptr) const {
+        const platform::scene::RectTransform& canvas =
+            reference != nullptr ? *reference : launch->game->ScreenScaler().GetMainCanvasRect();
         const auto c = canvas.GetWorldCorners();
         const auto w = object.GetRectTransform()->GetWorldCorners();
         const float sx = canvas.Width() / (c[2].x - c[0].x);
@@ -1834,32 +1836,25 @@ TEST_F(GameSceneLayoutTest, TheConsoleWindowHasItsTabsAndThePagesButtonsInRows) 
 
     const SceneObject& root = console->Owner();
     // In the console canvas's own units (it is a canvas of its own, 1080 wide as the game's).
-    const auto BoxOf = [&root](const SceneObject& object) {
-        const platform::scene::RectTransform& canvas = *root.GetRectTransform();
-        const auto c = canvas.GetWorldCorners();
-        const auto w = object.GetRectTransform()->GetWorldCorners();
-        const float sx = canvas.Width() / (c[2].x - c[0].x);
-        const float sy = canvas.Height() / (c[2].y - c[0].y);
-        return Box{(w[0].x - c[0].x) * sx, (w[0].y - c[0].y) * sy, (w[2].x - c[0].x) * sx, (w[2].y - c[0].y) * sy};
-    };
+    const platform::scene::RectTransform* consoleCanvas = root.GetRectTransform();
     EXPECT_NEAR(root.GetRectTransform()->Width(), kCanvasWidth, 1);
-    const SceneObject& window = Find(std::string(ui::UiConsoleBuilder::ROOT_NAME) + "/window");
+    const SceneObject& window = Find(rootName + "/window");
     ASSERT_TRUE(window.ActiveInHierarchy());
-    const Box windowBox = BoxOf(window);
+    const Box windowBox = BoxOf(window, consoleCanvas);
     EXPECT_TRUE(windowBox.Inside(Canvas())) << windowBox;
     std::vector<const SceneObject*> shown;
     for (ui::UiConsoleActionButton* b : root.GetComponentsInChildren<ui::UiConsoleActionButton>(false))
         shown.push_back(&b->Owner());
     EXPECT_GE(shown.size(), tabs.TabCount() + 2) << "every tab and the page's Run and Stop";
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const Box box = BoxOf(*shown[i]);
+        const Box box = BoxOf(*shown[i], consoleCanvas);
         if (shown[i]->Name() == "open_button") {
             EXPECT_FALSE(box.Overlaps(windowBox)) << "the open button is under the window";
             continue;
         }
         EXPECT_TRUE(box.Inside(windowBox)) << shown[i]->Name() << " " << box;
         for (std::size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(box.Overlaps(BoxOf(*shown[j]))) << shown[i]->Name() << " overlaps " << shown[j]->Name();
+            EXPECT_FALSE(box.Overlaps(BoxOf(*shown[j], consoleCanvas))) << shown[i]->Name() << " overlaps " << shown[j]->Name();
     }
 }
 
