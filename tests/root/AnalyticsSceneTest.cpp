@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "features/ad-offers-core/UI/UiAdOfferScreens.h"
@@ -266,6 +270,14 @@ TEST_F(AnalyticsSceneTest, TheGamesEventsFileHoldsTheModeTheFirstPaidImpressionA
     WatchTheSupplyOffersVideo();
     if (HasFatalFailure()) return;
     ASSERT_FALSE(FrameSending("ad_watched").empty()) << "no video was reported";
+    // The paid-impression report comes from the network's own thread, as the SDK's does, and
+    // reaches the game in a later frame: on a loaded machine that can take a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (launch->prefs.GetInt(features::AnalyticsManager::PP_AD_IMPRESSION_COUNT) < 1 &&
+           std::chrono::steady_clock::now() < deadline) {
+        Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     Step(5);
     std::vector<std::string> impressions;
     for (const SentEvent& e : fromStart.Next())
