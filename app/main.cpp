@@ -24,6 +24,7 @@
 #include "modules/time/OfflineManager.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/assets/DataRoot.h"
+#include "platform/console/Console.h"
 #include "platform/device/AppPackage.h"
 #include "platform/files/AppPaths.h"
 #include "platform/frame/FrameHost.h"
@@ -342,12 +343,14 @@ int main(int argc, char** argv) {
             // SIGSTOP, not the default SIGTSTP: the kernel drops a default-action SIGTSTP in
             // a process group without a controlling parent (a game started by a service or
             // a script that has gone), so the game would never stop and never see SIGCONT.
+            platform::Console::Flush();
             std::raise(SIGSTOP);
             host.Pause(false);
             plix::PlixLogger::Info(plix::ELogTag::Startup, "tapcast: SIGCONT -> resumed");
             continue;
         }
         if (window && host.IsPaused()) {
+            platform::Console::Flush();
             window->WaitForEvent(100);
             continue;
         }

@@ -50,8 +50,9 @@ struct AdsManager::PaidQueue {
 // The app's pauses, to tell whether one happened during an ad.
 class AdsManager::PauseWatch final : public platform::IFrameComponent {
 public:
-    explicit PauseWatch(AdsManager& owner) : owner_(owner) {}
-    // Never active: pauses reach every component, frame steps only active ones.
+    // Never active, and so never changing: pauses reach every component, frame steps only
+    // active ones.
+    explicit PauseWatch(AdsManager& owner) : owner_(owner) { ReportActivityChanges(); }
     bool IsActiveAndEnabled() const override { return false; }
     void OnApplicationPause(bool paused) override { owner_.OnAppPause(paused); }
 

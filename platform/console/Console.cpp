@@ -1,6 +1,7 @@
 #include "platform/console/Console.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -15,7 +16,13 @@ struct ConsoleState {
     std::vector<std::pair<Console::ListenerId, std::shared_ptr<const Console::Listener>>> listeners;
     Console::ListenerId lastId = 0;
     std::atomic<bool> echo{true};
+    std::atomic<bool> unflushed{false};  // plain lines written since the last flush
+    std::chrono::steady_clock::time_point lastFlush{};
 };
+
+// A flush per line costs more than the line itself in a simulated run that logs every game
+// second; held lines wait at most this long for the end of their frame.
+constexpr auto kFlushAfter = std::chrono::milliseconds(100);
 
 ConsoleState& State() {
     static ConsoleState state;
@@ -65,7 +72,14 @@ void WriteWith(WriteScratch& scratch, ConsoleKind kind, std::string_view text, s
         if (state.echo.load(std::memory_order_relaxed)) {
             if (kind == ConsoleKind::Log) {
                 std::fprintf(stdout, "%.*s\n", static_cast<int>(text.size()), text.data());
-                std::fflush(stdout);
+                const auto now = std::chrono::steady_clock::now();
+                if (now - state.lastFlush >= kFlushAfter) {
+                    std::fflush(stdout);
+                    state.lastFlush = now;
+                    state.unflushed.store(false, std::memory_order_relaxed);
+                } else {
+                    state.unflushed.store(true, std::memory_order_relaxed);
+                }
             } else {
                 const std::string_view name = ConsoleKindName(kind);
                 std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(name.size()), name.data(),
@@ -97,6 +111,15 @@ void Console::Write(ConsoleKind kind, std::string_view text, std::string_view st
     }
     scratch.listeners.clear();
     if (outermost) kept.inUse = false;
+}
+
+void Console::Flush() {
+    auto& state = State();
+    if (!state.unflushed.load(std::memory_order_relaxed)) return;
+    std::lock_guard lock(state.mutex);
+    std::fflush(stdout);
+    state.lastFlush = std::chrono::steady_clock::now();
+    state.unflushed.store(false, std::memory_order_relaxed);
 }
 
 Console::ListenerId Console::Subscribe(Listener listener) {

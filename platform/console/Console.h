@@ -1,6 +1,7 @@
 #pragma once
 // The engine console: plain lines to stdout, warnings, errors, asserts and exceptions to
-// stderr. Listeners see every message (the error overlay subscribes); a ConsoleRecorder
+// stderr (unbuffered). Plain lines are flushed by the frame host at the end of every frame,
+// and by the next line once the last flush is a tenth of a second old. Listeners see every message (the error overlay subscribes); a ConsoleRecorder
 // keeps them for tests. Callable from any thread; listeners run on the writing thread.
 
 #include <cstdint>
@@ -41,6 +42,8 @@ public:
     // Whether messages reach stdout/stderr (on by default; recorders may mute it).
     static void SetEcho(bool on);
     static bool Echo();
+    // Writes out the plain lines stdout still holds (cheap when there are none).
+    static void Flush();
 };
 
 // Records every console message while alive, optionally muting the output streams.

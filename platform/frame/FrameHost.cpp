@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -81,6 +82,7 @@ void FrameHost::Remove(IFrameComponent& component) {
 }
 
 void FrameHost::SetStartupComponent(IFrameComponent* component) {
+    InvalidateActiveLists();
     startup_ = component;
     startupStarted_ = false;
 }
@@ -138,6 +140,17 @@ std::vector<std::uint32_t>& FrameHost::StepList(std::uint8_t step) {
     return endOfFrameList_;
 }
 
+FrameHost::ActiveList& FrameHost::StepActive(std::uint8_t step) {
+    if (step == IFrameComponent::kFixedStep) return fixedActive_;
+    if (step == IFrameComponent::kUpdateStep) return updateActive_;
+    return endOfFrameActive_;
+}
+
+void FrameHost::InvalidateActiveLists() {
+    fixedActive_.valid = updateActive_.valid = endOfFrameActive_.valid = false;
+    startsSettled_ = false;
+}
+
 template <class Call>
 void FrameHost::ForEachWithStep(std::uint8_t step, Call&& call) {
     if (startup_ != nullptr && startupStarted_ && startup_->IsActiveAndEnabled()) {
@@ -146,17 +159,44 @@ void FrameHost::ForEachWithStep(std::uint8_t step, Call&& call) {
     }
     // Lists and entries change only at the frame's start and end; a call may null an entry.
     const std::vector<std::uint32_t>& list = StepList(step);
-    for (const std::uint32_t index : list) {
+    auto runAt = [&](std::size_t position, bool knownActive) {
+        const std::uint32_t index = list[position];
         IFrameComponent* component = components_[index].component;
-        if (component == nullptr || component == startup_) continue;
-        if (!components_[index].started || !component->IsActiveAndEnabled()) continue;
+        if (component == nullptr || component == startup_) return;
+        if (!components_[index].started) return;
+        if (!(knownActive && component->reportsActivity_) && !component->IsActiveAndEnabled()) return;
         call(*component);
         if (components_[index].component == component && (component->keptDefaults_ & step) != 0)
             stepListsStale_ = true;
+    };
+    // The components found active when no activity has changed since: the others are left
+    // out without asking them, until a change, after which the pass asks each one again.
+    ActiveList& active = StepActive(step);
+    const std::uint64_t generation = IFrameComponent::activityGeneration_;
+    if (!active.valid || active.generation != generation) {
+        active.positions.clear();
+        for (std::size_t p = 0; p < list.size(); ++p) {
+            const Entry& entry = components_[list[p]];
+            if (entry.component == nullptr || !entry.started) continue;
+            if (entry.component->reportsActivity_ && !entry.component->IsActiveAndEnabled()) continue;
+            active.positions.push_back(static_cast<std::uint32_t>(p));
+        }
+        active.generation = generation;
+        active.valid = true;
     }
+    std::size_t rest = list.size();
+    for (const std::uint32_t position : active.positions) {
+        runAt(position, true);
+        if (IFrameComponent::activityGeneration_ != generation) {
+            rest = position + 1;
+            break;
+        }
+    }
+    for (std::size_t p = rest; p < list.size(); ++p) runAt(p, false);
 }
 
 void FrameHost::AppendToStepLists(std::size_t from) {
+    InvalidateActiveLists();
     for (std::size_t i = from; i < components_.size(); ++i) {
         const IFrameComponent* component = components_[i].component;
         if (component == nullptr) continue;
@@ -167,11 +207,33 @@ void FrameHost::AppendToStepLists(std::size_t from) {
 }
 
 void FrameHost::RebuildStepLists() {
+    InvalidateActiveLists();
     fixedList_.clear();
     updateList_.clear();
     endOfFrameList_.clear();
     AppendToStepLists(0);
     stepListsStale_ = false;
+}
+
+void FrameHost::StartComponents() {
+    const std::uint64_t generation = IFrameComponent::activityGeneration_;
+    if (startsSettled_ && startsGeneration_ == generation) return;
+    bool settled = true;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Entry& entry = components_[i];
+        if (entry.component == nullptr || entry.started || entry.component == startup_) continue;
+        if (!entry.component->IsActiveAndEnabled()) {
+            if (!entry.component->reportsActivity_) settled = false;
+            continue;
+        }
+        entry.started = true;
+        InvalidateActiveLists();
+        IFrameComponent* component = entry.component;
+        Guard("Start", [&] { component->Start(); });
+    }
+    // A change made by a Start may have activated one the loop had passed.
+    startsSettled_ = settled && IFrameComponent::activityGeneration_ == generation;
+    startsGeneration_ = generation;
 }
 
 void FrameHost::RunHooks(FrameHook phase) {
@@ -193,13 +255,45 @@ void FrameHost::RunPosted() {
 }
 
 void FrameHost::RunWaiters(FrameList& list, std::uint64_t dueBefore) {
+    const bool withTimed = &list == &updateWaiters_;
+    if (withTimed) {
+        MoveDueTimed(scaledTimed_, time_.value, dueBefore);
+        MoveDueTimed(unscaledTimed_, unscaledTime_.value, dueBefore);
+    }
     list.Walk([&](FrameLink& link) {
         auto& waiter = static_cast<FrameWaiter&>(link);
+        if (withTimed) ResumeDueTimed(waiter.stamp);
         if (waiter.stamp >= dueBefore) return;
         if (!waiter.Poll(*this)) return;
         waiter.Unlink();
         waiter.Resume();
     });
+    if (withTimed) ResumeDueTimed(dueBefore);
+}
+
+void FrameHost::MoveDueTimed(FrameList& timed, double now, std::uint64_t dueBefore) {
+    // Sorted by due time: the walk stops at the first one not due. One registered in this
+    // frame is due from the next frame on.
+    FrameLink* link = timed.Front();
+    while (link != nullptr && static_cast<FrameWaiter*>(link)->dueAt <= now) {
+        auto* waiter = static_cast<FrameWaiter*>(link);
+        link = timed.Next(*link);
+        if (waiter->stamp >= dueBefore) continue;
+        const std::uint64_t stamp = waiter->stamp;
+        dueTimed_.InsertSorted(*waiter, [stamp](const FrameLink& other) {
+            return static_cast<const FrameWaiter&>(other).stamp < stamp;
+        });
+    }
+}
+
+void FrameHost::ResumeDueTimed(std::uint64_t before) {
+    // A resumed task may end others: each pass takes the front as it stands.
+    while (FrameLink* link = dueTimed_.Front()) {
+        auto* waiter = static_cast<FrameWaiter*>(link);
+        if (waiter->stamp >= before) return;
+        waiter->Unlink();
+        waiter->Resume();
+    }
 }
 
 void FrameHost::WaitForSlot() {
@@ -271,14 +365,7 @@ bool FrameHost::Step() {
         startupStarted_ = true;
         Guard("Start", [&] { startup_->Start(); });
     }
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Entry& entry = components_[i];
-        if (entry.component == nullptr || entry.started || entry.component == startup_) continue;
-        if (!entry.component->IsActiveAndEnabled()) continue;
-        entry.started = true;
-        IFrameComponent* component = entry.component;
-        Guard("Start", [&] { component->Start(); });
-    }
+    StartComponents();
 
     // 1. fixed steps
     fixedAccumulator_ += deltaTime_;
@@ -313,6 +400,7 @@ bool FrameHost::Step() {
         afterStepRunning_.clear();
     }
     if (quitRequested_ && !quit_) DoQuit();
+    Console::Flush();
     return true;
 }
 
@@ -347,6 +435,7 @@ void FrameHost::Run() {
         ApplyRequests();
         if (quit_) return;
         if (paused_) {
+            Console::Flush();
             const int fps = settings_.targetFrameRate > 0 ? settings_.targetFrameRate : 60;
             std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / fps));
             continue;
@@ -416,6 +505,18 @@ void FrameHost::AddUpdateWaiter(FrameWaiter& waiter) {
 void FrameHost::AddEndOfFrameWaiter(FrameWaiter& waiter) {
     waiter.stamp = nextStamp_++;
     endOfFrameWaiters_.PushBack(waiter);
+}
+
+void FrameHost::AddTimedWaiter(FrameWaiter& waiter, bool scaled, double seconds) {
+    waiter.stamp = nextStamp_++;
+    // Due when the time passed since now reaches the seconds, with the slack that lets six
+    // frames of 1/60 s count as 0.1 s. A wait of no number never ends.
+    const double now = scaled ? time_.value : unscaledTime_.value;
+    waiter.dueAt = std::isnan(seconds) ? std::numeric_limits<double>::infinity() : now + seconds - kTimeSlack;
+    const double dueAt = waiter.dueAt;
+    (scaled ? scaledTimed_ : unscaledTimed_).InsertSorted(waiter, [dueAt](const FrameLink& other) {
+        return static_cast<const FrameWaiter&>(other).dueAt <= dueAt;
+    });
 }
 
 void FrameHost::AddRoot(FrameRoot& root) { roots_.PushBack(root); }

@@ -58,8 +58,19 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
 
+    // Moves on with every change of a reporting component's IsActiveAndEnabled (this thread's
+    // components; the host's components all live on its thread).
+    static void NoteActivityChange() { ++activityGeneration_; }
+
+protected:
+    // Promises that every change of IsActiveAndEnabled() calls NoteActivityChange(): the host
+    // then tests the state again only after such a change, not before every step.
+    void ReportActivityChanges() { reportsActivity_ = true; }
+
 private:
     friend class FrameHost;
+    static inline thread_local std::uint64_t activityGeneration_ = 0;
+    bool reportsActivity_ = false;
     static constexpr std::uint8_t kFixedStep = 1;
     static constexpr std::uint8_t kUpdateStep = 2;
     static constexpr std::uint8_t kEndOfFrameStep = 4;
@@ -163,8 +174,16 @@ public:
     // began (AddEndOfFrameWaiter).
     void AddUpdateWaiter(FrameWaiter& waiter);
     void AddEndOfFrameWaiter(FrameWaiter& waiter);
+    // A waiter due once `seconds` of scaled (or unscaled) frame time have passed, counted from
+    // the next frame on; resumed in the routines phase in registration order among the other
+    // waiters, as an update waiter whose Poll turned true then. It is never polled, so it
+    // must not end any other way (a cancellable wait is an update waiter).
+    void AddTimedWaiter(FrameWaiter& waiter, bool scaled, double seconds);
     void AddRoot(FrameRoot& root);
-    std::size_t WaiterCount() const { return updateWaiters_.Size() + endOfFrameWaiters_.Size(); }
+    std::size_t WaiterCount() const {
+        return updateWaiters_.Size() + endOfFrameWaiters_.Size() + scaledTimed_.Size() + unscaledTimed_.Size() +
+               dueTimed_.Size();
+    }
 
 private:
     struct Entry {
@@ -188,6 +207,18 @@ private:
     template <class Call>
     void ForEachWithStep(std::uint8_t step, Call&& call);
     std::vector<std::uint32_t>& StepList(std::uint8_t step);
+    // The positions in a step list of the started components found active at `generation`
+    // (every component that does not report its activity changes is in).
+    struct ActiveList {
+        std::vector<std::uint32_t> positions;
+        std::uint64_t generation = 0;
+        bool valid = false;
+    };
+    ActiveList& StepActive(std::uint8_t step);
+    void InvalidateActiveLists();
+    void StartComponents();
+    void MoveDueTimed(FrameList& timed, double now, std::uint64_t dueBefore);
+    void ResumeDueTimed(std::uint64_t before);
     void AppendToStepLists(std::size_t from);
     void RebuildStepLists();
     void RunHooks(FrameHook phase);
@@ -211,6 +242,13 @@ private:
     std::vector<std::uint32_t> updateList_;
     std::vector<std::uint32_t> endOfFrameList_;
     bool stepListsStale_ = false;
+    ActiveList fixedActive_;
+    ActiveList updateActive_;
+    ActiveList endOfFrameActive_;
+    // Set when a whole pass of the start loop saw no activity change and left only reporting
+    // components unstarted: until the next join or change there is nothing to start.
+    bool startsSettled_ = false;
+    std::uint64_t startsGeneration_ = 0;
 
     std::vector<std::unique_ptr<Hook>> hooks_;  // boxed: a hook may add hooks while it runs
     HookId lastHookId_ = 0;
@@ -218,6 +256,9 @@ private:
 
     FrameList updateWaiters_;
     FrameList endOfFrameWaiters_;
+    FrameList scaledTimed_;    // timed waiters, by due time
+    FrameList unscaledTimed_;
+    FrameList dueTimed_;       // due this frame, by registration order
     FrameList roots_;
     std::uint64_t nextStamp_ = 1;
 

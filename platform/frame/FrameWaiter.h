@@ -56,6 +56,19 @@ public:
     }
 
     FrameLink* Front() { return Empty() ? nullptr : head_.next_; }
+    FrameLink* Back() { return Empty() ? nullptr : head_.prev_; }
+    // The link after `link` in this list, or null at the end.
+    FrameLink* Next(const FrameLink& link) { return link.next_ == &head_ ? nullptr : link.next_; }
+
+    // Links `link` after the last link for which `before(other)` holds, searching from the
+    // back (the front when none does): a list kept sorted, cheaply when new links sort late.
+    template <class Before>
+    void InsertSorted(FrameLink& link, Before&& before) {
+        link.Unlink();
+        FrameLink* at = head_.prev_;
+        while (at != &head_ && !before(*at)) at = at->prev_;
+        InsertAfter(link, *at);
+    }
 
     // Unlinks everything; the links stay alive with their owners.
     void Clear() {
@@ -107,6 +120,7 @@ public:
     virtual void Resume() noexcept = 0;
 
     std::uint64_t stamp = 0;  // registration order, set by the host
+    double dueAt = 0;         // a timed waiter's due frame time, set by the host
 };
 
 // A detached task the host ends (destroys) when the host itself goes away.

@@ -30,6 +30,8 @@ void Behaviour::Detached() {
 }
 
 void Behaviour::EnabledStateChanged(bool enabled) {
+    // Called after every change that stands (the last of any made by OnEnable/OnDisable).
+    NoteActivityChange();
     if (!enabled) routines_.StopAll();
 }
 

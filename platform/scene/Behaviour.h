@@ -38,8 +38,9 @@ public:
     bool IsDelayedCallPending(std::string_view name) const { return routines_.HasNamed(name); }
 
 protected:
-    Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), IFrameComponent(other) {}
+    // Its activity state is the component's, which reports every change.
+    Behaviour() { ReportActivityChanges(); }
+    Behaviour(const Behaviour& other) : Component(other), IFrameComponent(other) { ReportActivityChanges(); }
 
 private:
     void Attached() override;

@@ -2,6 +2,15 @@
 
 namespace tapcast::platform {
 
+void DelayAwaiter::await_suspend(std::coroutine_handle<> handle) {
+    if (token_.CanBeCanceled()) {
+        WaitBase::await_suspend(handle);
+        return;
+    }
+    handle_ = handle;
+    FrameHost::Require().AddTimedWaiter(*this, scaled_, seconds_);
+}
+
 bool DelayAwaiter::Poll(const FrameHost& host) noexcept {
     if (CheckCancelled()) return true;
     elapsed_ += scaled_ ? host.DeltaTime() : host.UnscaledDeltaTime();

@@ -74,6 +74,9 @@ public:
     DelayAwaiter(double seconds, bool scaled, CancellationToken token)
         : WaitBase(std::move(token), false), seconds_(seconds), scaled_(scaled) {}
     bool await_ready() { return CheckCancelled(); }
+    // A wait that cannot be cancelled is due at a known time: the host keeps it by that time
+    // and never polls it. A cancellable one is polled every frame, for its token.
+    void await_suspend(std::coroutine_handle<> handle);
     bool Poll(const FrameHost& host) noexcept override;
 
 private:

@@ -101,6 +101,7 @@ private:
         bool dead = false;
         bool nested = false;
         bool sequence = false;
+        bool playing = true;  // beside the flags each step reads of every live animation
 
         double duration = 0;  // one loop
         double speed = 0;     // speed-based: units per second
@@ -116,7 +117,6 @@ private:
         std::int64_t cycle = 0;
         double u = 0;        // time inside the current loop
         bool before = true;  // not yet played (tells the two ends of a zero-length one apart)
-        bool playing = true;
         bool backwards = false;
         bool complete = false;
         bool startFired = false;

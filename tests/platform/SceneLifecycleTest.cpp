@@ -23,14 +23,22 @@ class Probe final : public Cloneable<Probe, Behaviour> {
 public:
     explicit Probe(Log& log) : log_(&log) {}
 
+    std::function<void()> onStart;
+    std::function<void()> onFixed;
     std::function<void()> onUpdate;
     std::function<void()> onDisable;
     std::function<void()> onDestroy;
 
     void OnCreated() override { Note("created"); }
     void OnEnable() override { Note("enable"); }
-    void Start() override { Note("start"); }
-    void FixedUpdate() override { Note("fixed"); }
+    void Start() override {
+        Note("start");
+        if (onStart) onStart();
+    }
+    void FixedUpdate() override {
+        Note("fixed");
+        if (onFixed) onFixed();
+    }
     void Update() override {
         Note("update");
         if (onUpdate) onUpdate();
@@ -174,6 +182,47 @@ TEST(SceneLifecycle, CallsComeInTheOneDocumentedOrder) {
          },
          {"0:a.created", "0:a.enable", "1:a.start", "1:a.fixed", "1:a.update", "1:b.created", "1:b.enable", "1:a.end",
           "2:b.start", "2:a.fixed", "2:b.fixed", "2:a.update", "2:b.update", "2:a.end", "2:b.end"}},
+        {"turned off by an earlier one's update: no later step that frame; back on: its steps from that point", 0.02,
+         [](World& w) {
+             w.ProbeOn(w.Object("a"));
+             Probe& b = w.ProbeOn(w.Object("b"));
+             SceneObject& c = w.Object("c");
+             w.ProbeOn(c);
+             w.host.StepFrames(1);
+             w.log.clear();
+             b.onUpdate = [&c] { c.SetActive(false); };
+             w.host.StepFrames(2);
+             b.onUpdate = [&c] { c.SetActive(true); };
+             w.host.StepFrames(1);
+         },
+         {"2:a.fixed", "2:b.fixed", "2:c.fixed", "2:a.update", "2:b.update", "2:c.disable", "2:a.end", "2:b.end",
+          "3:a.fixed", "3:b.fixed", "3:a.update", "3:b.update", "3:a.end", "3:b.end",
+          "4:a.fixed", "4:b.fixed", "4:a.update", "4:b.update", "4:c.enable", "4:c.update", "4:a.end", "4:b.end", "4:c.end"}},
+        {"turned off in a fixed step: left out of the frame's next fixed steps", 0.04,
+         [](World& w) {
+             SceneObject& a = w.Object("a");
+             w.ProbeOn(a);
+             Probe& b = w.ProbeOn(w.Object("b"));
+             w.host.StepFrames(1);
+             w.log.clear();
+             b.onFixed = [&a, &b] {
+                 a.SetActive(false);
+                 b.onFixed = nullptr;
+             };
+             w.host.StepFrames(1);
+         },
+         {"2:a.fixed", "2:b.fixed", "2:a.disable", "2:b.fixed", "2:b.update", "2:b.end"}},
+        {"turned on by a later one's start: started the next frame", 0.02,
+         [](World& w) {
+             SceneObject& a = w.Object("a");
+             a.SetActive(false);
+             w.ProbeOn(a);
+             Probe& b = w.ProbeOn(w.Object("b"));
+             b.onStart = [&a] { a.SetActive(true); };
+             w.host.StepFrames(2);
+         },
+         {"0:a.created", "0:b.created", "0:b.enable", "1:b.start", "1:a.enable", "1:b.fixed", "1:b.update", "1:b.end",
+          "2:a.start", "2:a.fixed", "2:b.fixed", "2:a.update", "2:b.update", "2:a.end", "2:b.end"}},
         {"an instantiated tree: every created, then every enable, in hierarchy order", 0.02,
          [](World& w) {
              SceneObject& t = w.Object("t");

@@ -1,5 +1,6 @@
 #include "platform/tasks/Task.h"
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -362,6 +363,76 @@ TEST(Tasks, WaitingWithoutAFrameHostFailsTheTask) {
     []() -> Task<> { co_await NextFrame(); }().Forget();
     SetTaskFailureHandler(nullptr);
     EXPECT_EQ(error, "No frame host is running.");
+}
+
+TEST(Tasks, WaitsDueInOneFrameResumeInRegistrationOrderWhateverTheirKind) {
+    // Every wait here ends in frame 3: delays of different lengths (the later one shorter),
+    // a cancellable delay, a wait-until and the third of three next-frame waits, registered during frame 2.
+    FrameHost host(Sim(1.0 / 60));
+    CancellationSource source;
+    std::vector<std::string> order;
+    auto note = [&order](std::string name) { order.push_back(std::move(name) + "@" + std::to_string(FrameHost::Require().FrameCount())); };
+    [](auto note) -> Task<> {
+        co_await Delay(0.05);
+        note("delay 0.05");
+    }(note).Forget();
+    [](auto note) -> Task<> {
+        co_await WaitUntil([] { return FrameHost::Require().FrameCount() >= 3; });
+        note("wait-until");
+    }(note).Forget();
+    [](auto note, CancellationToken token) -> Task<> {
+        co_await Delay(0.05, token);
+        note("cancellable delay");
+    }(note, source.Token()).Forget();
+    [](auto note) -> Task<> {
+        co_await Delay(0.04);
+        note("delay 0.04");
+    }(note).Forget();
+    [](auto note) -> Task<> {
+        co_await DelayUnscaled(0.045);
+        note("unscaled delay");
+    }(note).Forget();
+    [](auto note) -> Task<> {
+        co_await NextFrame();
+        co_await NextFrame();
+        co_await NextFrame();
+        note("three next frames");
+    }(note).Forget();
+    host.StepFrames(4);
+    EXPECT_EQ(order, (std::vector<std::string>{"delay 0.05@3", "wait-until@3", "cancellable delay@3", "delay 0.04@3",
+                                                "unscaled delay@3", "three next frames@3"}));
+    EXPECT_EQ(host.WaiterCount(), 0u);
+}
+
+TEST(Tasks, ADelayEndedByATaskResumedBeforeItInTheSameFrameNeverResumes) {
+    FrameHost host(Sim(0.1));
+    std::vector<std::string> order;
+    Task<> second = [](std::vector<std::string>& order) -> Task<> {
+        co_await Delay(0.1);
+        order.push_back("second");
+    }(order);
+    [](std::vector<std::string>& order, Task<>& second) -> Task<> {
+        co_await Delay(0.1);
+        order.push_back("first");
+        second = Task<>();  // ends the other waiting task
+    }(order, second).Forget();
+    second.Start();
+    host.StepFrames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(host.WaiterCount(), 0u);
+}
+
+TEST(Tasks, ADelayOfNoNumberNeverEnds) {
+    FrameHost host(Sim(1.0));
+    bool done = false;
+    [](bool& done) -> Task<> {
+        co_await Delay(std::numeric_limits<double>::quiet_NaN());
+        done = true;
+    }(done).Forget();
+    [](bool&) -> Task<> { co_await Delay(1); }(done).Forget();
+    host.StepFrames(100);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(host.WaiterCount(), 1u);
 }
 
 TEST(Tasks, ManyWaitingTasksResumeInRegistrationOrder) {
