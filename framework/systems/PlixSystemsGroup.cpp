@@ -58,7 +58,11 @@ void PlixSystemsGroup::PauseSystems() {
 void PlixSystemsGroup::RunSystems() {
     ThrowIfNotInited(_isInited);
     if (_isPaused) throw std::logic_error("Group is paused!");
+    // The systems live apart in memory and most of them return at once: asking for the ones
+    // a few places ahead early hides most of the wait for them.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < _runSystems.size(); ++i) {
+        if (i + kAhead < _runSystems.size()) __builtin_prefetch(_runSystems[i + kAhead]);
         IPlixRunSystem& system = *_runSystems[i];
         tapcast::platform::RunNote::Set(_name.c_str(), typeid(system));
         system.Run();

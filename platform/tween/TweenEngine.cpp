@@ -88,6 +88,7 @@ void TweenEngine::Grow() {
     free_.reserve(capacity);
     live_.reserve(capacity);
     pendingFree_.reserve(capacity);
+    stepping_.resize(capacity, 0);
     Slot* block = blocks_.back().get();
     for (std::size_t i = kBlockSize; i-- > 0;) {
         block[i].index = base + static_cast<std::uint32_t>(i);
@@ -108,6 +109,7 @@ TweenEngine::Slot& TweenEngine::Allocate(bool sequence) {
     s.sequence = sequence;
     // A sequence's clock runs straight unless told otherwise: its items carry their own eases.
     s.ease = sequence ? Ease::Linear : kDefaultEase;
+    NoteStepping(s);
     live_.push_back(index);
     return s;
 }
@@ -121,8 +123,11 @@ void TweenEngine::Free(Slot& s) {
     s.index = index;
     s.generation = generation;
     s.items = std::move(items);
+    NoteStepping(s);
     free_.push_back(index);
 }
+
+void TweenEngine::NoteStepping(const Slot& s) { stepping_[s.index] = !s.dead && !s.nested && s.playing ? 1 : 0; }
 
 void TweenEngine::KillSlot(Slot& s) {
     if (s.dead) return;
@@ -130,6 +135,7 @@ void TweenEngine::KillSlot(Slot& s) {
     ++s.generation;
     ++s.version;
     s.playing = false;
+    NoteStepping(s);
     for (const Item& item : s.items) {
         if (item.slot != kNoSlot) KillSlot(At(item.slot));
     }
@@ -219,6 +225,7 @@ void TweenEngine::AddItem(const Sequence& h, double at, const Tween* tween, std:
         if (child->speedBased) throw std::logic_error("A speed-based tween cannot join a sequence.");
         child->nested = true;
         child->playing = false;
+        NoteStepping(*child);
         child->delayDone = true;
         child->locked = child->sequence;  // a nested sequence keeps the length it joined with
         item.at += child->delay;
@@ -251,6 +258,7 @@ void TweenEngine::Step(double dt) {
     Busy busy(*this);
     const std::size_t count = live_.size();  // made during this step: first moved next step
     for (std::size_t i = 0; i < count; ++i) {
+        if (stepping_[live_[i]] == 0) continue;
         Slot& s = At(live_[i]);
         if (s.dead || s.nested || !s.playing) continue;
         try {
@@ -288,6 +296,7 @@ void TweenEngine::Update(Slot& s, double dt) {
     }
     if (AtStart(s)) {
         s.playing = false;
+        NoteStepping(s);
         return;
     }
     const Place to = Retreated(s, dt);
@@ -295,6 +304,7 @@ void TweenEngine::Update(Slot& s, double dt) {
     if (to.cycle == 0 && to.u == 0) {
         s.before = true;
         s.playing = false;
+        NoteStepping(s);
         Fire(s.onRewind);
     }
 }
@@ -316,6 +326,7 @@ bool TweenEngine::Begin(Slot& s, const Guard& guard) {
 void TweenEngine::Finish(Slot& s, const Guard& guard) {
     s.complete = true;
     s.playing = false;
+    NoteStepping(s);
     Fire(s.onComplete);
     if (guard.Overtaken()) return;  // restarted or killed by its own callback
     if (s.autoKill) KillSlot(s);
@@ -531,6 +542,7 @@ void TweenEngine::Play(const Tween& h) {
     Slot* s = Top(h);
     if (s == nullptr || s->complete || s->playing) return;
     s->playing = true;
+    NoteStepping(*s);
     ++s->version;
 }
 
@@ -538,6 +550,7 @@ void TweenEngine::Pause(const Tween& h) {
     Slot* s = Top(h);
     if (s == nullptr || !s->playing) return;
     s->playing = false;
+    NoteStepping(*s);
     ++s->version;
 }
 
@@ -546,6 +559,7 @@ void TweenEngine::PlayForward(const Tween& h) {
     if (s == nullptr || s->complete) return;
     s->backwards = false;
     s->playing = true;
+    NoteStepping(*s);
     ++s->version;
 }
 
@@ -555,6 +569,7 @@ void TweenEngine::PlayBackward(const Tween& h) {
     s->backwards = true;
     s->complete = false;
     s->playing = !AtStart(*s);
+    NoteStepping(*s);
     ++s->version;
 }
 
@@ -575,6 +590,7 @@ bool TweenEngine::BackToStart(Slot& s, bool play, bool includeDelay) {
     s.complete = false;
     s.backwards = false;
     s.playing = play;
+    NoteStepping(s);
     s.delayElapsed = 0;
     s.delayDone = !includeDelay || s.delay <= 0;
     return moved;
@@ -638,6 +654,7 @@ void TweenEngine::Goto(const Tween& h, double seconds, bool andPlay) {
     s->complete = false;
     if (andPlay) {
         s->playing = true;
+        NoteStepping(*s);
         s->backwards = false;
     }
 }

@@ -173,6 +173,8 @@ private:
     void Flush();
     void Free(Slot& slot);
     void KillSlot(Slot& slot);
+    // After any change of a slot's dead, nested or playing flag.
+    void NoteStepping(const Slot& slot);
 
     // Handle lookups: null for a dead handle. Top() also refuses a tween inside a sequence.
     Slot* Find(const Tween& handle);
@@ -222,6 +224,9 @@ private:
     std::vector<std::unique_ptr<Slot[]>> blocks_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> live_;         // top-level, in creation order
+    // By slot: 1 when a step plays it (not dead, not nested, playing). Most live animations
+    // stand paused, and a step passes them here without reaching their slots.
+    std::vector<std::uint8_t> stepping_;
     std::vector<std::uint32_t> pendingFree_;  // killed, freed when no engine code runs
     int depth_ = 0;
     bool liveDirty_ = false;
