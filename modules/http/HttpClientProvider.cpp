@@ -114,9 +114,14 @@ platform::Task<WebProviderResponse> HttpClientProvider::Request(std::shared_ptr<
         if (withCancellation) cancellation.CancelAfter(state->timeoutSec);
         const platform::CancellationToken token =
             withCancellation ? cancellation.Token() : platform::CancellationToken::None();
-        platform::HttpResponse response = co_await state->transport->Send(std::move(request), token);
-        textSoFar = platform::HttpCharset::DecodeBody(response.body, response.contentType);
-        co_return PerformRequest(response.statusCode, std::move(textSoFar), url, data);
+        // The failure comes back held: it is thrown once below, to be told apart.
+        platform::HttpOutcome outcome = co_await state->transport->Exchange(std::move(request), token);
+        if (!outcome.failure) {
+            const platform::HttpResponse& response = outcome.response;
+            textSoFar = platform::HttpCharset::DecodeBody(response.body, response.contentType);
+            co_return PerformRequest(response.statusCode, std::move(textSoFar), url, data);
+        }
+        failure = std::move(outcome.failure);
     } catch (...) {
         failure = std::current_exception();
     }

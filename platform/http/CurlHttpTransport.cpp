@@ -267,20 +267,37 @@ struct AbortUnlessDone {
     ~AbortUnlessDone() { worker.Abort(transfer); }
 };
 
-Task<HttpResponse> SendOn(std::shared_ptr<CurlHttpTransport::Worker> worker, HttpRequest request,
-                          CancellationToken token) {
-    token.ThrowIfCancellationRequested();
+// Ends without throwing: a failure, the token's too, comes back in the outcome.
+Task<HttpOutcome> ExchangeOn(std::shared_ptr<CurlHttpTransport::Worker> worker, HttpRequest request,
+                             CancellationToken token) {
+    HttpOutcome outcome;
+    if (token.IsCancellationRequested()) {
+        outcome.failure = std::make_exception_ptr(OperationCanceled());
+        co_return outcome;
+    }
     auto transfer = std::make_shared<Transfer>();
     transfer->request = std::move(request);
     transfer->maxBodyBytes = worker->Settings().maxBodyBytes;
     transfer->caBundlePath = worker->Settings().caBundlePath;
     worker->Submit(transfer);
-    {
+    try {
         AbortUnlessDone guard{*worker, *transfer};
         co_await WaitUntil([t = transfer.get()] { return t->done.load(std::memory_order_acquire); }, token);
+    } catch (...) {
+        outcome.failure = std::current_exception();  // cancelled while it waited
     }
-    if (transfer->failure) std::rethrow_exception(transfer->failure);
-    co_return std::move(transfer->response);
+    if (!outcome.failure) {
+        if (transfer->failure) outcome.failure = transfer->failure;
+        else outcome.response = std::move(transfer->response);
+    }
+    co_return outcome;
+}
+
+Task<HttpResponse> SendOn(std::shared_ptr<CurlHttpTransport::Worker> worker, HttpRequest request,
+                          CancellationToken token) {
+    HttpOutcome outcome = co_await ExchangeOn(std::move(worker), std::move(request), std::move(token));
+    if (outcome.failure) std::rethrow_exception(outcome.failure);
+    co_return std::move(outcome.response);
 }
 
 }  // namespace
@@ -292,6 +309,10 @@ CurlHttpTransport::~CurlHttpTransport() { worker_->Stop(); }
 
 Task<HttpResponse> CurlHttpTransport::Send(HttpRequest request, CancellationToken token) {
     return SendOn(worker_, std::move(request), std::move(token));
+}
+
+Task<HttpOutcome> CurlHttpTransport::Exchange(HttpRequest request, CancellationToken token) {
+    return ExchangeOn(worker_, std::move(request), std::move(token));
 }
 
 }  // namespace tapcast::platform

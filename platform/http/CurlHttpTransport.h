@@ -30,6 +30,7 @@ public:
     ~CurlHttpTransport() override;
 
     Task<HttpResponse> Send(HttpRequest request, CancellationToken token) override;
+    Task<HttpOutcome> Exchange(HttpRequest request, CancellationToken token) override;
 
     class Worker;
 

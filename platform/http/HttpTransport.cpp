@@ -14,6 +14,16 @@ std::shared_ptr<IHttpTransport> g_transport;  // null: the libcurl one, made on 
 
 }  // namespace
 
+Task<HttpOutcome> IHttpTransport::Exchange(HttpRequest request, CancellationToken token) {
+    HttpOutcome outcome;
+    try {
+        outcome.response = co_await Send(std::move(request), std::move(token));
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    co_return outcome;
+}
+
 std::shared_ptr<IHttpTransport> DefaultHttpTransport() {
     std::lock_guard lock(g_mutex);
     if (!g_transport) g_transport = std::make_shared<CurlHttpTransport>();

@@ -10,6 +10,7 @@
 // The default transport is the libcurl one (CurlHttpTransport); tests put a scripted
 // FakeHttpTransport in its place with ScopedHttpTransport.
 
+#include <exception>
 #include <memory>
 
 #include "platform/http/HttpRequest.h"
@@ -18,10 +19,19 @@
 
 namespace tapcast::platform {
 
+// An exchange's end with its failure held rather than thrown: a game that retries a server
+// that is down every second of play would otherwise throw and unwind for each attempt.
+struct HttpOutcome {
+    HttpResponse response;       // empty when it failed
+    std::exception_ptr failure;  // one of the failures above, or null
+};
+
 class IHttpTransport {
 public:
     virtual ~IHttpTransport() = default;
     virtual Task<HttpResponse> Send(HttpRequest request, CancellationToken token) = 0;
+    // The same exchange, its failure in the outcome. By default it awaits Send.
+    virtual Task<HttpOutcome> Exchange(HttpRequest request, CancellationToken token);
 };
 
 // The process's transport, created on first use (a libcurl transport with default settings).
