@@ -22,7 +22,8 @@ class Behaviour : public Component, public IFrameComponent {
 public:
     ~Behaviour() override;
 
-    bool IsActiveAndEnabled() const override { return Component::IsActiveAndEnabled(); }
+    // Final: the frame host trusts its change reports (EnabledStateChanged).
+    bool IsActiveAndEnabled() const final { return Component::IsActiveAndEnabled(); }
 
     // Starts a routine now; refused (with a console error) while not active and enabled.
     RoutineHandle StartRoutine(Routine routine);
