@@ -13,6 +13,7 @@
 #include "features/short-offers/Commands/ShortOfferCreateCmd.h"
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "tests/root/StartupTestSupport.h"
 #include "ui/panels/UiMainPanels.h"
 

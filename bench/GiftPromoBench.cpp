@@ -16,6 +16,7 @@
 #include "framework/signals/PlixSignalsContext.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/services/ServicesContext.h"
 #include "tests/root/StartupTestSupport.h"

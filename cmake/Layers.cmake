@@ -15,8 +15,9 @@ function(tapcast_layer name)
   endif()
 endfunction()
 
-# tapcast_test_suite(<name> DIR <tests folder> DEPS <targets...> [UNITY])
-# One test executable per layer, from every .cpp under tests/<folder>.
+# tapcast_test_suite(<name> DIR <tests folder> DEPS <targets...> [EXCLUDE <files...>] [UNITY])
+# One test executable per layer, from every .cpp under tests/<folder> but the EXCLUDE ones
+# (which come in through DEPS).
 # UNITY compiles the suite as a unity build, TAPCAST_UNITY_BATCH files per unit: most of a test
 # unit's compile is the code it instantiates from the game's headers, which a batch then
 # instantiates once. A file whose file-local names (anonymous namespace, static) clash with
@@ -26,8 +27,11 @@ endfunction()
 option(TAPCAST_UNITY "Compile the UNITY test suites as unity builds" OFF)
 set(TAPCAST_UNITY_BATCH 4 CACHE STRING "Test files per unity unit")
 function(tapcast_test_suite name)
-  cmake_parse_arguments(T "UNITY" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "UNITY" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${T_DIR}/*.cpp")
+  if(T_EXCLUDE)
+    list(REMOVE_ITEM srcs ${T_EXCLUDE})
+  endif()
   if(NOT srcs)
     return()
   endif()

@@ -50,8 +50,10 @@ build() {  # build <dir> <extra cmake args...>
   mark "configure + build $dir" "$t"
 }
 
-build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPCAST_BUILD_BENCH=ON
-build build/asan -DCMAKE_BUILD_TYPE=Debug -DTAPCAST_SANITIZE=ON
+# Line tables only (-g1): the sanitizers' stack traces keep file and line, the compile is about a
+# fifth cheaper than with full -g (README, "CI time").
+build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPCAST_BUILD_BENCH=ON -DTAPCAST_DEBUG_LINES_ONLY=ON
+build build/asan -DCMAKE_BUILD_TYPE=Debug -DTAPCAST_SANITIZE=ON -DTAPCAST_DEBUG_LINES_ONLY=ON
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -100,6 +100,12 @@ void PlixLogger::Log(const LogItem& log) {
     if (EvLog.HasHandlers()) EvLog.Raise(log);
 }
 
+void PlixLogger::WriteFormattedEntry(ELogType type, std::string_view tagName, fmt::string_view format, fmt::format_args args) {
+    fmt::memory_buffer text;
+    fmt::vformat_to(std::back_inserter(text), format, args);
+    WriteEntry(type, tagName, std::string_view(text.data(), text.size()));
+}
+
 void PlixLogger::WriteEntry(ELogType type, std::string_view tagName, std::string_view msg) {
     auto& s = State();
     const auto now = tapcast::platform::Clock::LocalNow();

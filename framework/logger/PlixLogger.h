@@ -112,14 +112,15 @@ private:
         WriteEntry(type, name, msg);
     }
 
-    // Formatted on the stack: a usual line needs no heap.
+    // The format string is checked where the call is; the formatting itself is done once, in
+    // PlixLogger.cpp, so that a unit that logs does not build fmt's whole formatter again.
     template <LogTag TTag, class... Args>
     static void WriteFormatted(ELogType type, TTag tag, fmt::format_string<Args...> format, Args&&... args) {
         if (!IsOn(type)) return;
-        fmt::memory_buffer text;
-        fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);
-        Write(type, tag, std::string_view(text.data(), text.size()));
+        WriteFormattedEntry(type, TagToStr(tag), format, fmt::make_format_args(args...));
     }
+    // Formatted on the stack: a usual line needs no heap.
+    static void WriteFormattedEntry(ELogType type, std::string_view tagName, fmt::string_view format, fmt::format_args args);
 
     // Makes the entry and logs it. On the main thread, outside a handler, the entry is
     // built in one kept item, so logging allocates nothing once the item's texts have room.

@@ -23,6 +23,7 @@
 #include "framework/systems/Pool.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/screens/ScreensService.h"

@@ -13,6 +13,7 @@
 #include "framework/signals/PlixSignalsContext.h"
 #include "framework/systems/IPlixSystem.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/screens/ScreenShowCmd.h"
 #include "game/shell/screens/ScreensService.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "features/donate-offer-welcome/UI/UiDonateOfferWelcomeScreen.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/screens/ScreensService.h"
 

@@ -21,6 +21,7 @@
 #include "features/fireboost/Commands/FireboostStartCmd.h"
 #include "features/fireboost/Services/FireboostService.h"
 #include "features/vibration/Services/VibrationManager.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/screens/ScreenHideCmd.h"
 #include "game/shell/signals/AudioPlayCmd.h"
 #include "game/shell/signals/MoneyChangedEvent.h"

@@ -9,6 +9,7 @@
 #include "features/tasks/Commands/TaskTakeRewardCmd.h"
 #include "features/tasks/Services/TasksService.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "tests/root/ShippedLaunchSupport.h"
 

@@ -6,6 +6,7 @@
 #include "features/ad-offers-core/Configs/ConfigAdOffers.h"
 #include "features/no-ads-full/Services/NoAdsFullService.h"
 #include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/time/TimeService.h"
 

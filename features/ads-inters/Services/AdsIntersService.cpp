@@ -6,6 +6,7 @@
 #include "features/no-ads-full/Services/NoAdsFullService.h"
 #include "features/no-ads-inter/Services/NoAdsInterService.h"
 #include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/types/ConfigExtra.h"
 

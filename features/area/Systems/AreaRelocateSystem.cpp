@@ -12,6 +12,7 @@
 #include "game/shell/contexts/IContextForSystems.h"
 #include "game/shell/helpers/ArraysHelper.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/time/TimeService.h"
 #include "game/shell/types/StuffIdAndTypeExt.h"

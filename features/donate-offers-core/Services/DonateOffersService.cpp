@@ -11,6 +11,7 @@
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/models/RewardCombined.h"
 #include "game/shell/models/RewardKinds.h"
 

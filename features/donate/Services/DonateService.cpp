@@ -8,6 +8,7 @@
 #include "framework/logger/PlixLogger.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 
 namespace tapcast::features {
 

@@ -10,6 +10,7 @@
 #include "features/upgrades/Services/UpgradesService.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/texts/MathExtension.h"
 

@@ -1,4 +1,5 @@
 #include "features/money/Services/MoneyService.h"
+#include "game/shell/models/ModelsContext.h"
 
 #include <stdexcept>
 

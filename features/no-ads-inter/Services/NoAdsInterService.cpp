@@ -4,6 +4,7 @@
 
 #include "features/donate-offers-core/Configs/ConfigDonates.h"
 #include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/models/ModelsContext.h"
 
 namespace tapcast::features {
 

@@ -17,6 +17,7 @@
 #include "framework/values/PlixEnum.h"
 #include "game/shell/configs/ConfigsContext.h"
 #include "game/shell/models/ModelGame.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/models/RewardKinds.h"
 #include "game/shell/services/ServicesContext.h"
 #include "game/shell/texts/MathExtension.h"

@@ -6,6 +6,7 @@
 
 #include "game/root/notifications/ConfigNotifs.h"
 #include "game/shell/configs/ConfigsContext.h"
+#include "game/shell/models/ModelsContext.h"
 #include "game/shell/services/ServicesContext.h"
 
 namespace tapcast::root {

@@ -23,6 +23,7 @@
 
 #include "framework/console/PlixConsoleNotificationData.h"
 #include "game/root/notifications/INotificationScheduler.h"
+#include "game/shell/models/ModelGame.h"
 #include "game/shell/services/ServiceBase.h"
 #include "modules/notifications/Notification.h"
 #include "platform/time/Clock.h"

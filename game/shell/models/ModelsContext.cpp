@@ -9,4 +9,9 @@ void ModelsContext::FixNulls() {
     Analytics->FixNulls();
 }
 
+template void to_json<nlohmann::json>(nlohmann::json& out, const ModelsContext& record);
+template void from_json<nlohmann::json>(const nlohmann::json& in, ModelsContext& record);
+template void TapcastPack<platform::MsgPackWriter>(platform::MsgPackWriter& w, const ModelsContext& record);
+template bool TapcastUnpack<platform::MsgPackReader>(platform::MsgPackReader& r, ModelsContext& record);
+
 }  // namespace tapcast::shell

@@ -10,6 +10,7 @@
 #include "game/shell/models/ModelQA.h"
 #include "game/shell/models/ModelSettings.h"
 #include "game/shell/models/RecordJson.h"
+#include "platform/serializer/MsgPack.h"
 
 namespace tapcast::shell {
 
@@ -30,5 +31,12 @@ public:
 };
 
 TAPCAST_RECORD_JSON(ModelsContext, Game, Analytics, Settings, QA)
+
+// The save's whole record tree is written and read through these four, compiled once in
+// ModelsContext.cpp instead of in every unit that saves or loads the models.
+extern template void to_json<nlohmann::json>(nlohmann::json& out, const ModelsContext& record);
+extern template void from_json<nlohmann::json>(const nlohmann::json& in, ModelsContext& record);
+extern template void TapcastPack<platform::MsgPackWriter>(platform::MsgPackWriter& w, const ModelsContext& record);
+extern template bool TapcastUnpack<platform::MsgPackReader>(platform::MsgPackReader& r, ModelsContext& record);
 
 }  // namespace tapcast::shell

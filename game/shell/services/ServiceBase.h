@@ -18,11 +18,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "game/shell/models/ModelsContext.h"
-
 namespace tapcast::shell {
 
 class ConfigsContext;  // each feature includes the configs it reads
+class ModelsContext;   // and the models it reads (game/shell/models/ModelsContext.h)
 class ServicesContext;
 
 class ServiceBase {
