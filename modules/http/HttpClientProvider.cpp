@@ -121,21 +121,28 @@ platform::Task<WebProviderResponse> HttpClientProvider::Request(std::shared_ptr<
             textSoFar = platform::HttpCharset::DecodeBody(response.body, response.contentType);
             co_return PerformRequest(response.statusCode, std::move(textSoFar), url, data);
         }
+        // A failure the transport made is read as it is; only others are thrown to be told apart.
+        if (outcome.error) co_return HandleFailure(*outcome.error, std::move(textSoFar), url, data);
         failure = std::move(outcome.failure);
     } catch (...) {
         failure = std::current_exception();
     }
     try {
         std::rethrow_exception(failure);
-    } catch (const platform::AggregateError& e) {
-        co_return HandleAggregateException(e, std::move(textSoFar), url, data);
-    } catch (const platform::OperationCanceled& e) {
-        co_return HandleOperationCanceledException(e, std::move(textSoFar), url, data);
     } catch (const std::exception& e) {
-        co_return HandleException(e, std::move(textSoFar), url, data);
+        co_return HandleFailure(e, std::move(textSoFar), url, data);
     } catch (...) {
         co_return HandleException(std::runtime_error("Unknown failure."), std::move(textSoFar), url, data);
     }
+}
+
+WebProviderResponse HttpClientProvider::HandleFailure(const std::exception& failure, std::string textSoFar,
+                                                      std::string_view url, std::string_view data) {
+    if (const auto* aggregate = dynamic_cast<const platform::AggregateError*>(&failure))
+        return HandleAggregateException(*aggregate, std::move(textSoFar), url, data);
+    if (const auto* canceled = dynamic_cast<const platform::OperationCanceled*>(&failure))
+        return HandleOperationCanceledException(*canceled, std::move(textSoFar), url, data);
+    return HandleException(failure, std::move(textSoFar), url, data);
 }
 
 WebProviderResponse HttpClientProvider::PerformRequest(int statusCode, std::string body, std::string_view url,

@@ -70,6 +70,10 @@ public:
                                                std::string_view data);
 
 private:
+    // Picks the kind's step for a failure, the most derived kind first.
+    static WebProviderResponse HandleFailure(const std::exception& failure, std::string textSoFar, std::string_view url,
+                                             std::string_view data);
+
     struct State {
         std::shared_ptr<platform::IHttpTransport> transport;
         float timeoutSec;

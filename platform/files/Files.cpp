@@ -161,6 +161,32 @@ bool AppendText(const fs::path& path, std::string_view text) {
     return fd.Close() == 0;
 }
 
+AppendingFile::~AppendingFile() { Close(); }
+
+void AppendingFile::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+bool AppendingFile::Append(const fs::path& path, std::string_view text) {
+    if (fd_ >= 0) {
+        struct stat st {};
+        if (path.native() != path_.native() || ::fstat(fd_, &st) != 0 || st.st_nlink == 0) Close();
+    }
+    if (fd_ < 0) {
+        if (path.has_parent_path() && !CreateDirectories(path.parent_path())) return false;
+        fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) return false;
+        path_ = path;
+    }
+    if (WriteAll(fd_, reinterpret_cast<const std::uint8_t*>(text.data()), text.size()) != 0) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
 std::optional<fs::file_time_type> LastWriteTime(const fs::path& path) {
     std::error_code ec;
     const auto time = fs::last_write_time(path, ec);

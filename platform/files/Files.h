@@ -41,6 +41,25 @@ FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view t
 // Appends to the file, creating it when absent.
 bool AppendText(const std::filesystem::path& path, std::string_view text);
 
+// A file held open for appending, for a writer that adds a line at a time: the file is
+// opened once rather than for each line. It is opened again (its folder and itself created
+// when absent) when another path is given, after a failed write, and when the file it holds
+// was deleted.
+class AppendingFile {
+public:
+    AppendingFile() = default;
+    ~AppendingFile();
+    AppendingFile(const AppendingFile&) = delete;
+    AppendingFile& operator=(const AppendingFile&) = delete;
+
+    bool Append(const std::filesystem::path& path, std::string_view text);
+    void Close();
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
 std::optional<std::filesystem::file_time_type> LastWriteTime(const std::filesystem::path& path);
 
 // Bytes available to an unprivileged writer on the file system holding the folder.

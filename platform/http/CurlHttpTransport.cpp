@@ -37,7 +37,7 @@ struct Transfer {
     std::atomic<bool> abortRequested{false};
     std::atomic<bool> done{false};
     HttpResponse response;
-    std::exception_ptr failure;
+    HeldFailure failure;
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -51,11 +51,11 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     return n;
 }
 
-std::exception_ptr FailureOf(const Transfer& t, CURLcode code) {
-    if (code == CURLE_OPERATION_TIMEDOUT) return std::make_exception_ptr(RequestTimedOut(t.request.timeoutSec));
+HeldFailure FailureOf(const Transfer& t, CURLcode code) {
+    if (code == CURLE_OPERATION_TIMEDOUT) return HeldFailure::Of(RequestTimedOut(t.request.timeoutSec));
     if (code == CURLE_WRITE_ERROR && t.tooLarge) {
-        return std::make_exception_ptr(HttpRequestError("The response body is larger than the limit of " +
-                                                        std::to_string(t.maxBodyBytes) + " bytes."));
+        return HeldFailure::Of(HttpRequestError("The response body is larger than the limit of " +
+                                                std::to_string(t.maxBodyBytes) + " bytes."));
     }
     std::string message = curl_easy_strerror(code);
     if (t.error[0] != '\0') {
@@ -63,12 +63,10 @@ std::exception_ptr FailureOf(const Transfer& t, CURLcode code) {
         message += t.error;
         message += ")";
     }
-    return std::make_exception_ptr(HttpRequestError(message));
+    return HeldFailure::Of(HttpRequestError(message));
 }
 
-std::exception_ptr ShutDown() {
-    return std::make_exception_ptr(HttpRequestError("The HTTP transport was shut down."));
-}
+HeldFailure ShutDown() { return HeldFailure::Of(HttpRequestError("The HTTP transport was shut down.")); }
 
 bool IsHttps(const std::string& url) {
     constexpr std::string_view scheme = "https:";
@@ -158,7 +156,7 @@ private:
     void Begin(std::shared_ptr<Transfer> t) {
         CURL* easy = curl_easy_init();
         if (easy == nullptr) {
-            Finish(*t, std::make_exception_ptr(HttpRequestError("curl_easy_init failed")));
+            Finish(*t, HeldFailure::Of(HttpRequestError("curl_easy_init failed")));
             return;
         }
         t->easy = easy;
@@ -193,7 +191,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
 
         if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-            End(*t, std::make_exception_ptr(HttpRequestError("curl_multi_add_handle failed")));
+            End(*t, HeldFailure::Of(HttpRequestError("curl_multi_add_handle failed")));
             return;
         }
         active_.push_back(std::move(t));
@@ -202,7 +200,7 @@ private:
     void DropAborted() {
         for (auto it = active_.begin(); it != active_.end();) {
             if ((*it)->abortRequested.load(std::memory_order_acquire)) {
-                End(**it, std::make_exception_ptr(OperationCanceled()));
+                End(**it, HeldFailure::Of(OperationCanceled()));
                 it = active_.erase(it);
             } else {
                 ++it;
@@ -225,11 +223,11 @@ private:
         curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
         t->response.statusCode = static_cast<int>(status);
         t->response.contentType = type != nullptr ? type : "";
-        End(*t, nullptr);
+        End(*t, {});
     }
 
     // Frees the curl side and tells the waiting task.
-    void End(Transfer& t, std::exception_ptr failure) {
+    void End(Transfer& t, HeldFailure failure) {
         if (t.easy != nullptr) {
             curl_multi_remove_handle(multi_, t.easy);
             curl_easy_cleanup(t.easy);
@@ -242,7 +240,7 @@ private:
         Finish(t, std::move(failure));
     }
 
-    static void Finish(Transfer& t, std::exception_ptr failure) {
+    static void Finish(Transfer& t, HeldFailure failure) {
         if (failure) t.response = {};
         t.failure = std::move(failure);
         t.done.store(true, std::memory_order_release);
@@ -272,7 +270,9 @@ Task<HttpOutcome> ExchangeOn(std::shared_ptr<CurlHttpTransport::Worker> worker, 
                              CancellationToken token) {
     HttpOutcome outcome;
     if (token.IsCancellationRequested()) {
-        outcome.failure = std::make_exception_ptr(OperationCanceled());
+        HeldFailure held = HeldFailure::Of(OperationCanceled());
+        outcome.failure = std::move(held.thrown);
+        outcome.error = std::move(held.error);
         co_return outcome;
     }
     auto transfer = std::make_shared<Transfer>();
@@ -287,8 +287,12 @@ Task<HttpOutcome> ExchangeOn(std::shared_ptr<CurlHttpTransport::Worker> worker, 
         outcome.failure = std::current_exception();  // cancelled while it waited
     }
     if (!outcome.failure) {
-        if (transfer->failure) outcome.failure = transfer->failure;
-        else outcome.response = std::move(transfer->response);
+        if (transfer->failure) {
+            outcome.failure = transfer->failure.thrown;
+            outcome.error = transfer->failure.error;
+        } else {
+            outcome.response = std::move(transfer->response);
+        }
     }
     co_return outcome;
 }

@@ -3,6 +3,7 @@
 // a cancellation (OperationCanceled and RequestTimedOut) from every other failure.
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +44,23 @@ public:
 
 private:
     std::vector<std::exception_ptr> inner_;
+};
+
+// A failure kept two ways: `thrown` to rethrow, and `error`, a copy of the same object, to
+// read without a throw (a server that is down is retried every second of play). `error` is
+// null where only the thrown form is known.
+struct HeldFailure {
+    std::exception_ptr thrown;
+    std::shared_ptr<const std::exception> error;
+
+    template <class E>
+    static HeldFailure Of(E e) {
+        HeldFailure held;
+        held.error = std::make_shared<const E>(e);
+        held.thrown = std::make_exception_ptr(std::move(e));
+        return held;
+    }
+    explicit operator bool() const noexcept { return thrown != nullptr; }
 };
 
 }  // namespace tapcast::platform

@@ -24,6 +24,8 @@ namespace tapcast::platform {
 struct HttpOutcome {
     HttpResponse response;       // empty when it failed
     std::exception_ptr failure;  // one of the failures above, or null
+    // The same failure readable without a rethrow, when the transport made it; else null.
+    std::shared_ptr<const std::exception> error;
 };
 
 class IHttpTransport {

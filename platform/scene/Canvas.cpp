@@ -96,6 +96,12 @@ bool Canvas::DrivesRootTransform() const {
     return IsRootCanvas();
 }
 
+Vector2 Canvas::RootSize() const {
+    const float factor = ScaleFactor();
+    const Vector2 pixels = PixelSize();
+    return factor > 0 ? pixels / factor : pixels;
+}
+
 CanvasPlacement Canvas::RootPlacement() const {
     const float factor = ScaleFactor();
     const Vector2 pixels = PixelSize();

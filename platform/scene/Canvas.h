@@ -67,6 +67,8 @@ public:
     // Whether it places its own rect transform (a root in a screen-space mode).
     bool DrivesRootTransform() const;
     CanvasPlacement RootPlacement() const;
+    // RootPlacement().size alone, without looking at the camera.
+    Vector2 RootSize() const;
 
     void RemapReferences(const CloneMap& map) override;
 

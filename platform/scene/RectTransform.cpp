@@ -44,7 +44,7 @@ Vector2 RectTransform::AnchoredPosition() const {
 }
 
 Vector2 RectTransform::SizeDelta() const {
-    if (IsDriven()) return drivingCanvas_->RootPlacement().size;
+    if (IsDriven()) return drivingCanvas_->RootSize();
     return sizeDelta_;
 }
 
@@ -69,7 +69,7 @@ Rect RectTransform::ParentRect() const {
 
 Rect RectTransform::GetRect() const {
     if (IsDriven()) {
-        const Vector2 size = drivingCanvas_->RootPlacement().size;
+        const Vector2 size = drivingCanvas_->RootSize();
         return {-size.x / 2, -size.y / 2, size.x, size.y};
     }
     const Vector2 parent = ParentRect().Size();

@@ -136,8 +136,9 @@ void SdkStandIn::Record(std::string_view kind, std::string_view name, std::strin
     line += '}';
 
     const std::filesystem::path file = EventsFile();
-    bool written = false;
-    if (CreateDirectories(file.parent_path())) written = AppendText(file, line + '\n');
+    line += '\n';
+    const bool written = eventsOut_.Append(file, line);
+    line.pop_back();
     if (!written && !fileWarned_) {
         fileWarned_ = true;
         Console::LogWarning(fmt::format("SdkStandIn: cannot append to {}; records stay in memory only", file.string()));

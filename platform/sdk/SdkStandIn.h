@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/Files.h"
 #include "platform/sdk/ISdkListener.h"
 #include "platform/sdk/WebUrl.h"
 #include "platform/tasks/CancellationToken.h"
@@ -158,6 +159,7 @@ private:
     std::deque<SdkRecord> records_;
     std::uint64_t sequence_ = 0;
     bool fileWarned_ = false;
+    AppendingFile eventsOut_;  // under recordsMutex_
 
     mutable std::mutex breadcrumbsMutex_;
     std::vector<std::string> breadcrumbs_;  // a ring: the oldest entry at breadcrumbsHead_

@@ -82,6 +82,37 @@ TEST(FilesTest, AppendCreatesThenAppends) {
     EXPECT_EQ(ReadAllText(file), "one\ntwo\n");
 }
 
+// The held file follows what a writer expects of a path: a new path, a deleted file and a
+// missing folder are all written where they are named now.
+TEST(FilesTest, AnAppendingFileWritesWhereThePathPointsNow) {
+    TempDir dir;
+    AppendingFile out;
+    const auto first = dir / "new-folder" / "events.jsonl";
+    ASSERT_TRUE(out.Append(first, "a\n")) << "the folder is made";
+    ASSERT_TRUE(out.Append(first, "b\n"));
+    EXPECT_EQ(ReadAllText(first), "a\nb\n");
+
+    const auto second = dir / "other.jsonl";
+    ASSERT_TRUE(out.Append(second, "c\n"));
+    EXPECT_EQ(ReadAllText(second), "c\n");
+    EXPECT_EQ(ReadAllText(first), "a\nb\n");
+
+    fs::remove(second);
+    ASSERT_TRUE(out.Append(second, "d\n"));
+    EXPECT_EQ(ReadAllText(second), "d\n") << "a deleted file is made again, not written unseen";
+
+    fs::remove_all(dir / "new-folder");
+    ASSERT_TRUE(out.Append(first, "e\n"));
+    EXPECT_EQ(ReadAllText(first), "e\n");
+
+    FileFaults::FailWrites(true);
+    EXPECT_FALSE(out.Append(first, "lost\n"));
+    FileFaults::FailWrites(false);
+    ASSERT_TRUE(out.Append(first, "f\n"));
+    EXPECT_EQ(ReadAllText(first)->substr(ReadAllText(first)->size() - 2), "f\n");
+    EXPECT_FALSE(out.Append(first / "x", "x")) << "a file cannot be a folder";
+}
+
 TEST(FilesTest, MoveAsideNeverOverwritesAnEarlierCopy) {
     TempDir dir;
     const auto file = dir / "s.kvd";
