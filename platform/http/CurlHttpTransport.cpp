@@ -1,6 +1,8 @@
 #include "platform/http/CurlHttpTransport.h"
 
 #include <curl/curl.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -83,6 +85,9 @@ public:
         GlobalInit();
         multi_ = curl_multi_init();
         if (multi_ == nullptr) throw std::runtime_error("CurlHttpTransport: curl_multi_init failed");
+        // The worker's wake-up: a counter is cheaper to signal than curl's own socket pair,
+        // and a game retrying a server that is down signals it every second of play.
+        wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         thread_ = std::thread([this] { Run(); });
     }
     Worker(const Worker&) = delete;
@@ -90,6 +95,7 @@ public:
     ~Worker() {
         Stop();
         curl_multi_cleanup(multi_);
+        if (wakeFd_ >= 0) ::close(wakeFd_);
     }
 
     const CurlHttpTransportSettings& Settings() const { return settings_; }
@@ -99,7 +105,7 @@ public:
             std::lock_guard lock(mutex_);
             if (!stopping_) {
                 incoming_.push_back(t);
-                curl_multi_wakeup(multi_);
+                Wake();
                 return;
             }
         }
@@ -110,7 +116,7 @@ public:
     void Abort(Transfer& t) {
         if (t.done.load(std::memory_order_acquire)) return;
         t.abortRequested.store(true, std::memory_order_release);
-        curl_multi_wakeup(multi_);
+        Wake();
     }
 
     void Stop() {
@@ -118,12 +124,36 @@ public:
             std::lock_guard lock(mutex_);
             if (stopping_) return;
             stopping_ = true;
-            curl_multi_wakeup(multi_);
+            Wake();
         }
         if (thread_.joinable()) thread_.join();
     }
 
 private:
+    void Wake() {
+        if (wakeFd_ < 0) {
+            curl_multi_wakeup(multi_);
+            return;
+        }
+        const std::uint64_t one = 1;
+        // A full counter still wakes the worker, so a failed write loses nothing.
+        [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
+    }
+
+    // Until a transfer needs the worker, Wake is called, or a second has passed.
+    void Sleep() {
+        if (wakeFd_ < 0) {
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            return;
+        }
+        curl_waitfd wake{wakeFd_, CURL_WAIT_POLLIN, 0};
+        curl_multi_poll(multi_, &wake, 1, 1000, nullptr);
+        if (wake.revents != 0) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t n = ::read(wakeFd_, &count, sizeof count);
+        }
+    }
+
     void Run() {
         while (true) {
             std::vector<std::shared_ptr<Transfer>> fresh;
@@ -147,7 +177,7 @@ private:
                 if (msg->msg != CURLMSG_DONE) continue;
                 Complete(msg->easy_handle, msg->data.result);
             }
-            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            Sleep();
         }
         for (auto& t : active_) End(*t, ShutDown());
         active_.clear();
@@ -248,6 +278,7 @@ private:
 
     CurlHttpTransportSettings settings_;
     CURLM* multi_ = nullptr;
+    int wakeFd_ = -1;
     std::thread thread_;
     std::mutex mutex_;
     std::vector<std::shared_ptr<Transfer>> incoming_;

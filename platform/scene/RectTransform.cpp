@@ -78,6 +78,15 @@ Rect RectTransform::GetRect() const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+    // Anchors together on the axis: the parent's size plays no part, and is not worked out.
+    if (axis == RectAxis::Horizontal && anchorMax_.x == anchorMin_.x) {
+        sizeDelta_.x = size;
+        return;
+    }
+    if (axis == RectAxis::Vertical && anchorMax_.y == anchorMin_.y) {
+        sizeDelta_.y = size;
+        return;
+    }
     const Vector2 parent = ParentRect().Size();
     if (axis == RectAxis::Horizontal) {
         sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);

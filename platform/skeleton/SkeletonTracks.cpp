@@ -25,16 +25,26 @@ std::string_view SkeletonEntry::Name() const {
 
 float SkeletonEntry::AnimationEnd() const { return IsLive() ? record_->animation->duration : 0.0f; }
 
-float SkeletonEntry::AnimationTime() const {
-    if (!IsLive()) return 0;
-    const double end = record_->animation->duration;
-    const double t = record_->time;
+namespace {
+
+float AnimationTimeOf(const detail::SkeletonEntryRecord& record) {
+    const double end = record.animation->duration;
+    const double t = record.time;
     if (end <= 0) return 0;
-    if (!record_->loop) return static_cast<float>(std::min(t, end));
+    if (!record.loop) return static_cast<float>(std::min(t, end));
     double wrapped = std::fmod(t, end);
     if (end - wrapped < kTimeEpsilon) wrapped = 0;
     return static_cast<float>(wrapped);
 }
+
+// A warm pose keeps its strings: the name is copied only when it changed.
+void AssignName(std::string& to, std::string_view name) {
+    if (to != name) to.assign(name);
+}
+
+}  // namespace
+
+float SkeletonEntry::AnimationTime() const { return IsLive() ? AnimationTimeOf(*record_) : 0.0f; }
 
 bool SkeletonEntry::IsComplete() const { return IsLive() && record_->current && Reached(record_->time, record_->animation->duration); }
 
@@ -81,7 +91,7 @@ void SkeletonPose::CopyFrom(const SkeletonPose& other) {
     tracks.resize(other.tracks.size());
     for (std::size_t i = 0; i < other.tracks.size(); ++i) {
         tracks[i].track = other.tracks[i].track;
-        tracks[i].animation = other.tracks[i].animation;
+        AssignName(tracks[i].animation, other.tracks[i].animation);
         tracks[i].time = other.tracks[i].time;
     }
 }
@@ -290,10 +300,9 @@ void SkeletonTracks::Apply(SkeletonPose& pose) const {
         if (track.current == nullptr) continue;
         if (pose.tracks.size() <= n) pose.tracks.emplace_back();
         SkeletonPoseTrack& p = pose.tracks[n++];
-        const SkeletonEntry handle = Handle(*track.current);
         p.track = index;
-        p.animation = track.current->animation->name;
-        p.time = handle.AnimationTime();
+        AssignName(p.animation, track.current->animation->name);
+        p.time = AnimationTimeOf(*track.current);
     }
     pose.tracks.resize(n);
 }
