@@ -31,8 +31,20 @@ void PlixConsoleTabLogs::Init(float fontSize, const std::map<ELogType, tapcast::
 
 void PlixConsoleTabLogs::AddLog(const LogItem& log) {
     const auto civil = tapcast::platform::ToCivil(log.Time);
-    fmt::format_to(std::back_inserter(text_), "\n<color={0}>[{1:02}:{2:02}][{3}][{4}] {5}</color>", ColorText(log.Type),
-                   civil.minute, civil.second, EnumToString(log.Type), log.Tag, log.Msg);
+    // "\n<color=c>[mm:ss][type][tag] message</color>", without a format string to parse.
+    text_ += "\n<color=";
+    text_ += ColorText(log.Type);
+    text_ += ">[";
+    AppendTwoDigits(text_, civil.minute);
+    text_ += ':';
+    AppendTwoDigits(text_, civil.second);
+    text_ += "][";
+    text_ += EnumToString(log.Type);
+    text_ += "][";
+    text_ += log.Tag;
+    text_ += "] ";
+    text_ += log.Msg;
+    text_ += "</color>";
     KeepNewestLines(text_, MAX_TEXT_BYTES);
     ++revision_;
 }

@@ -1,6 +1,9 @@
 #include "framework/logger/LogTrim.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include <fmt/format.h>
 
 namespace plix {
 
@@ -16,6 +19,15 @@ std::size_t NewestLinesStart(std::string_view text, std::size_t keep) {
 void KeepNewestLines(std::string& text, std::size_t cap) {
     if (cap == 0 || text.size() <= cap) return;
     text.erase(0, NewestLinesStart(text, cap / 2));
+}
+
+void AppendTwoDigits(std::string& text, int value) {
+    if (value >= 0 && value < 100) {
+        text += static_cast<char>('0' + value / 10);
+        text += static_cast<char>('0' + value % 10);
+        return;
+    }
+    fmt::format_to(std::back_inserter(text), "{:02}", value);
 }
 
 }  // namespace plix

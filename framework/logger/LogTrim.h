@@ -1,6 +1,7 @@
 #pragma once
 // Shortening of collected log text: only the newest lines are kept, cut at a line start, so
-// that a log kept in memory or on disk stays under its cap however long the game runs.
+// that a log kept in memory or on disk stays under its cap however long the game runs; and the
+// two-digit numbers of its time stamps.
 
 #include <cstddef>
 #include <string>
@@ -15,5 +16,8 @@ std::size_t NewestLinesStart(std::string_view text, std::size_t keep);
 // When `text` is longer than `cap`, drops its oldest lines and keeps about the newest half of
 // the cap. The remaining bytes keep their room, so appending afterwards does not allocate.
 void KeepNewestLines(std::string& text, std::size_t cap);
+
+// Appends the number as "{:02}" formats it: two digits at least, a minus sign first.
+void AppendTwoDigits(std::string& text, int value);
 
 }  // namespace plix

@@ -46,7 +46,12 @@ void PlixLoggerLinkEngineConsole::Print(const LogItem& log, std::string& text) c
         }
         throw std::out_of_range("PlixLoggerLinkEngineConsole: unknown log type " + EnumToString(log.Type));
     }
-    fmt::format_to(std::back_inserter(text), "[{0}][{1}] {2}", EnumToString(log.Type), log.Tag, log.Msg);
+    text += '[';
+    text += EnumToString(log.Type);
+    text += "][";
+    text += log.Tag;
+    text += "] ";
+    text += log.Msg;
     if (log.Type == ELogType::Warning || log.Type == ELogType::Error) Console::LogWarning(text);
     else Console::Log(text);
 }

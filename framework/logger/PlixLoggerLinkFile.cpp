@@ -34,8 +34,21 @@ PlixLoggerLinkFile::~PlixLoggerLinkFile() {
 }
 
 void PlixLoggerLinkFile::AddToBuilder(const LogItem& log) {
-    fmt::format_to(std::back_inserter(buffer_), "[{0}][{1}][{2}] {3}\n", FormatHms(ToCivil(log.Time)),
-                   LogTypeExtension::Str(log.Type), log.Tag, log.Msg);
+    // "[hh:mm:ss][type][tag] message", put together without a format string to parse.
+    const auto civil = ToCivil(log.Time);
+    buffer_ += '[';
+    AppendTwoDigits(buffer_, civil.hour);
+    buffer_ += ':';
+    AppendTwoDigits(buffer_, civil.minute);
+    buffer_ += ':';
+    AppendTwoDigits(buffer_, civil.second);
+    buffer_ += "][";
+    buffer_ += LogTypeExtension::Str(log.Type);
+    buffer_ += "][";
+    buffer_ += log.Tag;
+    buffer_ += "] ";
+    buffer_ += log.Msg;
+    buffer_ += '\n';
     // Lines not yet written are kept under the file's cap too: a game that never pauses
     // (no interval, as in the debug presets) would otherwise hold every line it ever logged,
     // while the file would keep only the newest of them anyway.

@@ -21,13 +21,23 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     parameters_.clear();
     layers_.clear();
+    compiled_.clear();
     enteredStates_ = 0;
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters)
         parameters_.push_back({StringToHash(p.name), p.type, p.type == AnimatorParameterType::Trigger ? 0 : p.defaultValue, p.name});
     layers_.resize(controller_->layers.size());
+    compiled_.assign(controller_->layers.size(), {});
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         const AnimatorLayerData& data = controller_->layers[l];
+        CompiledLayer& compiled = compiled_[l];
+        for (const AnimatorStateData& state : data.states) compiled.stateNameIds.push_back(StateIndex(data, state.name));
+        for (const AnimatorTransition& t : data.transitions) {
+            CompiledTransition& c = compiled.transitions.emplace_back();
+            c.from = t.from.empty() ? kAnyState : StateIndex(data, t.from);
+            c.to = StateIndex(data, t.to);
+            for (const AnimatorCondition& condition : t.conditions) c.conditionHashes.push_back(StringToHash(condition.parameter));
+        }
         if (data.states.empty()) continue;
         const int state = data.defaultState.empty() ? 0 : StateIndex(data, data.defaultState);
         Enter(l, state < 0 ? 0 : state, 0);
@@ -92,8 +102,7 @@ bool Animator::IsTriggerSet(std::string_view name) const {
     return p != nullptr && p->value != 0;
 }
 
-bool Animator::ConditionHolds(const AnimatorCondition& c) const {
-    const int id = StringToHash(c.parameter);
+bool Animator::ConditionHolds(const AnimatorCondition& c, int id) const {
     for (const Parameter& p : parameters_) {
         if (p.hash != id) continue;
         switch (c.mode) {
@@ -146,18 +155,20 @@ void Animator::Advance(float deltaTime) {
         const float stateSpeed = data.states[static_cast<std::size_t>(layers_[l].state)].speed;
         layers_[l].player.Advance(deltaTime * speed_ * stateSpeed, outputs_, static_cast<int>(l));
         if (controller_ != controller) return;
-        const std::string& current = data.states[static_cast<std::size_t>(layers_[l].state)].name;
-        for (const AnimatorTransition& t : data.transitions) {
-            if (t.from.empty() ? t.to == current : t.from != current) continue;
+        const CompiledLayer& compiled = compiled_[l];
+        const int current = compiled.stateNameIds[static_cast<std::size_t>(layers_[l].state)];
+        for (std::size_t i = 0; i < data.transitions.size(); ++i) {
+            const AnimatorTransition& t = data.transitions[i];
+            const CompiledTransition& c = compiled.transitions[i];
+            if (c.from == kAnyState ? c.to == current : c.from != current) continue;
             // Slack: frame deltas in floats fall a hair short of the exit time they reach.
             if (t.hasExitTime && layers_[l].player.NormalizedTime() + 1e-5f < t.exitTime) continue;
             bool holds = true;
-            for (const AnimatorCondition& c : t.conditions) holds = holds && ConditionHolds(c);
+            for (std::size_t k = 0; k < t.conditions.size() && holds; ++k) holds = ConditionHolds(t.conditions[k], c.conditionHashes[k]);
             if (!holds) continue;
-            const int target = StateIndex(data, t.to);
+            const int target = c.to;
             if (target < 0) continue;
-            for (const AnimatorCondition& c : t.conditions) {
-                const int id = StringToHash(c.parameter);
+            for (const int id : c.conditionHashes) {
                 for (Parameter& p : parameters_)
                     if (p.hash == id && p.type == AnimatorParameterType::Trigger) p.value = 0;
             }

@@ -132,15 +132,29 @@ private:
         ClipPlayer player{false};
     };
 
+    // A layer's transitions worked out once per controller: states by the first index of
+    // their name (so equal names stay equal), parameters by their hash.
+    struct CompiledTransition {
+        int from = kAnyState;  // or the name's first index, -1 for no such state
+        int to = -1;
+        std::vector<int> conditionHashes;
+    };
+    struct CompiledLayer {
+        std::vector<int> stateNameIds;
+        std::vector<CompiledTransition> transitions;
+    };
+    static constexpr int kAnyState = -2;
+
     Parameter* FindParameter(int id, AnimatorParameterType type, bool report);
     const Parameter* FindParameter(int id, AnimatorParameterType type) const;
-    bool ConditionHolds(const AnimatorCondition& c) const;
+    bool ConditionHolds(const AnimatorCondition& c, int hash) const;
     void Enter(std::size_t layer, int state, float normalizedTime);
     int StateIndex(const AnimatorLayerData& layer, std::string_view name) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Parameter> parameters_;
     std::vector<Layer> layers_;
+    std::vector<CompiledLayer> compiled_;
     float speed_ = 1;
     int enteredStates_ = 0;
     AnimationOutputs outputs_;

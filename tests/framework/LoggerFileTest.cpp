@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "LoggerTestSupport.h"
+#include "framework/logger/LogTrim.h"
 #include "framework/logger/PlixLoggerLinkFile.h"
 
 namespace plix {
@@ -146,6 +147,15 @@ TEST(LoggerFileCap, KeepsTheNewestLinesFromALineStart) {
         PlixLoggerLinkFile::TrimToCap(dir / "logs.txt", c.cap);
         EXPECT_EQ(tapcast::platform::ReadAllText(dir / "logs.txt"), c.expected);
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);  // no temporary left
+    }
+}
+
+// The time stamps of log lines are put together by hand; they read as "{:02}" writes them.
+TEST(LoggerLineText, TwoDigitNumbersReadAsTheFormatWritesThem) {
+    for (int value = -150; value <= 150; ++value) {
+        std::string text = "x";
+        AppendTwoDigits(text, value);
+        EXPECT_EQ(text, fmt::format("x{:02}", value)) << value;
     }
 }
 
