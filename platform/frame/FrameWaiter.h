@@ -56,7 +56,6 @@ public:
     }
 
     FrameLink* Front() { return Empty() ? nullptr : head_.next_; }
-    FrameLink* Back() { return Empty() ? nullptr : head_.prev_; }
     // The link after `link` in this list, or null at the end.
     FrameLink* Next(const FrameLink& link) { return link.next_ == &head_ ? nullptr : link.next_; }
 

@@ -6,14 +6,14 @@ namespace tapcast::platform::scene {
 
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;  // 0 stands for "no object" in handles
-};
+using Slot = detail::ObjectSlot;
 
 struct Table {
+    Table() { Published(); }
     std::vector<Slot> slots{Slot{}};  // slot 0 is never handed out
     std::vector<std::uint32_t> free;
+
+    void Published() const { detail::g_objectSlots = {slots.data(), static_cast<std::uint32_t>(slots.size())}; }
 };
 
 Table& Slots() {
@@ -31,6 +31,7 @@ Object::Object() {
     } else {
         index_ = static_cast<std::uint32_t>(t.slots.size());
         t.slots.push_back(Slot{});
+        t.Published();
     }
     Slot& slot = t.slots[index_];
     slot.object = this;
@@ -80,13 +81,6 @@ void Object::TransferSlotTo(Object& successor) {
     successor.ownsSlot_ = true;
     t.slots[index_].object = &successor;
     ownsSlot_ = false;
-}
-
-Object* Object::Lookup(std::uint32_t index, std::uint32_t generation) {
-    const Table& t = Slots();
-    if (index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[index];
-    return slot.generation == generation ? slot.object : nullptr;
 }
 
 }  // namespace tapcast::platform::scene

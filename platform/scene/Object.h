@@ -11,6 +11,22 @@
 
 namespace tapcast::platform::scene {
 
+class Object;
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;  // 0 stands for "no object" in handles
+};
+// The table's slots where a handle reads them, without a call: kept up to date by the table
+// whenever its storage moves.
+struct ObjectSlotsView {
+    const ObjectSlot* data = nullptr;
+    std::uint32_t size = 0;
+};
+inline constinit ObjectSlotsView g_objectSlots;
+}  // namespace detail
+
 class Object {
 public:
     virtual ~Object();
@@ -35,7 +51,12 @@ protected:
 private:
     template <class T>
     friend class Ref;
-    static Object* Lookup(std::uint32_t index, std::uint32_t generation);
+    static Object* Lookup(std::uint32_t index, std::uint32_t generation) {
+        const detail::ObjectSlotsView slots = detail::g_objectSlots;
+        if (index >= slots.size) return nullptr;
+        const detail::ObjectSlot& slot = slots.data[index];
+        return slot.generation == generation ? slot.object : nullptr;
+    }
 
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
