@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "framework/logger/LogItem.h"
+#include "framework/values/PlixEnum.h"
+
 namespace plix {
 
 std::size_t NewestLinesStart(std::string_view text, std::size_t keep) {
@@ -28,6 +31,15 @@ void AppendTwoDigits(std::string& text, int value) {
         return;
     }
     fmt::format_to(std::back_inserter(text), "{:02}", value);
+}
+
+void AppendTypeTagMessage(std::string& text, const LogItem& log) {
+    text += '[';
+    text += EnumToString(log.Type);
+    text += "][";
+    text += log.Tag;
+    text += "] ";
+    text += log.Msg;
 }
 
 }  // namespace plix

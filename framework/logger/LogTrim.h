@@ -1,7 +1,7 @@
 #pragma once
 // Shortening of collected log text: only the newest lines are kept, cut at a line start, so
 // that a log kept in memory or on disk stays under its cap however long the game runs; and the
-// two-digit numbers of its time stamps.
+// pieces of its lines, put together without a format string to parse for each line.
 
 #include <cstddef>
 #include <string>
@@ -19,5 +19,9 @@ void KeepNewestLines(std::string& text, std::size_t cap);
 
 // Appends the number as "{:02}" formats it: two digits at least, a minus sign first.
 void AppendTwoDigits(std::string& text, int value);
+
+struct LogItem;
+// Appends "[type][tag] message", the line of the console and of the crash breadcrumbs.
+void AppendTypeTagMessage(std::string& text, const LogItem& log);
 
 }  // namespace plix

@@ -1,10 +1,8 @@
 #include "framework/logger/PlixLoggerLinkEngineConsole.h"
 
-#include <iterator>
 #include <stdexcept>
 
-#include <fmt/format.h>
-
+#include "framework/logger/LogTrim.h"
 #include "framework/logger/PlixLogger.h"
 #include "platform/console/Console.h"
 
@@ -46,12 +44,7 @@ void PlixLoggerLinkEngineConsole::Print(const LogItem& log, std::string& text) c
         }
         throw std::out_of_range("PlixLoggerLinkEngineConsole: unknown log type " + EnumToString(log.Type));
     }
-    text += '[';
-    text += EnumToString(log.Type);
-    text += "][";
-    text += log.Tag;
-    text += "] ";
-    text += log.Msg;
+    AppendTypeTagMessage(text, log);
     if (log.Type == ELogType::Warning || log.Type == ELogType::Error) Console::LogWarning(text);
     else Console::Log(text);
 }

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "framework/logger/ELogTag.h"
+#include "framework/logger/LogTrim.h"
 #include "framework/logger/PlixLogger.h"
 #include "features/analytics/AnalyticsManager.h"
 #include "features/rewards/Commands/RewardApplyCmd.h"
@@ -162,9 +160,10 @@ void GameStartup::SetupLogger() {
     if (!_environment.FilesDirectory.empty()) PlixLogger::SetLogFolder(_environment.FilesDirectory);
     PlixLogger::Init(config);
     PlixLogger::SetCustomListener(0, [](const plix::LogItem& entry) {
-        fmt::memory_buffer line;
-        fmt::format_to(std::back_inserter(line), "[{}][{}] {}", plix::EnumToString(entry.Type), entry.Tag, entry.Msg);
-        modules::QLPCrashTool::AddBreadCrumb(std::string_view(line.data(), line.size()));
+        thread_local std::string line;
+        line.clear();
+        plix::AppendTypeTagMessage(line, entry);
+        modules::QLPCrashTool::AddBreadCrumb(line);
     });
 }
 
