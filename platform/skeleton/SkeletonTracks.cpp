@@ -91,7 +91,9 @@ void SkeletonPose::CopyFrom(const SkeletonPose& other) {
     tracks.resize(other.tracks.size());
     for (std::size_t i = 0; i < other.tracks.size(); ++i) {
         tracks[i].track = other.tracks[i].track;
-        AssignName(tracks[i].animation, other.tracks[i].animation);
+        if (tracks[i].source != other.tracks[i].source || other.tracks[i].source == nullptr)
+            AssignName(tracks[i].animation, other.tracks[i].animation);
+        tracks[i].source = other.tracks[i].source;
         tracks[i].time = other.tracks[i].time;
     }
 }
@@ -301,7 +303,11 @@ void SkeletonTracks::Apply(SkeletonPose& pose) const {
         if (pose.tracks.size() <= n) pose.tracks.emplace_back();
         SkeletonPoseTrack& p = pose.tracks[n++];
         p.track = index;
-        AssignName(p.animation, track.current->animation->name);
+        const SkeletonAnimationData* animation = track.current->animation;
+        if (p.source != animation) {
+            AssignName(p.animation, animation->name);
+            p.source = animation;
+        }
         p.time = AnimationTimeOf(*track.current);
     }
     pose.tracks.resize(n);

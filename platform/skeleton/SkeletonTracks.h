@@ -119,6 +119,9 @@ struct SkeletonPoseTrack {
     int track = 0;
     std::string animation;
     float time = 0;
+    // The data `animation` was copied from, so a warm pose skips copying an unchanged name;
+    // null when not known (the name is then compared).
+    const SkeletonAnimationData* source = nullptr;
 };
 
 struct SkeletonPose {

@@ -77,6 +77,30 @@ TEST(Skeleton, TracksCompleteReplaceQueueAndChainOverFrames) {
              EXPECT_EQ(r.player.MeshPose().AnimationOn(0), "long");
              EXPECT_FLOAT_EQ(r.player.MeshPose().TimeOn(0), 1.0f);
          }},
+        {"the pose names each track's newest animation, also when a cleared track moves the others up", 40,
+         [](Rig& r, int f) {
+             if (f == 0) r.player.SetAnimation(0, "long", true), r.player.SetAnimation(1, "loop", true);
+             if (f == 10) {
+                 EXPECT_EQ(r.player.MeshPose().AnimationOn(0), "long");
+                 EXPECT_EQ(r.player.MeshPose().AnimationOn(1), "loop");
+                 r.player.SetAnimation(0, "SWITCH/light_appear_long_name", true);
+             }
+             if (f == 20) {
+                 EXPECT_EQ(r.player.AppliedPose().AnimationOn(0), "SWITCH/light_appear_long_name");
+                 r.player.ClearTrack(0);
+             }
+             if (f == 30) {
+                 EXPECT_EQ(r.player.MeshPose().AnimationOn(0), "");
+                 EXPECT_EQ(r.player.MeshPose().AnimationOn(1), "loop");
+                 r.player.SetAnimation(0, "long", true);
+             }
+         },
+         {},
+         [](Rig& r) {
+             EXPECT_EQ(r.player.MeshPose().AnimationOn(0), "long");
+             EXPECT_EQ(r.player.MeshPose().AnimationOn(1), "loop");
+             EXPECT_EQ(r.player.MeshPose().tracks.size(), 2u);
+         }},
         {"a looping 0.5 s entry completes 4 times in 2 s", 120,
          [](Rig& r, int f) {
              if (f == 0) r.player.SetAnimation(0, "loop", true).AddCompleteHandler(r.Logger("loop"));
