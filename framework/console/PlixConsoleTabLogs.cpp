@@ -1,9 +1,6 @@
 #include "framework/console/PlixConsoleTabLogs.h"
 
 #include <exception>
-#include <iterator>
-
-#include <fmt/format.h>
 
 #include "framework/logger/LogTrim.h"
 #include "framework/logger/PlixLogger.h"
@@ -38,12 +35,8 @@ void PlixConsoleTabLogs::AddLog(const LogItem& log) {
     AppendTwoDigits(text_, civil.minute);
     text_ += ':';
     AppendTwoDigits(text_, civil.second);
-    text_ += "][";
-    text_ += EnumToString(log.Type);
-    text_ += "][";
-    text_ += log.Tag;
-    text_ += "] ";
-    text_ += log.Msg;
+    text_ += ']';
+    AppendTypeTagMessage(text_, log);
     text_ += "</color>";
     KeepNewestLines(text_, MAX_TEXT_BYTES);
     ++revision_;
