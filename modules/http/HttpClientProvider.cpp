@@ -122,8 +122,8 @@ platform::Task<WebProviderResponse> HttpClientProvider::Request(std::shared_ptr<
             co_return PerformRequest(response.statusCode, std::move(textSoFar), url, data);
         }
         // A failure the transport made is read as it is; only others are thrown to be told apart.
-        if (outcome.error) co_return HandleFailure(*outcome.error, std::move(textSoFar), url, data);
-        failure = std::move(outcome.failure);
+        if (outcome.failure.error) co_return HandleFailure(*outcome.failure.error, std::move(textSoFar), url, data);
+        failure = std::move(outcome.failure.thrown);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -301,9 +301,7 @@ Task<HttpOutcome> ExchangeOn(std::shared_ptr<CurlHttpTransport::Worker> worker, 
                              CancellationToken token) {
     HttpOutcome outcome;
     if (token.IsCancellationRequested()) {
-        HeldFailure held = HeldFailure::Of(OperationCanceled());
-        outcome.failure = std::move(held.thrown);
-        outcome.error = std::move(held.error);
+        outcome.failure = HeldFailure::Of(OperationCanceled());
         co_return outcome;
     }
     auto transfer = std::make_shared<Transfer>();
@@ -315,15 +313,11 @@ Task<HttpOutcome> ExchangeOn(std::shared_ptr<CurlHttpTransport::Worker> worker, 
         AbortUnlessDone guard{*worker, *transfer};
         co_await WaitUntil([t = transfer.get()] { return t->done.load(std::memory_order_acquire); }, token);
     } catch (...) {
-        outcome.failure = std::current_exception();  // cancelled while it waited
+        outcome.failure.thrown = std::current_exception();  // cancelled while it waited
     }
     if (!outcome.failure) {
-        if (transfer->failure) {
-            outcome.failure = transfer->failure.thrown;
-            outcome.error = transfer->failure.error;
-        } else {
-            outcome.response = std::move(transfer->response);
-        }
+        if (transfer->failure) outcome.failure = transfer->failure;
+        else outcome.response = std::move(transfer->response);
     }
     co_return outcome;
 }
@@ -331,7 +325,7 @@ Task<HttpOutcome> ExchangeOn(std::shared_ptr<CurlHttpTransport::Worker> worker, 
 Task<HttpResponse> SendOn(std::shared_ptr<CurlHttpTransport::Worker> worker, HttpRequest request,
                           CancellationToken token) {
     HttpOutcome outcome = co_await ExchangeOn(std::move(worker), std::move(request), std::move(token));
-    if (outcome.failure) std::rethrow_exception(outcome.failure);
+    if (outcome.failure) std::rethrow_exception(outcome.failure.thrown);
     co_return std::move(outcome.response);
 }
 

@@ -19,7 +19,7 @@ Task<HttpOutcome> IHttpTransport::Exchange(HttpRequest request, CancellationToke
     try {
         outcome.response = co_await Send(std::move(request), std::move(token));
     } catch (...) {
-        outcome.failure = std::current_exception();
+        outcome.failure.thrown = std::current_exception();
     }
     co_return outcome;
 }

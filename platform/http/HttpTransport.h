@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 
+#include "platform/http/HttpErrors.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
@@ -22,10 +23,8 @@ namespace tapcast::platform {
 // An exchange's end with its failure held rather than thrown: a game that retries a server
 // that is down every second of play would otherwise throw and unwind for each attempt.
 struct HttpOutcome {
-    HttpResponse response;       // empty when it failed
-    std::exception_ptr failure;  // one of the failures above, or null
-    // The same failure readable without a rethrow, when the transport made it; else null.
-    std::shared_ptr<const std::exception> error;
+    HttpResponse response;  // empty when it failed
+    HeldFailure failure;    // one of the failures above, or empty
 };
 
 class IHttpTransport {
